@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QDate>
+
+#include <functional>
+
+// A wall-clock date and time: TotalSeconds counts seconds from 1904-01-01
+// 00:00:00 in local calendar time, every day exactly 86,400 seconds long, so
+// adding k x 86,400 moves exactly k calendar days at the same clock time
+// whatever the daylight-saving rules of the machine.
+class Date
+{
+public:
+    // The current local date and time (from the clock, which tests can set).
+    Date();
+    explicit Date(double totalSeconds);
+
+    double TotalSeconds() const { return m_totalSeconds; }
+    void SetTotalSeconds(double seconds) { m_totalSeconds = seconds; }
+
+    int Year() const;
+    int Month() const;  // 1 to 12
+    int Day() const;    // 1 to 31
+    int Hour() const;
+    int Minute() const;
+    int Second() const;
+    int DayOfWeek() const; // 1 Sunday to 7 Saturday
+
+    // Each keeps the other fields. Values outside their range carry over into
+    // the neighbouring field (month 13 is January of the next year, day 0 the
+    // last day of the previous month), as date arithmetic expects.
+    void SetYear(int year);
+    void SetMonth(int month);
+    void SetDay(int day);
+
+    QDate calendarDate() const;
+
+    // Wall-clock seconds of a calendar date and time of day.
+    static double secondsOf(const QDate &date, int hour, int minute, int second);
+
+    // The clock behind Date(): seconds since 1904 of "now". Tests install a
+    // fixed clock; passing an empty function restores the system clock.
+    using Clock = std::function<double()>;
+    static void setClock(Clock clock);
+
+private:
+    void setFields(int year, int month, int day);
+    qint64 wholeSeconds() const;
+    double fraction() const;
+
+    double m_totalSeconds = 0.0;
+};

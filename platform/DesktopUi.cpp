@@ -1,0 +1,95 @@
+#include "platform/DesktopUi.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QMessageBox::Icon iconFor(int code)
+{
+    switch (code & 0x70) {
+    case 16: return QMessageBox::Critical;
+    case 32: return QMessageBox::Question;
+    case 48: return QMessageBox::Warning;
+    case 64: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonSet {
+    QList<QMessageBox::StandardButton> buttons;
+    QList<int> answers;
+};
+
+ButtonSet buttonsFor(int code)
+{
+    switch (code & 7) {
+    case 1: return {{QMessageBox::Ok, QMessageBox::Cancel}, {1, 2}};
+    case 2: return {{QMessageBox::Abort, QMessageBox::Retry, QMessageBox::Ignore}, {3, 4, 5}};
+    case 3: return {{QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel}, {6, 7, 2}};
+    case 4: return {{QMessageBox::Yes, QMessageBox::No}, {6, 7}};
+    case 5: return {{QMessageBox::Retry, QMessageBox::Cancel}, {4, 2}};
+    default: return {{QMessageBox::Ok}, {1}};
+    }
+}
+
+} // namespace
+
+int DesktopUi::messageBox(const QString &text, int code, const QString &title)
+{
+    QMessageBox box(iconFor(code), title, text);
+    box.setTextFormat(Qt::PlainText);
+    const ButtonSet set = buttonsFor(code);
+    QMessageBox::StandardButtons buttons;
+    for (const auto b : set.buttons)
+        buttons |= b;
+    box.setStandardButtons(buttons);
+    // 256 and 512 pick the second or third button as the default, as the codes always did.
+    const int defaultIndex = (code & 512) ? 2 : (code & 256) ? 1 : 0;
+    if (defaultIndex < set.buttons.size())
+        box.setDefaultButton(set.buttons.at(defaultIndex));
+    const auto clicked = QMessageBox::StandardButton(box.exec());
+    const qsizetype i = set.buttons.indexOf(clicked);
+    if (i >= 0)
+        return set.answers.at(i);
+    // Escape or the close box: the cancelling answer where there is one.
+    if (set.answers.contains(2))
+        return 2;
+    if (set.answers.contains(7))
+        return 7;
+    return set.answers.constFirst();
+}
+
+UiBackend::ThreeButtonChoice DesktopUi::threeButtonQuestion(const ThreeButtonQuestion &question)
+{
+    static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
+                                              QMessageBox::Critical, QMessageBox::Question};
+    QMessageBox box;
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(icons[qBound(0, question.iconCode, 3)]);
+    box.setText(question.message);
+    box.setInformativeText(question.explanation);
+    QPushButton *action = box.addButton(question.actionCaption, QMessageBox::AcceptRole);
+    QPushButton *alternate = box.addButton(question.alternateCaption, QMessageBox::DestructiveRole);
+    QPushButton *cancel = box.addButton(question.cancelCaption, QMessageBox::RejectRole);
+    box.setDefaultButton(action);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == action)
+        return ThreeButtonChoice::Action;
+    if (box.clickedButton() == alternate)
+        return ThreeButtonChoice::Alternate;
+    return ThreeButtonChoice::Cancel;
+}
+
+void DesktopUi::beep()
+{
+    QApplication::beep();
+}
+
+bool DesktopUi::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}

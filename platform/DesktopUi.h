@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/UiBackend.h"
+
+// The real desktop: QMessageBox, QApplication::beep and QDesktopServices.
+class DesktopUi : public UiBackend
+{
+public:
+    int messageBox(const QString &text, int code, const QString &title) override;
+    ThreeButtonChoice threeButtonQuestion(const ThreeButtonQuestion &question) override;
+    void beep() override;
+    bool openUrl(const QUrl &url) override;
+};

@@ -1,0 +1,141 @@
+#include "platform/FileRef.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+
+FileRef::FileRef(const QString &path)
+    : m_path(path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+{
+}
+
+FileRef FileRef::PreferencesFolder()
+{
+    return FileRef(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+}
+
+FileRef FileRef::ResourcesFolder()
+{
+    return FileRef(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
+}
+
+bool FileRef::Exists() const
+{
+    return !isNull() && QFileInfo::exists(m_path);
+}
+
+bool FileRef::Directory() const
+{
+    return !isNull() && QFileInfo(m_path).isDir();
+}
+
+QString FileRef::DisplayName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+FileRef FileRef::Child(const QString &name) const
+{
+    if (isNull())
+        return {};
+    // A name with a separator would leave this folder: keep it as one name so it fails as invalid.
+    FileRef child;
+    child.m_path = m_path + u'/' + name;
+    if (name.isEmpty() || name.contains(u'/') || name == QStringLiteral("..") || name == QStringLiteral("."))
+        child.m_lastError = InvalidName;
+    else
+        child.m_path = QDir::cleanPath(child.m_path);
+    return child;
+}
+
+FileRef FileRef::Parent() const
+{
+    if (isNull() || m_path == QStringLiteral("/"))
+        return {};
+    return FileRef(QFileInfo(m_path).absolutePath());
+}
+
+int FileRef::codeForErrno(int err, int fallback)
+{
+    switch (err) {
+    case ENOENT:
+        return FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+        return AccessDenied;
+    case ENOMEM:
+    case ENOSPC:
+        return NotEnoughMemory;
+    case EBUSY:
+    case ETXTBSY:
+        return FileInUse;
+    case ENAMETOOLONG:
+    case EINVAL:
+        return InvalidName;
+    case ENOTDIR:
+        return DestinationDoesNotExist;
+    default:
+        return fallback;
+    }
+}
+
+int FileRef::readProblem() const
+{
+    if (isNull() || m_lastError == InvalidName)
+        return InvalidName;
+    const QFileInfo info(m_path);
+    if (info.isDir())
+        return AccessDenied;
+    if (!info.exists())
+        return FileNotFound;
+    if (!info.isReadable())
+        return AccessDenied;
+    return NoError;
+}
+
+int FileRef::writeProblem() const
+{
+    if (isNull() || m_lastError == InvalidName)
+        return InvalidName;
+    const QFileInfo info(m_path);
+    if (info.isDir())
+        return AccessDenied;
+    const QFileInfo parent(info.absolutePath());
+    if (!parent.exists() || !parent.isDir())
+        return DestinationDoesNotExist;
+    return NoError;
+}
+
+bool FileRef::CreateAsFolder()
+{
+    if (isNull() || m_lastError == InvalidName) {
+        m_lastError = InvalidName;
+        return false;
+    }
+    const QFileInfo info(m_path);
+    if (info.isDir()) {
+        m_lastError = NoError;
+        return true;
+    }
+    const QFileInfo parent(info.absolutePath());
+    if (!parent.exists() || !parent.isDir()) {
+        m_lastError = DestinationDoesNotExist;
+        return false;
+    }
+    if (info.exists()) { // a regular file stands where the folder should be
+        m_lastError = AccessDenied;
+        return false;
+    }
+    errno = 0;
+    if (!QDir().mkdir(m_path)) {
+        m_lastError = codeForErrno(errno, AccessDenied);
+        return false;
+    }
+    m_lastError = NoError;
+    return true;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+// A reference to a file or folder that may not exist yet, reporting the outcome
+// of its last operation with the classic file error codes the rest of the
+// program tells the user about.
+class FileRef
+{
+public:
+    enum ErrorCode {
+        NoError = 0,
+        DestinationDoesNotExist = 100,
+        FileNotFound = 101,
+        AccessDenied = 102,
+        NotEnoughMemory = 103,
+        FileInUse = 104,
+        InvalidName = 105,
+        AccessDeniedLegacy = -5000,
+    };
+
+    FileRef() = default;
+    explicit FileRef(const QString &path);
+
+    // The folder "Maravell"-style settings live in: the user's configuration folder.
+    static FileRef PreferencesFolder();
+    // The folder "Resources" in the parent of the executable's folder.
+    static FileRef ResourcesFolder();
+
+    bool isNull() const { return m_path.isEmpty(); }
+    bool Exists() const;
+    bool Directory() const;
+    QString AbsolutePath() const { return m_path; }
+    QString DisplayName() const;
+
+    FileRef Child(const QString &name) const;
+    FileRef Parent() const;
+
+    // Creates this folder (not its parents); the outcome is in LastErrorCode.
+    bool CreateAsFolder();
+
+    int LastErrorCode() const { return m_lastError; }
+    void setLastErrorCode(int code) { m_lastError = code; }
+
+    // The code an attempt to read, or to write, this file would fail with,
+    // judged from the file system before trying; NoError when it looks possible.
+    int readProblem() const;
+    int writeProblem() const;
+
+    // Maps a failed system call's errno to a file error code.
+    static int codeForErrno(int err, int fallback);
+
+private:
+    QString m_path;
+    int m_lastError = NoError;
+};

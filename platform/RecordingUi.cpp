@@ -1,0 +1,44 @@
+#include "platform/RecordingUi.h"
+
+#include "platform/UiService.h"
+
+RecordingUi::RecordingUi()
+{
+    UiService::setBackend(this);
+}
+
+RecordingUi::~RecordingUi()
+{
+    UiService::setBackend(nullptr);
+}
+
+int RecordingUi::messageBox(const QString &text, int code, const QString &title)
+{
+    const Box box{text, code, title};
+    boxes.append(box);
+    if (onBox)
+        onBox(box);
+    if (!scriptedAnswers.isEmpty())
+        return scriptedAnswers.takeFirst();
+    switch (code & 7) {
+    case 2: return UiService::AbortPressed;
+    case 3:
+    case 4: return UiService::YesPressed;
+    case 5: return UiService::RetryPressed;
+    default: return UiService::OKPressed;
+    }
+}
+
+UiBackend::ThreeButtonChoice RecordingUi::threeButtonQuestion(const ThreeButtonQuestion &question)
+{
+    questions.append(question);
+    if (!scriptedChoices.isEmpty())
+        return scriptedChoices.takeFirst();
+    return ThreeButtonChoice::Action;
+}
+
+bool RecordingUi::openUrl(const QUrl &url)
+{
+    urls.append(url);
+    return openUrlResult;
+}

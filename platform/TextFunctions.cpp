@@ -1,0 +1,265 @@
+#include "platform/TextFunctions.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace Fw {
+
+namespace {
+
+constexpr qint64 kInt32Min = std::numeric_limits<qint32>::min();
+constexpr qint64 kInt32Max = std::numeric_limits<qint32>::max();
+
+qint32 saturate(qint64 v)
+{
+    return static_cast<qint32>(std::clamp(v, kInt32Min, kInt32Max));
+}
+
+// The longest prefix of text that reads as a number; commaIsDecimal lets ","
+// stand for the decimal mark as well.
+QString leadingNumber(const QString &text, bool commaIsDecimal)
+{
+    int i = 0;
+    const int n = int(text.size());
+    while (i < n && (text[i] == u' ' || text[i] == u'\t'))
+        ++i;
+    QString out;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        out += text[i++];
+    bool digits = false;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        out += text[i++];
+        digits = true;
+    }
+    if (i < n && (text[i] == u'.' || (commaIsDecimal && text[i] == u','))) {
+        ++i;
+        out += u'.';
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+            out += text[i++];
+            digits = true;
+        }
+    }
+    if (!digits)
+        return {};
+    if (i < n && (text[i] == u'e' || text[i] == u'E')) {
+        int j = i + 1;
+        QString exponent = QStringLiteral("e");
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            exponent += text[j++];
+        bool expDigits = false;
+        while (j < n && text[j].isDigit() && text[j].unicode() < 128) {
+            exponent += text[j++];
+            expDigits = true;
+        }
+        if (expDigits)
+            out += exponent;
+    }
+    return out;
+}
+
+double parseLeading(const QString &text, bool commaIsDecimal)
+{
+    const QString number = leadingNumber(text, commaIsDecimal);
+    if (number.isEmpty())
+        return 0.0;
+    bool ok = false;
+    const double v = QLocale::c().toDouble(number, &ok);
+    if (ok)
+        return v;
+    // Out of Double range: the C locale refuses it, the sign and size still tell the answer.
+    const bool negative = number.startsWith(u'-');
+    const bool tiny = number.contains(QStringLiteral("e-"));
+    if (tiny)
+        return negative ? -0.0 : 0.0;
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+// Rounds the plain decimal digits "intPart.fracPart" to `decimals` places,
+// half away from zero, on the decimal text itself so that 1.005 rounds to 1.01.
+void roundDecimal(QString &intPart, QString &fracPart, int decimals)
+{
+    if (fracPart.size() <= decimals) {
+        fracPart = fracPart.leftJustified(decimals, u'0');
+        return;
+    }
+    const bool roundUp = fracPart[decimals] >= u'5';
+    fracPart.truncate(decimals);
+    if (!roundUp)
+        return;
+    QString digits = intPart + fracPart;
+    int k = int(digits.size()) - 1;
+    while (k >= 0) {
+        if (digits[k] == u'9') {
+            digits[k] = u'0';
+            --k;
+        } else {
+            digits[k] = QChar(digits[k].unicode() + 1);
+            break;
+        }
+    }
+    if (k < 0)
+        digits.prepend(u'1');
+    intPart = digits.left(digits.size() - decimals);
+    fracPart = digits.right(decimals);
+}
+
+struct Pattern {
+    bool minus = false;
+    bool scientific = false;
+    int intRequired = 0;
+    bool hasPoint = false;
+    int fracRequired = 0;
+    int fracOptional = 0;
+};
+
+Pattern parsePattern(const QString &pattern)
+{
+    Pattern p;
+    bool afterPoint = false;
+    for (const QChar c : pattern) {
+        if (c == u'-') {
+            p.minus = true;
+        } else if (c == u'e' || c == u'E') {
+            p.scientific = true;
+        } else if (c == u'.') {
+            afterPoint = true;
+            p.hasPoint = true;
+        } else if (c == u'0') {
+            if (afterPoint)
+                ++p.fracRequired;
+            else
+                ++p.intRequired;
+        } else if (c == u'#') {
+            if (afterPoint)
+                ++p.fracOptional;
+        }
+    }
+    return p;
+}
+
+QString assemble(const Pattern &p, QString intPart, QString fracPart)
+{
+    while (!fracPart.isEmpty() && fracPart.size() > p.fracRequired && fracPart.endsWith(u'0'))
+        fracPart.chop(1);
+    // Leading zeros of the integer part are printed only where "0" asks for a digit.
+    while (intPart.size() > p.intRequired && intPart.startsWith(u'0'))
+        intPart.remove(0, 1);
+    if (intPart.size() < p.intRequired)
+        intPart = intPart.rightJustified(p.intRequired, u'0');
+    QString out = intPart;
+    if (p.hasPoint)
+        out += u'.' + fracPart;
+    return out;
+}
+
+} // namespace
+
+qint32 toInt32(double x)
+{
+    if (std::isnan(x))
+        return 0;
+    if (x >= double(kInt32Max))
+        return std::numeric_limits<qint32>::max();
+    if (x <= double(kInt32Min))
+        return std::numeric_limits<qint32>::min();
+    return static_cast<qint32>(x); // truncates toward zero
+}
+
+qint32 saturatingAdd(qint32 a, qint32 b)
+{
+    return saturate(qint64(a) + qint64(b));
+}
+
+qint32 saturatingMul(qint32 a, qint32 b)
+{
+    return saturate(qint64(a) * qint64(b));
+}
+
+double Val(const QString &text)
+{
+    return parseLeading(text, false);
+}
+
+double CDbl(const QString &text)
+{
+    return parseLeading(text, true);
+}
+
+QString Str(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+    if (value == std::trunc(value) && std::fabs(value) < 1e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Format(double value, const QString &pattern)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NAN");
+    const Pattern p = parsePattern(pattern);
+    const bool negative = value < 0;
+    const double magnitude = std::fabs(value);
+    const QString sign = (negative && p.minus) ? QStringLiteral("-") : QString();
+    if (std::isinf(value))
+        return sign + QStringLiteral("INF");
+    const int decimals = p.fracRequired + p.fracOptional;
+
+    if (p.scientific) {
+        // Shortest exact digits d.ddd and exponent, then rounded like the plain case.
+        const QString sci = QString::number(magnitude, 'e', QLocale::FloatingPointShortest);
+        const qsizetype ePos = sci.indexOf(u'e');
+        const QString mantissa = sci.left(ePos);
+        int exponent = sci.mid(ePos + 1).toInt();
+        QString intPart = mantissa.section(u'.', 0, 0);
+        QString fracPart = mantissa.contains(u'.') ? mantissa.section(u'.', 1) : QString();
+        roundDecimal(intPart, fracPart, decimals);
+        if (intPart.size() > 1) { // 9.99... rounded up to 10.0
+            fracPart = intPart.mid(1) + fracPart;
+            fracPart.chop(intPart.size() - 1);
+            intPart = intPart.left(1);
+            ++exponent;
+        }
+        const QString body = assemble(p, intPart == QStringLiteral("0") && magnitude == 0 ? QString() : intPart, fracPart);
+        const QString expText = (exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+")) + QString::number(std::abs(exponent));
+        return sign + body + expText;
+    }
+
+    const QString fixed = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
+    QString intPart = fixed.section(u'.', 0, 0);
+    QString fracPart = fixed.contains(u'.') ? fixed.section(u'.', 1) : QString();
+    roundDecimal(intPart, fracPart, decimals);
+    const QString body = assemble(p, intPart, fracPart);
+    // A negative value that rounds to zero shows no sign.
+    const bool allZero = !body.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    return (allZero ? QString() : sign) + body;
+}
+
+QString NthField(const QString &text, const QString &separator, int index)
+{
+    if (index < 1 || text.isEmpty())
+        return {};
+    if (separator.isEmpty())
+        return index == 1 ? text : QString();
+    const QStringList fields = text.split(separator);
+    return index <= fields.size() ? fields.at(index - 1) : QString();
+}
+
+int CountFields(const QString &text, const QString &separator)
+{
+    if (text.isEmpty())
+        return 0;
+    if (separator.isEmpty())
+        return 1;
+    return int(text.count(separator)) + 1;
+}
+
+} // namespace Fw

@@ -1,0 +1,66 @@
+#include "platform/UiService.h"
+
+#include "platform/DesktopUi.h"
+
+namespace UiService {
+
+namespace {
+
+UiBackend *g_backend = nullptr;
+
+UiBackend &desktop()
+{
+    static DesktopUi ui;
+    return ui;
+}
+
+bool isAllowedScheme(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") || scheme == QLatin1String("mailto");
+}
+
+} // namespace
+
+UiBackend &backend()
+{
+    return g_backend ? *g_backend : desktop();
+}
+
+void setBackend(UiBackend *b)
+{
+    g_backend = b;
+}
+
+int MsgBox(const QString &text, int code, const QString &title)
+{
+    return backend().messageBox(text, code, title);
+}
+
+UiBackend::ThreeButtonChoice AskThreeButtons(const UiBackend::ThreeButtonQuestion &question)
+{
+    return backend().threeButtonQuestion(question);
+}
+
+void Beep()
+{
+    backend().beep();
+}
+
+bool ShowURL(const QString &address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    // Only web and mail addresses go to the system: anything else could start a program.
+    if (!url.isValid() || !isAllowedScheme(url))
+        return false;
+    return backend().openUrl(url);
+}
+
+bool OpenDocument(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    return backend().openUrl(QUrl::fromLocalFile(path));
+}
+
+} // namespace UiService

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "platform/UiBackend.h"
+
+// The one door to the desktop services for the whole program, so that every
+// message, beep and opened address can be seen and answered by a test.
+namespace UiService {
+
+enum Answer { OKPressed = 1, CancelPressed, AbortPressed, RetryPressed, IgnorePressed, YesPressed, NoPressed };
+
+// Texts are always shown as plain text, never interpreted as markup.
+int MsgBox(const QString &text, int code = 0, const QString &title = QString());
+UiBackend::ThreeButtonChoice AskThreeButtons(const UiBackend::ThreeButtonQuestion &question);
+void Beep();
+// Web and mail addresses (http, https, mailto) in the default browser or mail program.
+bool ShowURL(const QString &address);
+// A local document in the application the system associates with it.
+bool OpenDocument(const QString &path);
+
+// The backend in use; nullptr puts back the desktop one.
+void setBackend(UiBackend *backend);
+UiBackend &backend();
+
+} // namespace UiService

@@ -1,0 +1,152 @@
+#include "platform/TextFunctions.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+
+using namespace Fw;
+
+class TestTextFunctions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void toInt32_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("positive fraction truncates") << 45.5 << 45;
+        QTest::newRow("negative fraction truncates toward zero") << -90.0000001 << -90;
+        QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN() << 0;
+        QTest::newRow("huge saturates") << 1e12 << std::numeric_limits<int>::max();
+        QTest::newRow("huge negative saturates") << -1e12 << std::numeric_limits<int>::min();
+        QTest::newRow("infinity saturates") << std::numeric_limits<double>::infinity() << std::numeric_limits<int>::max();
+        QTest::newRow("exact limit") << 2147483647.0 << 2147483647;
+    }
+    void toInt32()
+    {
+        QFETCH(double, value);
+        QFETCH(int, expected);
+        QCOMPARE(Fw::toInt32(value), expected);
+    }
+
+    void saturatingArithmetic()
+    {
+        const int max = std::numeric_limits<int>::max();
+        const int min = std::numeric_limits<int>::min();
+        QCOMPARE(saturatingAdd(max, 5), max);
+        QCOMPARE(saturatingAdd(min, -5), min);
+        QCOMPARE(saturatingMul(100000, 100000), max);
+        QCOMPARE(saturatingMul(-100000, 100000), min);
+        QCOMPARE(saturatingAdd(2, 3), 5);
+    }
+
+    void val_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("val");
+        QTest::addColumn<double>("cdbl");
+        QTest::newRow("leading digits") << "1abc" << 1.0 << 1.0;
+        QTest::newRow("empty") << "" << 0.0 << 0.0;
+        QTest::newRow("comma decimal") << "135,5" << 135.0 << 135.5;
+        QTest::newRow("blanks and sign") << "  -12.5xyz" << -12.5 << -12.5;
+        QTest::newRow("exponent") << "1.5e-3" << 0.0015 << 0.0015;
+        QTest::newRow("dangling exponent") << "2e" << 2.0 << 2.0;
+        QTest::newRow("point only") << ".5" << 0.5 << 0.5;
+        QTest::newRow("sign only") << "-" << 0.0 << 0.0;
+        QTest::newRow("letters") << "abc" << 0.0 << 0.0;
+        QTest::newRow("plus sign") << "+7" << 7.0 << 7.0;
+    }
+    void val()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, val);
+        QFETCH(double, cdbl);
+        QCOMPARE(Val(text), val);
+        QCOMPARE(CDbl(text), cdbl);
+    }
+
+    void valOutOfRange()
+    {
+        QVERIFY(std::isinf(Val(QStringLiteral("1e999"))));
+        QCOMPARE(Val(QStringLiteral("1e-999")), 0.0);
+    }
+
+    void str_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("integral") << 500.0 << "500";
+        QTest::newRow("negative integral") << -3.0 << "-3";
+        QTest::newRow("fraction") << 0.1 << "0.1";
+        QTest::newRow("third") << 1.0 / 3.0 << "0.3333333333333333";
+        QTest::newRow("zero") << 0.0 << "0";
+    }
+    void str()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, expected);
+        QCOMPARE(Str(value), expected);
+        QCOMPARE(Val(Str(value)), value);
+    }
+
+    void format_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("required decimals") << 135.0 << "###.00000" << "135.00000";
+        QTest::newRow("negative with minus") << -2.5 << "-###.0##" << "-2.5";
+        QTest::newRow("rounds to three") << 2.34567 << "-###.0##" << "2.346";
+        QTest::newRow("no leading zero") << 0.5 << "-###.0##" << ".5";
+        QTest::newRow("zero") << 0.0 << "-###.0##" << ".0";
+        QTest::newRow("half away from zero") << 0.125 << "-###.0#" << ".13";
+        QTest::newRow("negative half away from zero") << -0.125 << "-###.0#" << "-.13";
+        QTest::newRow("decimal text rounding") << 1.005 << "###.00" << "1.01";
+        QTest::newRow("more digits than pattern") << 123456.0 << "###.0" << "123456.0";
+        QTest::newRow("integer pattern") << 1000.0 << "-#####" << "1000";
+        QTest::newRow("integer pattern rounds") << -2.5 << "-#####" << "-3";
+        QTest::newRow("no minus in pattern drops sign") << -5.0 << "###.0" << "5.0";
+        QTest::newRow("slider value") << 868.0 << "-#####.0###" << "868.0";
+        QTest::newRow("radians") << 1.570796325 << "-###.0###" << "1.5708";
+        QTest::newRow("carry into integer") << 9.9996 << "-###.0##" << "10.0";
+        QTest::newRow("negative rounding to zero") << -0.0001 << "-###.0##" << ".0";
+        QTest::newRow("scientific") << 10.0 << "-#.000000e" << "1.000000e+1";
+        QTest::newRow("scientific negative small") << -0.0015 << "-#.000000e" << "-1.500000e-3";
+        QTest::newRow("scientific carry") << 9.9999999 << "-#.000000e" << "1.000000e+1";
+    }
+    void format()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(Format(value, pattern), expected);
+    }
+
+    void fields_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("second");
+        QTest::newRow("three") << "2.0.5" << 3 << "0";
+        QTest::newRow("empty middle") << "a,,b" << 3 << "";
+        QTest::newRow("empty text") << "" << 0 << "";
+        QTest::newRow("no separator") << "abc" << 1 << "";
+        QTest::newRow("trailing separator") << "a," << 2 << "";
+    }
+    void fields()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, count);
+        QFETCH(QString, second);
+        const QString sep = text.contains(u'.') ? QStringLiteral(".") : QStringLiteral(",");
+        QCOMPARE(CountFields(text, sep), count);
+        QCOMPARE(NthField(text, sep, 2), second);
+        QCOMPARE(NthField(text, sep, 0), QString());
+        QCOMPARE(NthField(text, sep, count + 1), QString());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTextFunctions)
+#include "tst_textfunctions.moc"
