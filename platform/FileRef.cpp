@@ -17,8 +17,19 @@ FileRef FileRef::PreferencesFolder()
     return FileRef(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
+namespace {
+QString g_resourcesOverride;
+}
+
+void FileRef::setResourcesFolderForTests(const QString &path)
+{
+    g_resourcesOverride = path;
+}
+
 FileRef FileRef::ResourcesFolder()
 {
+    if (!g_resourcesOverride.isEmpty())
+        return FileRef(g_resourcesOverride);
     return FileRef(QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources"));
 }
 
