@@ -1,0 +1,140 @@
+#include "platform/FileRef.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
+
+#include <QtTest>
+
+class TestFileRef : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readErrorCodes()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QFile regular(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        regular.close();
+
+        struct Case {
+            QString path;
+            int code;
+        };
+        const Case cases[] = {
+            {dir.filePath(QStringLiteral("missing.txt")), FileRef::FileNotFound},
+            {dir.filePath(QStringLiteral("no-such-folder/prefs.txt")), FileRef::FileNotFound},
+            {dir.filePath(QStringLiteral("plain.txt/prefs.txt")), FileRef::FileNotFound},
+            {dir.path(), FileRef::AccessDenied},
+        };
+        for (const Case &c : cases) {
+            FileRef file(c.path);
+            QVERIFY(!TextInputStream::Open(file));
+            QCOMPARE(file.LastErrorCode(), c.code);
+        }
+    }
+
+    void writeErrorCodes()
+    {
+        QTemporaryDir dir;
+        QFile regular(dir.filePath(QStringLiteral("plain.txt")));
+        QVERIFY(regular.open(QIODevice::WriteOnly));
+        regular.close();
+
+        FileRef missingParent(dir.filePath(QStringLiteral("no-such-folder/prefs.txt")));
+        QVERIFY(!TextOutputStream::Create(missingParent));
+        QCOMPARE(missingParent.LastErrorCode(), int(FileRef::DestinationDoesNotExist));
+
+        FileRef parentIsFile(dir.filePath(QStringLiteral("plain.txt/prefs.txt")));
+        QVERIFY(!TextOutputStream::Create(parentIsFile));
+        QCOMPARE(parentIsFile.LastErrorCode(), int(FileRef::DestinationDoesNotExist));
+
+        FileRef isFolder(dir.path());
+        QVERIFY(!TextOutputStream::Create(isFolder));
+        QCOMPARE(isFolder.LastErrorCode(), int(FileRef::AccessDenied));
+    }
+
+    void createFolder()
+    {
+        QTemporaryDir dir;
+        FileRef folder = FileRef(dir.path()).Child(QStringLiteral("Maravell"));
+        QVERIFY(!folder.Exists());
+        QVERIFY(folder.CreateAsFolder());
+        QCOMPARE(folder.LastErrorCode(), 0);
+        QVERIFY(folder.Directory());
+
+        FileRef nested(dir.filePath(QStringLiteral("a/b")));
+        QVERIFY(!nested.CreateAsFolder());
+        QCOMPARE(nested.LastErrorCode(), int(FileRef::DestinationDoesNotExist));
+    }
+
+    void childStaysInsideFolder()
+    {
+        const FileRef folder(QStringLiteral("/tmp/somewhere"));
+        QCOMPARE(folder.Child(QStringLiteral("MacPrefsQuorvane.txt")).AbsolutePath(), QStringLiteral("/tmp/somewhere/MacPrefsQuorvane.txt"));
+        QCOMPARE(folder.Child(QStringLiteral("MacPrefsQuorvane.txt")).DisplayName(), QStringLiteral("MacPrefsQuorvane.txt"));
+        FileRef escaping = folder.Child(QStringLiteral("../etc/passwd"));
+        QVERIFY(!TextInputStream::Open(escaping));
+        QCOMPARE(escaping.LastErrorCode(), int(FileRef::InvalidName));
+    }
+
+    void linesRoundTrip()
+    {
+        QTemporaryDir dir;
+        FileRef file(dir.filePath(QStringLiteral("lines.txt")));
+        auto out = TextOutputStream::Create(file);
+        QVERIFY(out);
+        QVERIFY(out->WriteLine(QStringLiteral("PrefsVersion")));
+        QVERIFY(out->WriteLine(QStringLiteral("Größe")));
+        QVERIFY(out->WriteLine(QString()));
+        QVERIFY(out->Close());
+
+        auto in = TextInputStream::Open(file);
+        QVERIFY(in);
+        QCOMPARE(in->ReadLine(), QStringLiteral("PrefsVersion"));
+        QCOMPARE(in->ReadLine(), QStringLiteral("Größe"));
+        QVERIFY(!in->ranShort());
+        QCOMPARE(in->ReadLine(), QString());
+        QVERIFY(in->AtEnd());
+        QVERIFY(!in->ranShort());
+        QCOMPARE(in->ReadLine(), QString());
+        QVERIFY(in->ranShort());
+    }
+
+    // An unfinished save leaves the previous file exactly as it was.
+    void abandonedWriteKeepsOldFile()
+    {
+        QTemporaryDir dir;
+        FileRef file(dir.filePath(QStringLiteral("keep.txt")));
+        {
+            auto out = TextOutputStream::Create(file);
+            out->WriteLine(QStringLiteral("old"));
+            QVERIFY(out->Close());
+        }
+        {
+            auto out = TextOutputStream::Create(file);
+            out->WriteLine(QStringLiteral("new"));
+            // destroyed without Close(): nothing is committed
+        }
+        auto in = TextInputStream::Open(file);
+        QCOMPARE(in->ReadLine(), QStringLiteral("old"));
+        QVERIFY(in->AtEnd());
+    }
+
+    void windowsLineEndings()
+    {
+        QTemporaryDir dir;
+        QFile raw(dir.filePath(QStringLiteral("crlf.txt")));
+        QVERIFY(raw.open(QIODevice::WriteOnly));
+        raw.write("a\r\nb\r\n");
+        raw.close();
+        FileRef file(raw.fileName());
+        auto in = TextInputStream::Open(file);
+        QCOMPARE(in->ReadLine(), QStringLiteral("a"));
+        QCOMPARE(in->ReadLine(), QStringLiteral("b"));
+        QVERIFY(in->AtEnd());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFileRef)
+#include "tst_fileref.moc"
