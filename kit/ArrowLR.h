@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QWidget>
+
+class QPixmap;
+
+// A left and a right picture arrow side by side (15 x 12 each, one pixel
+// apart, 31 x 12 in all). Each arrow shows its resting picture, and its
+// highlighted one while the mouse is over it. A press raises LeftPressed or
+// RightPressed once, with the press position in that arrow's own coordinates;
+// holding the button raises nothing more: the owner does any stepping.
+// A missing picture draws nothing.
+//
+// Life cycle: the owner creates and places the pair, then calls Event_Open()
+// once (its opening step), which shows the resting pictures. The pair keeps
+// whatever size its owner gives it.
+class ArrowLR : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    explicit ArrowLR(QWidget *parent = nullptr);
+
+    QWidget *LeftArrow() const { return m_LeftArrow; }
+    QWidget *RightArrow() const { return m_RightArrow; }
+
+    void Event_Open();
+
+    // The picture the given arrow of this pair shows now; nullptr for none.
+    const QPixmap *Backdrop(const QWidget *arrow) const;
+
+signals:
+    void LeftPressed(qint32 X, qint32 Y);
+    void RightPressed(qint32 X, qint32 Y);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void LeftArrow_MouseExit();
+    void LeftArrow_MouseEnter();
+    void LeftArrow_MouseDown(qint32 X, qint32 Y);
+    void LeftArrow_Open();
+    void RightArrow_MouseExit();
+    void RightArrow_MouseEnter();
+    void RightArrow_MouseDown(qint32 X, qint32 Y);
+    void RightArrow_Open();
+
+    QWidget *m_LeftArrow = nullptr;
+    QWidget *m_RightArrow = nullptr;
+    const QPixmap *m_leftBackdrop = nullptr;
+    const QPixmap *m_rightBackdrop = nullptr;
+};

@@ -1,0 +1,90 @@
+#include "kit/KitText.h"
+
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QTextLayout>
+#include <QTextOption>
+
+namespace KitText {
+
+namespace {
+
+bool isSystemName(const QString &name)
+{
+    return name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void applyFontName(QFont &f, const QString &name)
+{
+    if (isSystemName(name))
+        f.setFamilies(QGuiApplication::font().families());
+    else
+        f.setFamilies({name});
+}
+
+void applyFontSize(QFont &f, qint32 size)
+{
+    if (size > 0) {
+        f.setPixelSize(size);
+        return;
+    }
+    const QFont standard = QGuiApplication::font();
+    if (standard.pixelSize() > 0)
+        f.setPixelSize(standard.pixelSize());
+    else
+        f.setPointSizeF(standard.pointSizeF());
+}
+
+QFont fontFor(const QString &name, qint32 size, bool bold, bool italic, bool underline)
+{
+    QFont f = QGuiApplication::font();
+    applyFontName(f, name);
+    applyFontSize(f, size);
+    f.setBold(bold);
+    f.setItalic(italic);
+    f.setUnderline(underline);
+    return f;
+}
+
+double StringWidth(const QFont &f, const QString &text)
+{
+    return QFontMetricsF(f).horizontalAdvance(text);
+}
+
+double StringHeight(const QFont &f, const QString &text, double wrapWidth)
+{
+    // QTextLayout only breaks lines at its own separator character.
+    QString laidOut = text;
+    laidOut.replace(QLatin1String("\r\n"), QString(QChar::LineSeparator));
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    laidOut.replace(QLatin1Char('\r'), QChar::LineSeparator);
+
+    QTextLayout layout(laidOut, f);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    double height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(wrapWidth);
+        // Unrounded, so one line measures exactly the font's line height.
+        height += line.ascent() + line.descent();
+    }
+    layout.endLayout();
+    return height;
+}
+
+qint32 TextHeight(const QFont &f)
+{
+    return QFontMetrics(f).height();
+}
+
+qint32 TextAscent(const QFont &f)
+{
+    return QFontMetrics(f).ascent();
+}
+
+} // namespace KitText

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QtGlobal>
+
+// Fonts and text measures shared by the kit's text-sized controls. A font
+// name of "System" (or an empty one) and a size of 0 both mean the
+// application's default font; any other size is a size in pixels.
+namespace KitText {
+
+// Sets the family of f to the named font, or to the default family for "System".
+void applyFontName(QFont &f, const QString &name);
+// Sets the size of f to size pixels, or to the default size for 0 and below.
+void applyFontSize(QFont &f, qint32 size);
+// A complete font from its five attributes.
+QFont fontFor(const QString &name, qint32 size, bool bold, bool italic, bool underline);
+
+// The advance of the text written on one line.
+double StringWidth(const QFont &f, const QString &text);
+// The height of the text laid out in lines no wider than wrapWidth: explicit
+// line breaks start new lines, and a word too long for the width is broken.
+double StringHeight(const QFont &f, const QString &text, double wrapWidth);
+// One line's height (ascent + descent) and ascent, in whole pixels.
+qint32 TextHeight(const QFont &f);
+qint32 TextAscent(const QFont &f);
+
+} // namespace KitText

@@ -1,0 +1,160 @@
+#include "kit/STText.h"
+
+#include "kit/KitText.h"
+#include "kit/TFont.h"
+#include "platform/TextFunctions.h"
+
+#include <QLabel>
+
+STText::STText(QWidget *parent)
+    : QWidget(parent)
+{
+    setGeometry(32, 32, 147, 20);
+    setFocusPolicy(Qt::NoFocus);
+
+    m_ST = new QLabel(this);
+    m_ST->setObjectName(QStringLiteral("ST"));
+    m_ST->setTextFormat(Qt::PlainText);
+    m_ST->setWordWrap(false);
+    m_ST->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_ST->setTextInteractionFlags(Qt::NoTextInteraction);
+    m_ST->setFont(KitText::fontFor(QStringLiteral("System"), 0, false, false, false));
+    m_ST->setGeometry(0, 0, 135, 20);
+}
+
+void STText::ST_Open()
+{
+    m_Margin = 0;
+}
+
+void STText::Event_Open()
+{
+    ST_Open();
+    SetTextMargin(0);
+    SetTextAlign(0);
+    SetTextColor(QColor(0, 0, 0));
+    SetTextFont(QStringLiteral("System"));
+    SetTextSize(12);
+    SetTextBold(false);
+    SetTextItalic(false);
+    SetTextUnderline(false);
+    SetTextTransparent(true);
+}
+
+void STText::SetText(const QString &text)
+{
+    m_ST->setText(text);
+    Resize();
+}
+
+void STText::SetTextFont(const QString &name)
+{
+    QFont f = m_ST->font();
+    KitText::applyFontName(f, name);
+    m_ST->setFont(f);
+}
+
+void STText::SetTextSize(qint32 size)
+{
+    QFont f = m_ST->font();
+    KitText::applyFontSize(f, size);
+    m_ST->setFont(f);
+}
+
+void STText::SetTextColor(const QColor &colour)
+{
+    QPalette palette = m_ST->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    m_ST->setPalette(palette);
+}
+
+void STText::SetTextMargin(qint32 margin)
+{
+    m_Margin = margin;
+}
+
+void STText::SetTextBold(bool bold)
+{
+    QFont f = m_ST->font();
+    f.setBold(bold);
+    m_ST->setFont(f);
+}
+
+void STText::SetTextItalic(bool italic)
+{
+    QFont f = m_ST->font();
+    f.setItalic(italic);
+    m_ST->setFont(f);
+}
+
+void STText::SetTextUnderline(bool underline)
+{
+    QFont f = m_ST->font();
+    f.setUnderline(underline);
+    m_ST->setFont(f);
+}
+
+void STText::ReSetText(const QString &text)
+{
+    m_ST->setText(text);
+}
+
+void STText::SetTextAlign(qint32 align)
+{
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (align == 2)
+        horizontal = Qt::AlignHCenter;
+    else if (align == 3)
+        horizontal = Qt::AlignRight;
+    m_ST->setAlignment(horizontal | Qt::AlignTop);
+}
+
+void STText::SetTextTransparent(bool transparent)
+{
+    Q_UNUSED(transparent);
+}
+
+void STText::SetText(const QString &text, const TFont &font)
+{
+    SetTextFont(font);
+    m_ST->setText(text);
+    Resize();
+}
+
+void STText::SetTextFont(const TFont &font)
+{
+    SetTextFont(font.Name);
+    SetTextSize(font.Size);
+    SetTextColor(font.Colour);
+    SetTextBold(font.Bold);
+    SetTextItalic(font.Italic);
+    SetTextUnderline(font.UnderLine);
+}
+
+qint32 STText::labelWidth(double stringWidth, qint32 textHeight, bool bold)
+{
+    if (bold)
+        return Fw::toInt32(stringWidth + 0.3 * textHeight);
+    return Fw::toInt32(stringWidth);
+}
+
+void STText::Resize()
+{
+    if (m_ST->text().isEmpty())
+        m_ST->resize(0, m_ST->height());
+    else
+        SetSTWhidth();
+
+    const qint32 twoMargins = Fw::saturatingMul(2, m_Margin);
+    resize(Fw::saturatingAdd(m_ST->width(), twoMargins), Fw::saturatingAdd(m_ST->height(), twoMargins));
+    m_ST->move(m_Margin, m_Margin);
+}
+
+void STText::SetSTWhidth()
+{
+    // The label is one line: a text with line breaks is still measured one line high.
+    const QFont f = m_ST->font();
+    const qint32 height = KitText::TextHeight(f);
+    const qint32 width = labelWidth(KitText::StringWidth(f, m_ST->text()), height, f.bold());
+    m_ST->resize(width, height);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class TFont;
+
+// A label that sizes itself to its text: the inner label `ST` is exactly as
+// large as the text in its font, and the container is the label plus Margin
+// on every side, so owners can place controls against the text's real extent.
+//
+// Life cycle: the owner creates the control, places it, then calls
+// Event_Open() once (its opening step). Before opening Margin is 1; opening
+// sets it to 0 and gives the label its standard look (black "System" text,
+// 12 pixels, plain, left aligned) without resizing anything. Only the two
+// SetText forms resize; the other setters take effect at the next SetText.
+// The container's Left and Top never change: it grows right and down.
+class STText : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    explicit STText(QWidget *parent = nullptr);
+
+    QLabel *ST() const { return m_ST; }
+    qint32 Margin() const { return m_Margin; }
+
+    // The label's own opening (sets Margin to 0); Event_Open runs it first.
+    virtual void ST_Open();
+    // The control's opening step.
+    virtual void Event_Open();
+
+    virtual void SetText(const QString &text);
+    virtual void SetTextFont(const QString &name);
+    virtual void SetTextSize(qint32 size);
+    virtual void SetTextColor(const QColor &colour);
+    // Stored only; used by the next SetText.
+    virtual void SetTextMargin(qint32 margin);
+    virtual void SetTextBold(bool bold);
+    virtual void SetTextItalic(bool italic);
+    virtual void SetTextUnderline(bool underline);
+    // Changes the text without resizing: a longer text is cut at the label's edge.
+    virtual void ReSetText(const QString &text);
+    // 0 default (left), 1 left, 2 centre, 3 right.
+    virtual void SetTextAlign(qint32 align);
+    // Accepted for compatibility with callers that forward their transparency;
+    // the label is always drawn without a background of its own.
+    virtual void SetTextTransparent(bool transparent);
+    virtual void SetText(const QString &text, const TFont &font);
+    // Name, size, colour, bold, italic, underline, through the setters above.
+    virtual void SetTextFont(const TFont &font);
+
+    // The label's width for a measured text: bold text gets 0.3 line heights more.
+    static qint32 labelWidth(double stringWidth, qint32 textHeight, bool bold);
+
+private:
+    void Resize();
+    void SetSTWhidth();
+
+    QLabel *m_ST = nullptr;
+    qint32 m_Margin = 1;
+};

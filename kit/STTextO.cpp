@@ -1,0 +1,102 @@
+#include "kit/STTextO.h"
+
+#include "kit/KitText.h"
+#include "kit/TFont.h"
+#include "platform/TextFunctions.h"
+
+#include <QPainter>
+
+namespace {
+
+// The kit's value of pi for every conversion between degrees and radians.
+constexpr double kPi = 3.14159265;
+
+} // namespace
+
+STTextO::STTextO(QWidget *parent)
+    : QWidget(parent)
+{
+    setGeometry(32, 32, 25, 250);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void STTextO::Event_Open()
+{
+}
+
+void STTextO::SetText(const QString &text, qint32 angle, const TFont &font)
+{
+    StringShape shape;
+    shape.Text = text;
+    shape.Font = KitText::fontFor(font.Name, font.Size, font.Bold, font.Italic, font.UnderLine);
+    shape.FillColor = font.Colour;
+    m_SH = shape;
+
+    m_TextAscent = KitText::TextAscent(m_SH->Font);
+    m_TextHeight = KitText::TextHeight(m_SH->Font);
+    SetGeometry(text, angle);
+}
+
+void STTextO::SetText(const QString &text, qint32 angle)
+{
+    TFont standard;
+    standard.Init();
+    SetText(text, angle, standard);
+}
+
+double STTextO::Rotation() const
+{
+    return m_SH ? m_SH->Rotation : 0.0;
+}
+
+STTextO::Geometry STTextO::geometryFor(double stringWidth, qint32 textHeight, qint32 angle)
+{
+    Geometry g;
+    g.Margin = Fw::toInt32(textHeight / 3.0);
+    const qint32 length = Fw::toInt32(stringWidth + g.Margin);
+    const bool upright = angle == 90 || angle == -90;
+    g.Rot = (upright || angle == 180) ? angle : 0;
+    g.Width = upright ? textHeight : length;
+    g.Height = upright ? length : textHeight;
+    return g;
+}
+
+QPoint STTextO::anchorFor(qint32 rot, QSize controlSize, qint32 textAscent, qint32 textHeight)
+{
+    const qint32 descent = textHeight - textAscent;
+    switch (rot) {
+    case 90:
+        return {textAscent, Fw::toInt32(controlSize.height() / 2.0)};
+    case -90:
+        return {descent, Fw::toInt32(controlSize.height() / 2.0)};
+    case 180:
+        return {Fw::toInt32(controlSize.width() / 2.0), descent};
+    default:
+        return {Fw::toInt32(controlSize.width() / 2.0), textAscent};
+    }
+}
+
+void STTextO::SetGeometry(const QString &text, qint32 angle)
+{
+    const Geometry g = geometryFor(KitText::StringWidth(m_SH->Font, text), m_TextHeight, angle);
+    m_Margin = g.Margin;
+    m_Rot = g.Rot;
+    resize(g.Width, g.Height);
+    m_SH->Rotation = -m_Rot * kPi / 180;
+}
+
+void STTextO::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    if (!m_SH || m_SH->Text.isEmpty())
+        return;
+
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(m_SH->Font);
+    painter.setPen(m_SH->FillColor);
+    painter.translate(anchorFor(m_Rot, size(), m_TextAscent, m_TextHeight));
+    painter.rotate(m_SH->Rotation * 180 / kPi);
+    const double advance = QFontMetricsF(m_SH->Font).horizontalAdvance(m_SH->Text);
+    painter.drawText(QPointF(-advance / 2, 0), m_SH->Text);
+}

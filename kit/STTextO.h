@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class TFont;
+
+// One line of text turned by 0, 90, -90 or 180 degrees (counter-clockwise on
+// screen; any other angle is taken as 0), the control sized to the turned
+// text: one line high across the text, the text's width plus a third of a line
+// along it. Each SetText rebuilds the text and resizes the control, keeping
+// its Left and Top. Nothing is drawn before the first SetText.
+//
+// Event_Open() is the control's opening step; it does nothing, and exists so
+// owners open every control alike.
+class STTextO : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    explicit STTextO(QWidget *parent = nullptr);
+
+    virtual void Event_Open();
+    virtual void SetText(const QString &text, qint32 angle, const TFont &font);
+    // As above in the default font, plain and black.
+    virtual void SetText(const QString &text, qint32 angle);
+
+    qint32 Rot() const { return m_Rot; }
+    qint32 Margin() const { return m_Margin; }
+    qint32 TextAscent() const { return m_TextAscent; }
+    qint32 TextHeight() const { return m_TextHeight; }
+    // The text's turn in radians, clockwise positive; 0 before the first SetText.
+    double Rotation() const;
+
+    struct Geometry
+    {
+        qint32 Rot = 0;
+        qint32 Margin = 0;
+        qint32 Width = 0;
+        qint32 Height = 0;
+    };
+    // Angle in force, margin and control size for a text of the given width
+    // and line height asked to turn by angle degrees.
+    static Geometry geometryFor(double stringWidth, qint32 textHeight, qint32 angle);
+    // The point the text turns about (its horizontal centre on the baseline).
+    static QPoint anchorFor(qint32 rot, QSize controlSize, qint32 textAscent, qint32 textHeight);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // What is drawn: the text in its font and colour, turned by Rotation radians.
+    struct StringShape
+    {
+        QString Text;
+        QFont Font;
+        QColor FillColor;
+        double Rotation = 0;
+    };
+
+    void SetGeometry(const QString &text, qint32 angle);
+
+    qint32 m_Rot = 0;
+    std::optional<StringShape> m_SH;
+    qint32 m_Margin = 0;
+    qint32 m_TextAscent = 0;
+    qint32 m_TextHeight = 0;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPushButton>
+#include <QSize>
+#include <QString>
+
+class TFont;
+
+// A push button as large as its caption needs: the caption's height (laid out
+// at a wrap width of 1000 pixels) plus 4 high, and the caption's width plus
+// twice that height wide, optionally held between a minimum and a maximum
+// width (the maximum wins). Left and Top never change.
+//
+// Life cycle: the owner creates and places the button, then calls
+// Event_Open() once (its opening step), which sizes it to its caption.
+// Clicks are QPushButton's own clicked() signal.
+class TPB : public QPushButton
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    explicit TPB(QWidget *parent = nullptr);
+    explicit TPB(const QString &caption, QWidget *parent = nullptr);
+
+    virtual void Event_Open();
+    virtual void SetText(const QString &caption);
+    virtual void Resize();
+    // Name, size and styles; the colour is not used and nothing is resized.
+    virtual void SetTextFont(const TFont &font);
+    virtual void SetText(const QString &caption, const TFont &font);
+    virtual void Resize(qint32 minWidth, qint32 maxWidth);
+    virtual void SetText(const QString &caption, qint32 minWidth, qint32 maxWidth);
+    virtual void SetText(const QString &caption, const TFont &font, qint32 minWidth, qint32 maxWidth);
+    // Changes the caption only; the size stays.
+    virtual void ResetText(const QString &caption);
+
+    // The natural size for a caption of the given width and laid-out height.
+    static QSize sizeFor(double stringWidth, double stringHeight);
+    // width held to minWidth from below, then to maxWidth from above.
+    static qint32 boundedWidth(qint32 width, qint32 minWidth, qint32 maxWidth);
+};

@@ -1,0 +1,67 @@
+#include "kit/TPUMenu.h"
+
+#include "kit/KitText.h"
+#include "platform/TextFunctions.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+// Rows wrap at this width when their height is measured.
+constexpr double kWrapWidth = 1000;
+
+} // namespace
+
+TPUMenu::TPUMenu(QWidget *parent)
+    : QComboBox(parent)
+{
+}
+
+void TPUMenu::Event_Open()
+{
+    QStringList rows;
+    rows.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        rows << itemText(i);
+    SetPopup(rows.join(QLatin1Char(',')), 0);
+}
+
+QSize TPUMenu::sizeFor(const QList<RowMeasure> &rows)
+{
+    double w = 0;
+    double h = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const double rowHeight = rows[i].Height + 4;
+        if (i == 0) {
+            h = rowHeight;
+            w = Fw::toInt32(rows[i].Width + 2 * h);
+        } else {
+            h = Fw::toInt32(std::max(h, rowHeight));
+            w = Fw::toInt32(std::max(w, rows[i].Width + 2 * h));
+        }
+    }
+    return {Fw::toInt32(w), Fw::toInt32(h)};
+}
+
+void TPUMenu::SetPopup(const QString &items, qint32 index)
+{
+    // The fields of the text in order, blanks kept; an empty text has none.
+    const QStringList fields = items.isEmpty() ? QStringList() : items.split(QLatin1Char(','));
+    QList<RowMeasure> measures;
+    measures.reserve(fields.size());
+    const QFont f = font();
+    for (const QString &t : fields)
+        measures.append({KitText::StringWidth(f, t), KitText::StringHeight(f, t, kWrapWidth)});
+
+    const QSize newSize = sizeFor(measures);
+    const int oldWidth = width();
+    resize(newSize);
+    if (m_LockRight)
+        move(Fw::saturatingAdd(x(), oldWidth - width()), y());
+
+    clear();
+    addItems(fields);
+    setCurrentIndex(index);
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QComboBox>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+// A popup menu filled from one comma-separated text (no blanks trimmed, so
+// "a,,b" gives an empty middle row) and sized to its rows in its own font:
+// as high as the tallest row plus 4, as wide as the widest row plus twice that
+// height. Anchored right (LockRight) it keeps its right edge when it resizes;
+// otherwise it keeps its Left. Top never changes.
+//
+// Filling and selecting from code is no user choice: owners react to the
+// combo box's activated() signal, which only the user raises.
+//
+// Life cycle: the owner creates and places the control, may add rows, then
+// calls Event_Open() once (its opening step), which rebuilds the control from
+// its rows and selects the first.
+class TPUMenu : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    explicit TPUMenu(QWidget *parent = nullptr);
+
+    virtual void Event_Open();
+    // Replaces the rows by the fields of items and selects row index (from 0).
+    virtual void SetPopup(const QString &items, qint32 index);
+
+    bool LockRight() const { return m_LockRight; }
+    void SetLockRight(bool lockRight) { m_LockRight = lockRight; }
+
+    // One row's measures: its width on one line and its height laid out at the wrap width.
+    struct RowMeasure
+    {
+        double Width = 0;
+        double Height = 0;
+    };
+    // The control's size for rows measured in order. Each row's room is taken
+    // with the tallest height found so far, so a tall row widens the rows after it.
+    static QSize sizeFor(const QList<RowMeasure> &rows);
+
+private:
+    bool m_LockRight = false;
+};

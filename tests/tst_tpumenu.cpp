@@ -1,0 +1,216 @@
+#include "kit/TPUMenu.h"
+#include "platform/TextFunctions.h"
+
+#include <QFontMetricsF>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+using Rows = QList<TPUMenu::RowMeasure>;
+
+// The size one-line rows should give in the control's font.
+QSize oneLineSize(const TPUMenu &menu, const QStringList &rows)
+{
+    const QFontMetricsF metrics(menu.font());
+    const double h = metrics.height() + 4;
+    double widest = 0;
+    for (const QString &row : rows)
+        widest = std::max(widest, metrics.horizontalAdvance(row));
+    // The first row's room uses the unrounded height, the later ones the whole-pixel one.
+    qint32 width = Fw::toInt32(metrics.horizontalAdvance(rows.value(0)) + 2 * h);
+    for (qsizetype i = 1; i < rows.size(); ++i)
+        width = std::max(width, Fw::toInt32(metrics.horizontalAdvance(rows[i]) + 2 * Fw::toInt32(h)));
+    return {width, Fw::toInt32(h)};
+}
+
+QStringList rowTexts(const TPUMenu &menu)
+{
+    QStringList rows;
+    for (int i = 0; i < menu.count(); ++i)
+        rows << menu.itemText(i);
+    return rows;
+}
+
+// Spies on every signal by which a popup tells of a choice by the user.
+struct ChoiceSpies
+{
+    explicit ChoiceSpies(TPUMenu &menu)
+        : activated(&menu, &QComboBox::activated)
+        , textActivated(&menu, &QComboBox::textActivated)
+    {
+    }
+    int count() const { return int(activated.count() + textActivated.count()); }
+
+    QSignalSpy activated;
+    QSignalSpy textActivated;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Rows)
+
+class TestTPUMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void sizeFor_data()
+    {
+        QTest::addColumn<Rows>("rows");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("no rows") << Rows{} << QSize(0, 0);
+        QTest::newRow("one row") << Rows{{60, 16}} << QSize(100, 20);
+        QTest::newRow("widest row wins") << Rows{{30, 16}, {60, 16}, {40, 16}} << QSize(100, 20);
+        QTest::newRow("first row widest") << Rows{{80, 16}, {10, 16}} << QSize(120, 20);
+        // A tall row widens the room of the rows after it, not of those before.
+        QTest::newRow("tall row widens later rows") << Rows{{60, 16}, {10, 32}, {60, 16}} << QSize(132, 36);
+        QTest::newRow("tall row leaves earlier rows") << Rows{{60, 16}, {10, 32}} << QSize(100, 36);
+        QTest::newRow("fractions: first row unrounded") << Rows{{60, 16.6}} << QSize(101, 20);
+        QTest::newRow("fractions: later heights whole") << Rows{{10, 16.6}, {60, 16.6}} << QSize(100, 20);
+    }
+    void sizeFor()
+    {
+        QFETCH(Rows, rows);
+        QFETCH(QSize, size);
+        QCOMPARE(TPUMenu::sizeFor(rows), size);
+    }
+
+    void fillsRowsAndSelects_data()
+    {
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<int>("current");
+        QTest::newRow("three rows, third selected") << "Red,Green,Blue" << 2 << QStringList{"Red", "Green", "Blue"} << 2;
+        QTest::newRow("empty middle field") << "a,,b" << 0 << QStringList{"a", "", "b"} << 0;
+        QTest::newRow("blanks kept") << " a , b" << 1 << QStringList{" a ", " b"} << 1;
+        QTest::newRow("trailing comma gives an empty last row") << "a," << 0 << QStringList{"a", ""} << 0;
+        QTest::newRow("index past the rows selects nothing") << "a,b" << 5 << QStringList{"a", "b"} << -1;
+        QTest::newRow("negative index selects nothing") << "a,b" << -3 << QStringList{"a", "b"} << -1;
+    }
+    void fillsRowsAndSelects()
+    {
+        QFETCH(QString, items);
+        QFETCH(int, index);
+        QFETCH(QStringList, rows);
+        QFETCH(int, current);
+        QWidget window;
+        TPUMenu menu(&window);
+        menu.move(30, 40);
+        menu.addItems({"old", "rows"});
+        ChoiceSpies spies(menu);
+
+        menu.SetPopup(items, index);
+        QCOMPARE(rowTexts(menu), rows);
+        QCOMPARE(menu.currentIndex(), current);
+        QCOMPARE(menu.size(), oneLineSize(menu, rows));
+        QCOMPARE(menu.pos(), QPoint(30, 40));
+        // Filling from code is no choice of the user's.
+        QCOMPARE(spies.count(), 0);
+    }
+
+    void emptyText()
+    {
+        QWidget window;
+        TPUMenu menu(&window);
+        menu.addItems({"x"});
+        menu.SetPopup(QString(), 0);
+        QCOMPARE(menu.count(), 0);
+        QCOMPARE(menu.size(), QSize(0, 0));
+        QCOMPARE(menu.currentIndex(), -1);
+        // A control without rows rebuilds itself from nothing.
+        menu.Event_Open();
+        QCOMPARE(menu.count(), 0);
+    }
+
+    void anchoredRightKeepsItsRightEdge_data()
+    {
+        QTest::addColumn<bool>("lockRight");
+        QTest::newRow("anchored right") << true;
+        QTest::newRow("not anchored") << false;
+    }
+    void anchoredRightKeepsItsRightEdge()
+    {
+        QFETCH(bool, lockRight);
+        QWidget window;
+        window.resize(800, 200);
+        TPUMenu menu(&window);
+        menu.SetLockRight(lockRight);
+        menu.setGeometry(500, 20, 100, 20);
+        menu.SetPopup(QStringLiteral("Short,Tiny"), 0);
+        const QRect first = menu.geometry();
+        QCOMPARE(first.right(), lockRight ? 599 : 500 + first.width() - 1);
+
+        menu.SetPopup(QStringLiteral("A much longer row than before,Tiny"), 0);
+        const QRect grown = menu.geometry();
+        QVERIFY(grown.width() > first.width());
+        QCOMPARE(grown.top(), 20);
+        if (lockRight) {
+            QCOMPARE(grown.right(), first.right());
+            QCOMPARE(grown.left(), first.left() - (grown.width() - first.width()));
+        } else {
+            QCOMPARE(grown.left(), 500);
+        }
+
+        menu.SetPopup(QStringLiteral("x"), 0);
+        const QRect shrunk = menu.geometry();
+        QVERIFY(shrunk.width() < grown.width());
+        QCOMPARE(lockRight ? shrunk.right() : shrunk.left(), lockRight ? first.right() : 500);
+    }
+
+    void openingRebuildsFromItsRows_data()
+    {
+        QTest::addColumn<QStringList>("designRows");
+        QTest::addColumn<QStringList>("rows");
+        QTest::newRow("two rows") << QStringList{"One", "Two"} << QStringList{"One", "Two"};
+        QTest::newRow("a row holding a comma splits") << QStringList{"a,b", "c"} << QStringList{"a", "b", "c"};
+    }
+    void openingRebuildsFromItsRows()
+    {
+        QFETCH(QStringList, designRows);
+        QFETCH(QStringList, rows);
+        QWidget window;
+        TPUMenu menu(&window);
+        menu.setGeometry(10, 10, 300, 50);
+        menu.addItems(designRows);
+        menu.setCurrentIndex(1);
+        ChoiceSpies spies(menu);
+
+        menu.Event_Open();
+        QCOMPARE(rowTexts(menu), rows);
+        QCOMPARE(menu.currentIndex(), 0);
+        QCOMPARE(menu.geometry(), QRect(QPoint(10, 10), oneLineSize(menu, rows)));
+        QCOMPARE(spies.count(), 0);
+    }
+
+    void tallRowMakesItTaller()
+    {
+        QWidget window;
+        TPUMenu menu(&window);
+        menu.SetPopup(QStringLiteral("one line"), 0);
+        const QSize oneLine = menu.size();
+        menu.SetPopup(QStringLiteral("one line,two\nlines"), 0);
+        const double lineHeight = QFontMetricsF(menu.font()).height();
+        QCOMPARE(menu.height(), Fw::toInt32(2 * lineHeight + 4));
+        QVERIFY(menu.height() > oneLine.height());
+    }
+
+    void userChoiceIsReported()
+    {
+        QWidget window;
+        TPUMenu menu(&window);
+        menu.SetPopup(QStringLiteral("a,b,c"), 0);
+        ChoiceSpies spies(menu);
+        QTest::keyClick(&menu, Qt::Key_Down);
+        QCOMPARE(menu.currentIndex(), 1);
+        QCOMPARE(spies.activated.count(), 1);
+        QCOMPARE(spies.activated.first().first().toInt(), 1);
+    }
+};
+
+QTEST_MAIN(TestTPUMenu)
+#include "tst_tpumenu.moc"
