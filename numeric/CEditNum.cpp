@@ -1,0 +1,322 @@
+#include "numeric/CEditNum.h"
+
+#include "kit/KitText.h"
+#include "kit/TFont.h"
+#include "platform/TextFunctions.h"
+#include "platform/UiService.h"
+#include "shell/ZizavBasic.h"
+
+#include <QLineEdit>
+#include <QPalette>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace NumericEntry;
+
+namespace {
+
+const QColor kWarningRed(255, 0, 0);
+const QColor kFieldBlack(0, 0, 0);
+const QColor kFieldWhite(255, 255, 255);
+
+Qt::Alignment alignmentFor(qint32 code)
+{
+    switch (code) {
+    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case 3: return Qt::AlignRight | Qt::AlignVCenter;
+    default: return Qt::AlignLeft | Qt::AlignVCenter;
+    }
+}
+
+} // namespace
+
+CEditNum::CEditNum(QWidget *parent)
+    : QWidget(parent)
+    , m_ef(new QLineEdit(this))
+{
+    setGeometry(0, 0, 80, 22);
+    m_ef->setGeometry(0, 0, 80, 22);
+    m_ef->setAlignment(alignmentFor(2));
+    m_ef->setFrame(true);
+    applyStyle();
+    connect(m_ef, &QLineEdit::textChanged, this, &CEditNum::EF_TextChange);
+}
+
+void CEditNum::Open()
+{
+    EF_Open();
+    Event_Open();
+}
+
+void CEditNum::Activate()
+{
+    Event_Activate();
+}
+
+void CEditNum::EF_Open()
+{
+    applyStyle();
+}
+
+void CEditNum::Event_Open()
+{
+    SetLangage();
+    m_textCanChange = true;
+    resize(Fw::saturatingAdd(m_ef->width(), Fw::saturatingMul(2, Margin)),
+           Fw::saturatingAdd(m_ef->height(), Fw::saturatingMul(2, Margin)));
+    m_ef->move(Margin, Margin);
+    AFormat = QStringLiteral("-###.0##");
+    applyStyle();
+    m_bounds.hasMax = false;
+    m_bounds.hasMin = false;
+}
+
+void CEditNum::Event_Activate()
+{
+    SetLangage();
+    Resize(Margin, m_ef->width());
+}
+
+void CEditNum::applyStyle()
+{
+    m_fontName = QStringLiteral("System");
+    m_fontSize = 0;
+    m_bold = false;
+    m_italic = false;
+    m_underline = false;
+    m_textColour = kFieldBlack;
+    applyTextColour(m_textColour);
+    QPalette palette = m_ef->palette();
+    palette.setColor(QPalette::Base, kFieldWhite);
+    m_ef->setPalette(palette);
+    applyFont();
+}
+
+void CEditNum::applyTextColour(const QColor &colour)
+{
+    QPalette palette = m_ef->palette();
+    palette.setColor(QPalette::Text, colour);
+    m_ef->setPalette(palette);
+}
+
+void CEditNum::applyFont()
+{
+    m_ef->setFont(KitText::fontFor(m_fontName, m_fontSize, m_bold, m_italic, m_underline));
+}
+
+void CEditNum::EF_TextChange()
+{
+    if (!m_textCanChange)
+        return;
+    m_warningFired = false;
+    if (m_type != Real && m_type != Integer)
+        return;
+    const Mode mode = Mode(m_type);
+    if (!scanText(mode))
+        return;
+    const double value = valueOf(m_ef->text(), mode);
+    m_value = value;
+    if (value != m_lastValue) {
+        // Recorded before the event so that a handler calling SetValue has the last word.
+        m_lastValue = value;
+        emit ValueChanged(value);
+    }
+}
+
+// Takes every rejected character out in one pass and then tests the bounds on
+// what is left, so a paste never leaves a half-checked text behind; one beep
+// tells of either fault.
+bool CEditNum::scanText(Mode mode)
+{
+    applyTextColour(m_textColour);
+    const Cleaned cleaned = clean(m_ef->text(), mode);
+    if (cleaned.removed > 0) {
+        writeGuarded(cleaned.text);
+        m_ef->setCursorPosition(int(cleaned.caret));
+    }
+    const BoundTest test = testBounds(cleaned.text, mode, m_bounds);
+    if (test.result != BoundBreak::None && !m_warningFired) {
+        showBoundWarning(test, mode);
+        UiService::Beep();
+        return false;
+    }
+    if (cleaned.removed > 0)
+        UiService::Beep();
+    return true;
+}
+
+void CEditNum::showBoundWarning(const BoundTest &test, Mode mode)
+{
+    const QString &templateText = test.result == BoundBreak::BelowMin ? m_strMin : m_strMax;
+    UiService::MsgBox(warningMessage(templateText, mode, test.value, test.bound));
+    applyTextColour(kWarningRed);
+    m_warningFired = true;
+}
+
+void CEditNum::writeGuarded(const QString &text)
+{
+    m_textCanChange = false;
+    m_ef->setText(text);
+    m_textCanChange = true;
+}
+
+// A write that the entry checks see. The line edit stays silent when the text
+// does not change (a step at a bound writes the same digits again), so the
+// checks are run directly then.
+void CEditNum::writeChecked(const QString &text)
+{
+    if (m_ef->text() == text)
+        EF_TextChange();
+    else
+        m_ef->setText(text);
+}
+
+void CEditNum::SetValue(double value)
+{
+    m_value = value;
+    m_textCanChange = false;
+    m_ef->setText(Fw::Format(m_value, AFormat));
+    m_type = Real;
+    m_textCanChange = true;
+    m_lastValue = m_value;
+}
+
+void CEditNum::SetValue(qint32 value)
+{
+    m_value = double(value);
+    m_textCanChange = false;
+    m_ef->setText(Fw::Str(m_value));
+    m_type = Integer;
+    m_textCanChange = true;
+    m_lastValue = m_value;
+}
+
+void CEditNum::SetMaxValue(qint32 value)
+{
+    m_bounds.iMax = value;
+    m_bounds.hasMax = true;
+}
+
+void CEditNum::SetMaxValue(double value)
+{
+    m_bounds.dMax = value;
+    m_bounds.hasMax = true;
+}
+
+void CEditNum::SetMinValue(qint32 value)
+{
+    m_bounds.iMin = value;
+    m_bounds.hasMin = true;
+}
+
+void CEditNum::SetMinValue(double value)
+{
+    m_bounds.dMin = value;
+    m_bounds.hasMin = true;
+}
+
+void CEditNum::SetLangage()
+{
+    WarningTemplates templates;
+    if (!templatesFor(ZizavBasic::Langage, templates))
+        return;
+    m_strMin = templates.min;
+    m_strMax = templates.max;
+}
+
+void CEditNum::SetStep(double step)
+{
+    DPas = std::fabs(step);
+}
+
+void CEditNum::SetStep(qint32 step)
+{
+    IPas = absStep(step);
+}
+
+void CEditNum::Increase()
+{
+    stepOnce(Direction::Up);
+}
+
+void CEditNum::Decrease()
+{
+    stepOnce(Direction::Down);
+}
+
+void CEditNum::stepOnce(Direction direction)
+{
+    if (m_type != Real && m_type != Integer)
+        return;
+    const StepResult result = step(m_ef->text(), Mode(m_type), direction, IPas, DPas, m_bounds, AFormat);
+    writeChecked(result.text);
+    m_value = result.value;
+}
+
+void CEditNum::Resize(qint32 margin, qint32 width)
+{
+    m_ef->resize(width, m_ef->height());
+    const qint32 fieldHeight = Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font()));
+    Margin = Fw::toInt32(std::max(double(margin), 5.0));
+    m_ef->resize(m_ef->width(), fieldHeight);
+    resize(Fw::saturatingAdd(m_ef->width(), Fw::saturatingMul(2, Margin)),
+           Fw::saturatingAdd(m_ef->height(), Fw::saturatingMul(2, Margin)));
+    m_ef->move(Margin, Margin);
+}
+
+void CEditNum::SetTextColor(const QColor &colour)
+{
+    m_textColour = colour;
+    applyTextColour(colour);
+}
+
+void CEditNum::SetBackColor(const QColor &colour)
+{
+    m_backColor = colour;
+}
+
+void CEditNum::SetTextBold(bool bold)
+{
+    m_bold = bold;
+    applyFont();
+}
+
+void CEditNum::SetTextItalic(bool italic)
+{
+    m_italic = italic;
+    applyFont();
+}
+
+void CEditNum::SetTextUnderline(bool underline)
+{
+    m_underline = underline;
+    applyFont();
+}
+
+void CEditNum::SetTextSize(qint32 size)
+{
+    m_fontSize = size;
+    applyFont();
+}
+
+void CEditNum::SetTextFont(const QString &name)
+{
+    m_fontName = name;
+    applyFont();
+}
+
+void CEditNum::SetTextAlign(qint32 alignment)
+{
+    m_ef->setAlignment(alignmentFor(alignment));
+}
+
+void CEditNum::SetTextFont(const TFont &font)
+{
+    SetTextFont(font.Name);
+    SetTextSize(font.Size);
+    SetTextColor(font.Colour);
+    SetTextBold(font.Bold);
+    SetTextItalic(font.Italic);
+    SetTextUnderline(font.UnderLine);
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "numeric/NumericEntry.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class QLineEdit;
+class TFont;
+
+// The numeric entry field: a container around one line edit, EF, that accepts
+// only a well-formed integer (mode 0) or real number (mode 2) as it is typed,
+// pasted or written by a step, tests it against optional bounds with a warning
+// in the interface language, and reports each new value through ValueChanged.
+//
+// Life cycle: the owner creates the field, then calls Open() once (its opening
+// step) and Activate() each time its window is shown. Until Open() or the first
+// SetValue every change of the text is ignored, and Open() switches the bounds
+// off, so owners set bounds after opening.
+class CEditNum : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    explicit CEditNum(QWidget *parent = nullptr);
+
+    QLineEdit *EF() const { return m_ef; }
+
+    // The opening step: the field's style defaults, the warning texts of the
+    // current language, the size around the field, the real format
+    // "-###.0##"; the entry checks start and the bounds are switched off.
+    void Open();
+    // The activation step, once per showing of the owner's window: the warning
+    // texts follow the current language and the field re-measures its height
+    // from its font, with a margin of at least 5.
+    void Activate();
+
+    // Write the value with the checks closed: no event, no bound test. The
+    // Double form switches to real mode and writes with AFormat, the Int32 form
+    // to integer mode. The value also counts as the last one reported.
+    void SetValue(double value);
+    void SetValue(qint32 value);
+    double GetValue() const { return m_value; }
+
+    // Bounds take effect at the next change of the text. One switch per bound
+    // serves both modes; the mode in force picks the Int32 or the Double bound.
+    void SetMaxValue(qint32 value);
+    void SetMaxValue(double value);
+    void SetMinValue(qint32 value);
+    void SetMinValue(double value);
+
+    // The bound warnings of ZizavBasic::Langage as it is now; another index
+    // than 0, 1 or 2 keeps the texts as they were.
+    void SetLangage();
+
+    void SetStep(double step);
+    void SetStep(qint32 step);
+    // One step from the text on screen, clamped to the maximum and then the
+    // minimum; the written text goes through the entry checks like a typed one.
+    void Increase();
+    void Decrease();
+
+    // margin: at least 5; width: the width of EF. EF's height follows its font.
+    void Resize(qint32 margin, qint32 width);
+
+    // The colour given here is the field's normal text colour: it also comes
+    // back when a warning's red is cleared.
+    void SetTextColor(const QColor &colour);
+    // Recorded only: the field keeps its white background.
+    void SetBackColor(const QColor &colour);
+    void SetTextBold(bool bold);
+    void SetTextItalic(bool italic);
+    void SetTextUnderline(bool underline);
+    // Pixels; 0 is the application's default size.
+    void SetTextSize(qint32 size);
+    // "System" (or an empty name) is the application's default font.
+    void SetTextFont(const QString &name);
+    // 0 default, 1 left, 2 centred, 3 right.
+    void SetTextAlign(qint32 alignment);
+    void SetTextFont(const TFont &font);
+
+    qint32 Margin = 0;
+    double DPas = 0.0;
+    QString AFormat;
+    qint32 IPas = 0;
+
+signals:
+    void ValueChanged(double value);
+
+public slots:
+    // The entry path, run on every change of EF's text.
+    void EF_TextChange();
+
+private:
+    void EF_Open();
+    void Event_Open();
+    void Event_Activate();
+
+    bool scanText(NumericEntry::Mode mode);
+    void showBoundWarning(const NumericEntry::BoundTest &test, NumericEntry::Mode mode);
+    void stepOnce(NumericEntry::Direction direction);
+    void writeGuarded(const QString &text);
+    void writeChecked(const QString &text);
+    void applyStyle();
+    void applyTextColour(const QColor &colour);
+    void applyFont();
+
+    QLineEdit *m_ef = nullptr;
+    double m_value = 0.0;
+    bool m_textCanChange = false;
+    qint32 m_type = NumericEntry::Integer;
+    NumericEntry::Bounds m_bounds;
+    QString m_strMin;
+    QString m_strMax;
+    bool m_warningFired = false;
+    double m_lastValue = -0.123456;
+    QColor m_backColor = QColor(0, 0, 0);
+    QColor m_textColour = QColor(0, 0, 0);
+    QString m_fontName = QStringLiteral("System");
+    qint32 m_fontSize = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
+};

@@ -1,0 +1,253 @@
+#include "numeric/CombiEditNumBase.h"
+
+#include "kit/STText.h"
+#include "kit/TFont.h"
+#include "numeric/CEditNum.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+CombiEditNumBase::CombiEditNumBase(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    m_EditNumC = new CEditNum(this);
+    m_EditNumC->setObjectName(QStringLiteral("EditNumC"));
+    m_EditNumC->setVisible(false);
+    connect(m_EditNumC, &CEditNum::ValueChanged, this, &CombiEditNumBase::EditNumC_ValueChanged);
+
+    m_STTextC = new STText(this);
+    m_STTextC->setObjectName(QStringLiteral("STTextC"));
+    m_STTextC->setVisible(false);
+}
+
+void CombiEditNumBase::setArrowPart(QWidget *arrows)
+{
+    m_arrows = arrows;
+    m_arrows->setVisible(false);
+}
+
+void CombiEditNumBase::Open()
+{
+    m_EditNumC->Open();
+    m_STTextC->Event_Open();
+    openArrows();
+    Event_Open();
+}
+
+void CombiEditNumBase::Activate()
+{
+    m_EditNumC->Activate();
+    Event_Activate();
+}
+
+void CombiEditNumBase::Event_Open()
+{
+    m_arrows->resize(openedArrowSize());
+    Setlangage();
+}
+
+void CombiEditNumBase::Event_Activate()
+{
+    m_EditNumC->SetLangage();
+}
+
+void CombiEditNumBase::Setlangage()
+{
+    m_EditNumC->SetLangage();
+}
+
+void CombiEditNumBase::EditNumC_ValueChanged(double value)
+{
+    emit CValueChanged(value);
+}
+
+void CombiEditNumBase::Resize(qint32 margin, qint32 width, const QColor &outline)
+{
+    m_arrows->setVisible(false);
+    m_margin = margin;
+    m_outline = true;
+    m_outlineColor = outline;
+    arrangeParts(width);
+}
+
+void CombiEditNumBase::Resize(qint32 margin, qint32 width)
+{
+    m_arrows->setVisible(false);
+    m_margin = margin;
+    m_outline = false;
+    m_outlineColor = QColor(127, 127, 127);
+    arrangeParts(width);
+}
+
+void CombiEditNumBase::arrangeParts(qint32 width)
+{
+    m_EditNumC->Resize(fieldMargin(m_outline), width);
+    Dispose();
+    m_arrows->setVisible(true);
+    m_EditNumC->setVisible(true);
+    m_STTextC->setVisible(true);
+}
+
+void CombiEditNumBase::Dispose()
+{
+    const CombiLayout::Parts parts{m_STTextC->size(), m_EditNumC->size(), m_arrows->size()};
+    const CombiLayout::Arrangement current{m_STTextC->pos(), m_EditNumC->pos(), m_arrows->pos(), size()};
+    const CombiLayout::Arrangement next = arrange(current, parts, m_margin);
+    m_STTextC->move(next.caption);
+    m_EditNumC->move(next.field);
+    m_arrows->move(next.arrows);
+    resize(next.container);
+}
+
+void CombiEditNumBase::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    if (!m_outline)
+        return;
+    QPainter painter(this);
+    painter.setPen(QPen(m_outlineColor, 1));
+    painter.setBrush(Qt::NoBrush);
+    // The frame's outer pixels are the control's own edge pixels.
+    const double radius = std::max(0, m_margin);
+    painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), radius, radius);
+}
+
+void CombiEditNumBase::SetValue(qint32 value)
+{
+    m_EditNumC->SetValue(value);
+}
+
+void CombiEditNumBase::SetValue(double value)
+{
+    m_EditNumC->SetValue(value);
+}
+
+void CombiEditNumBase::SetValue(double value, const QString &format)
+{
+    m_EditNumC->SetValue(value);
+    m_EditNumC->AFormat = format;
+}
+
+void CombiEditNumBase::SetMaxValue(qint32 value)
+{
+    m_EditNumC->SetMaxValue(value);
+}
+
+void CombiEditNumBase::SetMaxValue(double value)
+{
+    m_EditNumC->SetMaxValue(value);
+}
+
+void CombiEditNumBase::SetMinValue(qint32 value)
+{
+    m_EditNumC->SetMinValue(value);
+}
+
+void CombiEditNumBase::SetMinValue(double value)
+{
+    m_EditNumC->SetMinValue(value);
+}
+
+void CombiEditNumBase::SetStep(double step)
+{
+    m_EditNumC->SetStep(step);
+}
+
+void CombiEditNumBase::SetStep(qint32 step)
+{
+    m_EditNumC->SetStep(step);
+}
+
+double CombiEditNumBase::GetValue() const
+{
+    return m_EditNumC->GetValue();
+}
+
+void CombiEditNumBase::SetText(const QString &text)
+{
+    m_STTextC->SetText(text);
+}
+
+void CombiEditNumBase::SetTextColor(const QColor &colour)
+{
+    m_EditNumC->SetTextColor(colour);
+}
+
+void CombiEditNumBase::SetTextFont(const QString &name)
+{
+    m_EditNumC->SetTextFont(name);
+}
+
+void CombiEditNumBase::SetTextSize(qint32 size)
+{
+    m_EditNumC->SetTextSize(size);
+}
+
+void CombiEditNumBase::SetTextBold(bool bold)
+{
+    m_EditNumC->SetTextBold(bold);
+}
+
+void CombiEditNumBase::SetTextItalic(bool italic)
+{
+    m_EditNumC->SetTextItalic(italic);
+}
+
+void CombiEditNumBase::SetTextUnderline(bool underline)
+{
+    m_EditNumC->SetTextUnderline(underline);
+}
+
+void CombiEditNumBase::SetTextColor(const QColor &field, const QColor &caption)
+{
+    m_EditNumC->SetTextColor(field);
+    m_STTextC->SetTextColor(caption);
+}
+
+void CombiEditNumBase::SetTextFont(const QString &field, const QString &caption)
+{
+    m_EditNumC->SetTextFont(field);
+    m_STTextC->SetTextFont(caption);
+}
+
+void CombiEditNumBase::SetTextSize(qint32 field, qint32 caption)
+{
+    m_EditNumC->SetTextSize(field);
+    m_STTextC->SetTextSize(caption);
+}
+
+void CombiEditNumBase::SetTextBold(bool field, bool caption)
+{
+    m_EditNumC->SetTextBold(field);
+    m_STTextC->SetTextBold(caption);
+}
+
+void CombiEditNumBase::SetTextItalic(bool field, bool caption)
+{
+    m_EditNumC->SetTextItalic(field);
+    m_STTextC->SetTextItalic(caption);
+}
+
+void CombiEditNumBase::SetTextUnderline(bool field, bool caption)
+{
+    m_EditNumC->SetTextUnderline(field);
+    m_STTextC->SetTextUnderline(caption);
+}
+
+void CombiEditNumBase::SetTextTransparent(bool transparent)
+{
+    m_STTextC->SetTextTransparent(transparent);
+}
+
+void CombiEditNumBase::SetTextFont(const TFont &field)
+{
+    m_EditNumC->SetTextFont(field);
+}
+
+void CombiEditNumBase::SetTextFont(const TFont &field, const TFont &caption)
+{
+    m_EditNumC->SetTextFont(field);
+    m_STTextC->SetTextFont(caption);
+}

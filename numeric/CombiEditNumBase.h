@@ -1,0 +1,127 @@
+#pragma once
+
+#include "numeric/CombiLayout.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+class CEditNum;
+class STText;
+class TFont;
+
+// What the three combined numeric fields share: a numeric field EditNumC, a
+// caption STTextC and a pair of step arrows, the relay of the field's value as
+// CValueChanged, the setters forwarded to field and caption, the rounded
+// outline, and the two Resize forms. The concrete classes supply the arrows,
+// their handlers and their arrangement.
+//
+// Forwarding rule: a one-argument style setter styles the field only; a
+// two-argument one styles the field with the first value and then the caption
+// with the second. Value, bound and step setters reach the field's operation
+// of the same argument type; nothing is checked, repainted or laid out again.
+//
+// Life cycle: the parts are created hidden. The owner calls Open() once after
+// creating the control, sets DispoLeg, DispoArrow and the text styles, then
+// SetText, then Resize (which arranges and shows the parts), then value,
+// bounds and step; and Activate() each time its window is shown.
+class CombiEditNumBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    CEditNum *EditNumC() const { return m_EditNumC; }
+    STText *STTextC() const { return m_STTextC; }
+
+    // The opening step: the parts open in the order they were created, then
+    // the arrows get their working size and the field its warning texts.
+    void Open();
+    // The activation step: the field's own activation (its warning language
+    // and its height from its font), then the field's warning texts again.
+    void Activate();
+
+    void SetValue(qint32 value);
+    void SetValue(double value);
+    // Writes the value in the format in force, then makes `format` the field's
+    // format for its next real value.
+    void SetValue(double value, const QString &format);
+    void SetMaxValue(qint32 value);
+    void SetMaxValue(double value);
+    void SetMinValue(qint32 value);
+    void SetMinValue(double value);
+    void SetStep(double step);
+    void SetStep(qint32 step);
+    double GetValue() const;
+    // The caption takes the text and sizes itself to it; nothing moves until
+    // the next Resize.
+    void SetText(const QString &text);
+
+    // Arranges the parts around a field whose text box is `width` wide, with
+    // `margin` pixels at the edges, and shows them. The colour form also
+    // draws a 1-pixel rounded outline in that colour.
+    void Resize(qint32 margin, qint32 width, const QColor &outline);
+    void Resize(qint32 margin, qint32 width);
+
+    void SetTextColor(const QColor &colour);
+    void SetTextFont(const QString &name);
+    void SetTextSize(qint32 size);
+    void SetTextBold(bool bold);
+    void SetTextItalic(bool italic);
+    void SetTextColor(const QColor &field, const QColor &caption);
+    void SetTextFont(const QString &field, const QString &caption);
+    void SetTextSize(qint32 field, qint32 caption);
+    void SetTextBold(bool field, bool caption);
+    void SetTextItalic(bool field, bool caption);
+    // Accepted for callers that forward it; the caption has no transparency of its own.
+    void SetTextTransparent(bool transparent);
+    void SetTextFont(const TFont &field);
+    void SetTextFont(const TFont &field, const TFont &caption);
+
+    // The sides of caption and arrows; read by the next Resize.
+    qint32 DispoLeg = 0;
+    qint32 DispoArrow = 0;
+
+signals:
+    void CValueChanged(double value);
+
+public slots:
+    void EditNumC_ValueChanged(double value);
+
+protected:
+    explicit CombiEditNumBase(QWidget *parent);
+
+    // The concrete class creates its arrows after the field and the caption
+    // and hands them over here, so the parts exist in their design order.
+    void setArrowPart(QWidget *arrows);
+    QWidget *arrowPart() const { return m_arrows; }
+
+    // Public in the forms that have underline setters.
+    void SetTextUnderline(bool underline);
+    void SetTextUnderline(bool field, bool caption);
+
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The arrows' own opening step, if they have one.
+    virtual void openArrows() = 0;
+    virtual QSize openedArrowSize() const = 0;
+    // The margin handed to the field's own Resize.
+    virtual qint32 fieldMargin(bool outline) const = 0;
+    virtual CombiLayout::Arrangement arrange(const CombiLayout::Arrangement &current, const CombiLayout::Parts &parts,
+                                             qint32 margin) const = 0;
+
+    void Event_Open();
+    void Event_Activate();
+    void Setlangage();
+    void arrangeParts(qint32 width);
+    void Dispose();
+
+    CEditNum *m_EditNumC = nullptr;
+    STText *m_STTextC = nullptr;
+    QWidget *m_arrows = nullptr;
+    bool m_outline = false;
+    qint32 m_margin = 0;
+    QColor m_outlineColor = QColor(127, 127, 127);
+};

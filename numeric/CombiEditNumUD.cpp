@@ -1,0 +1,56 @@
+#include "numeric/CombiEditNumUD.h"
+
+#include "kit/ArrowUD.h"
+#include "kit/STText.h"
+#include "numeric/CEditNum.h"
+
+CombiEditNumUD::CombiEditNumUD(QWidget *parent)
+    : CombiEditNumBase(parent)
+{
+    setGeometry(32, 32, 100, 50);
+    EditNumC()->setGeometry(11, 25, 50, 22);
+    STTextC()->setGeometry(11, 0, 80, 22);
+    m_ArrowUDC = new ArrowUD(this);
+    m_ArrowUDC->setObjectName(QStringLiteral("ArrowUDC"));
+    m_ArrowUDC->setGeometry(64, 25, 11, 30);
+    setArrowPart(m_ArrowUDC);
+    connect(m_ArrowUDC, &ArrowUD::Up, this, &CombiEditNumUD::ArrowUDC_Up);
+    connect(m_ArrowUDC, &ArrowUD::Down, this, &CombiEditNumUD::ArrowUDC_Down);
+}
+
+void CombiEditNumUD::ArrowUDC_Up(qint32 X, qint32 Y)
+{
+    Q_UNUSED(X);
+    Q_UNUSED(Y);
+    EditNumC()->Increase();
+    update();
+}
+
+void CombiEditNumUD::ArrowUDC_Down(qint32 X, qint32 Y)
+{
+    Q_UNUSED(X);
+    Q_UNUSED(Y);
+    EditNumC()->Decrease();
+    update();
+}
+
+void CombiEditNumUD::openArrows()
+{
+    m_ArrowUDC->Event_Open();
+}
+
+QSize CombiEditNumUD::openedArrowSize() const
+{
+    return {12, 31};
+}
+
+qint32 CombiEditNumUD::fieldMargin(bool outline) const
+{
+    return outline ? 4 : 0;
+}
+
+CombiLayout::Arrangement CombiEditNumUD::arrange(const CombiLayout::Arrangement &current,
+                                                  const CombiLayout::Parts &parts, qint32 margin) const
+{
+    return CombiLayout::disposeUpDown(current, parts, DispoLeg, DispoArrow, margin);
+}

@@ -1,0 +1,602 @@
+#include "kit/TFont.h"
+#include "numeric/CEditNum.h"
+#include "platform/RecordingUi.h"
+#include "platform/TextFunctions.h"
+#include "shell/ZizavBasic.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+const QColor kRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+
+QColor textColour(const CEditNum &field)
+{
+    return field.EF()->palette().color(QPalette::Text);
+}
+
+QList<double> reported(const QSignalSpy &spy)
+{
+    QList<double> values;
+    for (const QList<QVariant> &args : spy)
+        values.append(args.at(0).toDouble());
+    return values;
+}
+
+// A field as a window leaves it after creating and opening it.
+struct OpenedField {
+    CEditNum field;
+    QSignalSpy spy{&field, &CEditNum::ValueChanged};
+
+    OpenedField()
+    {
+        field.Open();
+        field.show();
+    }
+
+    void type(const QString &keys) { QTest::keyClicks(field.EF(), keys); }
+    // A real field with an empty text, as after the user cleared it.
+    void makeRealAndEmpty()
+    {
+        field.SetValue(1.5);
+        field.EF()->clear();
+        spy.clear();
+    }
+};
+
+} // namespace
+
+class TestCEditNum : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { ZizavBasic::Langage = 0; }
+    void cleanup() { ZizavBasic::Langage = 0; }
+
+    void designSizes()
+    {
+        CEditNum field;
+        QCOMPARE(field.size(), QSize(80, 22));
+        QCOMPARE(field.EF()->geometry(), QRect(0, 0, 80, 22));
+        QCOMPARE(field.EF()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        QCOMPARE(QString(CEditNum::Version), QStringLiteral("2.0.5"));
+    }
+
+    void closedUntilOpen()
+    {
+        RecordingUi ui;
+        CEditNum field;
+        QSignalSpy spy(&field, &CEditNum::ValueChanged);
+        QTest::keyClicks(field.EF(), QStringLiteral("4x"));
+        QCOMPARE(field.EF()->text(), QStringLiteral("4x"));
+        QCOMPARE(spy.size(), 0);
+        QCOMPARE(ui.beeps, 0);
+        field.Open();
+        QCOMPARE(field.AFormat, QStringLiteral("-###.0##"));
+        QTest::keyClicks(field.EF(), QStringLiteral("2"));
+        QCOMPARE(field.EF()->text(), QStringLiteral("42"));
+    }
+
+    void firstSetValueOpensTheChecks()
+    {
+        RecordingUi ui;
+        CEditNum field;
+        QSignalSpy spy(&field, &CEditNum::ValueChanged);
+        field.SetValue(3);
+        QCOMPARE(spy.size(), 0);
+        QTest::keyClicks(field.EF(), QStringLiteral("x"));
+        QCOMPARE(field.EF()->text(), QStringLiteral("3"));
+        QCOMPARE(ui.beeps, 1);
+    }
+
+    // What a user sees while typing, key by key.
+    void typing_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<int>("beeps");
+        QTest::addColumn<QList<double>>("values");
+
+        QTest::newRow("42 reports 4 then 42") << false << "42" << "42" << 2 << 0 << QList<double>{4, 42};
+        QTest::newRow("e into empty real") << true << "e" << "" << 0 << 1 << QList<double>{};
+        QTest::newRow("second point") << true << "1.2." << "1.2" << 3 << 1 << QList<double>{1, 1.2};
+        QTest::newRow("comma decimal") << true << "1,5" << "1,5" << 3 << 0 << QList<double>{1, 1.5};
+        QTest::newRow("exponent") << true << "1.5e-3" << "1.5e-3" << 6 << 0
+                                  << QList<double>{1, 1.5, 0.0015};
+        QTest::newRow("sign and point") << true << "-.5" << "-.5" << 3 << 0 << QList<double>{-0.5};
+        QTest::newRow("point after exponent") << true << "1e5." << "1e5" << 3 << 1 << QList<double>{1, 100000};
+        // The cleaned text goes on through the checks: an empty field reads 0, as when cleared.
+        QTest::newRow("int point") << false << "." << "" << 0 << 1 << QList<double>{0};
+        QTest::newRow("int comma") << false << "1," << "1" << 1 << 1 << QList<double>{1};
+        QTest::newRow("int e") << false << "2e" << "2" << 1 << 1 << QList<double>{2};
+        QTest::newRow("int E") << false << "2E" << "2" << 1 << 1 << QList<double>{2};
+        QTest::newRow("int blank") << false << "2 " << "2" << 1 << 1 << QList<double>{2};
+        QTest::newRow("int lone minus") << false << "-" << "-" << 1 << 0 << QList<double>{0};
+        QTest::newRow("int negative") << false << "-7" << "-7" << 2 << 0 << QList<double>{0, -7};
+        QTest::newRow("huge real exponent") << true << "1e309" << "1e30" << 4 << 1 << QList<double>{1, 1000, 1e30};
+    }
+    void typing()
+    {
+        QFETCH(bool, real);
+        QFETCH(QString, keys);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(int, beeps);
+        QFETCH(QList<double>, values);
+        RecordingUi ui;
+        OpenedField f;
+        if (real)
+            f.makeRealAndEmpty();
+        f.type(keys);
+        QCOMPARE(f.field.EF()->text(), text);
+        QCOMPARE(f.field.EF()->cursorPosition(), caret);
+        QCOMPARE(ui.beeps, beeps);
+        QCOMPARE(reported(f.spy), values);
+        QVERIFY(ui.boxes.isEmpty());
+    }
+
+    void rejectedCharacterKeepsTheValue()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.type(QStringLiteral("12"));
+        f.spy.clear();
+        f.type(QStringLiteral("x"));
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("12"));
+        QCOMPARE(f.field.GetValue(), 12.0);
+        QCOMPARE(f.spy.size(), 0);
+    }
+
+    void typedInTheMiddle()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.type(QStringLiteral("123"));
+        f.field.EF()->setCursorPosition(1);
+        f.type(QStringLiteral("-"));
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("123"));
+        QCOMPARE(f.field.EF()->cursorPosition(), 1);
+        QCOMPARE(ui.beeps, 1);
+    }
+
+    void clearingReportsTheEmptyValue()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.type(QStringLiteral("5"));
+        f.field.SetMinValue(3);
+        f.field.EF()->clear();
+        QCOMPARE(reported(f.spy), (QList<double>{5, 0}));
+        QVERIFY(ui.boxes.isEmpty());
+    }
+
+    // Pasted text is cleaned whole, with one beep, and then bound-tested.
+    void paste_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<bool>("max100");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::addColumn<QList<double>>("values");
+
+        QTest::newRow("12a3b") << "12a3b" << false << "123" << 2 << QStringList{} << QList<double>{123};
+        QTest::newRow("clean paste") << "77" << false << "77" << 2 << QStringList{} << QList<double>{77};
+        QTest::newRow("huge over max") << "99999999999" << true << "99999999999" << 11
+                                       << QStringList{"The value (2147483647) is greater than the maximum allowed (100)"}
+                                       << QList<double>{};
+        QTest::newRow("cleaned then over max") << "1x2x3" << true << "123" << 1
+                                               << QStringList{"The value (123) is greater than the maximum allowed (100)"}
+                                               << QList<double>{};
+        QTest::newRow("nothing left") << "abc" << true << "" << 0 << QStringList{} << QList<double>{0};
+    }
+    void paste()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(bool, max100);
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QStringList, boxes);
+        QFETCH(QList<double>, values);
+        RecordingUi ui;
+        OpenedField f;
+        if (max100)
+            f.field.SetMaxValue(100);
+        QGuiApplication::clipboard()->setText(pasted);
+        if (QGuiApplication::clipboard()->text() != pasted)
+            QSKIP("no clipboard on this platform");
+        f.field.EF()->paste();
+        QCOMPARE(f.field.EF()->text(), text);
+        QCOMPARE(f.field.EF()->cursorPosition(), caret);
+        QCOMPARE(ui.beeps, 1 - int(pasted == text && boxes.isEmpty()));
+        QStringList shown;
+        for (const RecordingUi::Box &box : ui.boxes)
+            shown << box.text;
+        QCOMPARE(shown, boxes);
+        QCOMPARE(reported(f.spy), values);
+        QCOMPARE(textColour(f.field), boxes.isEmpty() ? kBlack : kRed);
+    }
+
+    void minimumWarningThenAccepted()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMinValue(10);
+        f.type(QStringLiteral("1"));
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(ui.boxes.first().text, QStringLiteral("The value (1) is less than the minimum allowed (10)"));
+        QCOMPARE(ui.boxes.first().code, 0);
+        QVERIFY(ui.boxes.first().title.isEmpty());
+        QCOMPARE(textColour(f.field), kRed);
+        QCOMPARE(ui.beeps, 1);
+        QCOMPARE(f.spy.size(), 0);
+        f.type(QStringLiteral("5"));
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(textColour(f.field), kBlack);
+        QCOMPARE(reported(f.spy), QList<double>{15});
+        QCOMPARE(f.field.GetValue(), 15.0);
+    }
+
+    void maximumWarnsAtEveryChange()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMaxValue(100);
+        f.type(QStringLiteral("99"));
+        f.type(QStringLiteral("9"));
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(ui.boxes.last().text, QStringLiteral("The value (999) is greater than the maximum allowed (100)"));
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("999"));
+        QCOMPARE(textColour(f.field), kRed);
+        QCOMPARE(f.field.GetValue(), 99.0);
+        f.type(QStringLiteral("9"));
+        QCOMPARE(ui.boxes.size(), 2);
+        QCOMPARE(ui.beeps, 2);
+        QCOMPARE(f.field.GetValue(), 99.0);
+        QCOMPARE(reported(f.spy), (QList<double>{9, 99}));
+    }
+
+    void boundsEdges_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box");
+
+        QTest::newRow("equal to max passes") << -1000 << 100 << "100" << "";
+        QTest::newRow("equal to min passes") << 10 << 1000 << "10" << "";
+        QTest::newRow("min wins") << 10 << 5 << "7" << "The value (7) is less than the minimum allowed (10)";
+    }
+    void boundsEdges()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(QString, text);
+        QFETCH(QString, box);
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMinValue(min);
+        f.field.SetMaxValue(max);
+        f.field.EF()->setText(text);
+        QCOMPARE(ui.boxes.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(ui.boxes.first().text, box);
+        else
+            QCOMPARE(f.field.GetValue(), text.toDouble());
+    }
+
+    void realModeUsesDoubleBounds()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetValue(0.5);
+        f.field.SetMaxValue(100);
+        f.field.EF()->setText(QStringLiteral("1"));
+        QCOMPARE(ui.boxes.size(), 1);
+        f.field.EF()->setText(QStringLiteral("0"));
+        f.field.EF()->setText(QStringLiteral("-3"));
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(f.field.GetValue(), -3.0);
+    }
+
+    void localisedRealWarnings_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("french") << 1
+                                << QString::fromUtf8("La valeur (1.200000e+1) est supérieure au maximum permis "
+                                                     "(1.050000e+1)");
+        QTest::newRow("german") << 2
+                                << QString::fromUtf8("Der Wert (1.200000e+1) ist größer als die maximal erlaubte "
+                                                     "(1.050000e+1)");
+        QTest::newRow("english") << 0 << "The value (1.200000e+1) is greater than the maximum allowed (1.050000e+1)";
+    }
+    void localisedRealWarnings()
+    {
+        QFETCH(int, langage);
+        QFETCH(QString, box);
+        RecordingUi ui;
+        OpenedField f;
+        ZizavBasic::Langage = langage;
+        f.field.SetLangage();
+        f.field.SetValue(2.5);
+        f.field.SetMaxValue(10.5);
+        f.field.EF()->setText(QStringLiteral("12"));
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(ui.boxes.first().text, box);
+    }
+
+    void languageFollowsActivation()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMaxValue(1);
+        ZizavBasic::Langage = 2;
+        f.field.EF()->setText(QStringLiteral("5"));
+        QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("The value")));
+        f.field.Activate();
+        f.field.EF()->setText(QStringLiteral("6"));
+        QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("Der Wert")));
+        // An unknown language keeps the texts in force.
+        ZizavBasic::Langage = 7;
+        f.field.Activate();
+        f.field.EF()->setText(QStringLiteral("7"));
+        QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("Der Wert")));
+    }
+
+    void setValueWritesSilently()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMaxValue(1);
+        f.field.SetValue(2.5);
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("2.5"));
+        QCOMPARE(f.field.GetValue(), 2.5);
+        QCOMPARE(f.spy.size(), 0);
+        QVERIFY(ui.boxes.isEmpty());
+        f.field.SetValue(42);
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("42"));
+        QCOMPARE(f.field.GetValue(), 42.0);
+        QCOMPARE(f.spy.size(), 0);
+        // Integer mode again: a point is refused.
+        f.field.SetMaxValue(1000);
+        f.type(QStringLiteral("."));
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("42"));
+        QCOMPARE(ui.beeps, 1);
+    }
+
+    void setValueCountsAsReported()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.type(QStringLiteral("5"));
+        f.field.SetValue(7);
+        f.field.EF()->selectAll();
+        f.type(QStringLiteral("5"));
+        QCOMPARE(reported(f.spy), (QList<double>{5, 5}));
+        // The value set is not reported again when typed back.
+        f.field.SetValue(8);
+        f.field.EF()->selectAll();
+        f.type(QStringLiteral("8"));
+        QCOMPARE(reported(f.spy), (QList<double>{5, 5}));
+    }
+
+    void setValueLeavesRedText()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMaxValue(5);
+        f.type(QStringLiteral("9"));
+        QCOMPARE(textColour(f.field), kRed);
+        f.field.SetValue(3);
+        QCOMPARE(textColour(f.field), kRed);
+        f.type(QStringLiteral("0"));
+        QCOMPARE(textColour(f.field), kRed);
+    }
+
+    void openSwitchesBoundsOff()
+    {
+        RecordingUi ui;
+        CEditNum field;
+        field.SetMaxValue(1);
+        field.Open();
+        field.EF()->setText(QStringLiteral("50"));
+        QVERIFY(ui.boxes.isEmpty());
+        QCOMPARE(field.GetValue(), 50.0);
+    }
+
+    void increaseToTheMaximum()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.type(QStringLiteral("7"));
+        f.spy.clear();
+        f.field.SetStep(5);
+        f.field.SetMaxValue(10);
+        f.field.Increase();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("10"));
+        QCOMPARE(reported(f.spy), QList<double>{10});
+        QCOMPARE(f.field.GetValue(), 10.0);
+        f.field.Increase();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("10"));
+        QCOMPARE(f.spy.size(), 1);
+        QCOMPARE(f.field.GetValue(), 10.0);
+        QVERIFY(ui.boxes.isEmpty());
+    }
+
+    // The minimum is applied last and wins; the written text then breaks the
+    // maximum, and each further step at that bound runs the checks again even
+    // though the text does not change.
+    void minimumWinsOverMaximum()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetValue(0);
+        f.field.SetStep(1);
+        f.field.SetMinValue(20);
+        f.field.SetMaxValue(10);
+        f.field.Increase();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("20"));
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(ui.boxes.first().text, QStringLiteral("The value (20) is greater than the maximum allowed (10)"));
+        QCOMPARE(textColour(f.field), kRed);
+        QCOMPARE(f.field.GetValue(), 20.0);
+        f.field.Decrease();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("20"));
+        QCOMPARE(ui.boxes.size(), 2);
+        QCOMPARE(f.spy.size(), 0);
+    }
+
+    void stepBringsRedTextBack()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMaxValue(100);
+        f.field.SetStep(1);
+        f.type(QStringLiteral("999"));
+        QCOMPARE(textColour(f.field), kRed);
+        f.field.Decrease();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("100"));
+        QCOMPARE(textColour(f.field), kBlack);
+        QCOMPARE(f.spy.last().at(0).toDouble(), 100.0);
+    }
+
+    void realStepReportsTheTextValue()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetValue(0.1);
+        f.field.SetStep(-0.2);
+        QCOMPARE(f.field.DPas, 0.2);
+        f.field.Increase();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral(".3"));
+        QCOMPARE(reported(f.spy), QList<double>{0.3});
+        QCOMPARE(f.field.GetValue(), 0.1 + 0.2);
+    }
+
+    void stepsSaturate()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        const qint32 max = std::numeric_limits<qint32>::max();
+        const qint32 min = std::numeric_limits<qint32>::min();
+        f.field.SetStep(min);
+        QCOMPARE(f.field.IPas, max);
+        f.field.SetValue(max);
+        f.field.Increase();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("2147483647"));
+        f.field.SetValue(min);
+        f.field.Decrease();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("-2147483648"));
+        QCOMPARE(f.field.GetValue(), double(min));
+        f.field.SetStep(-3);
+        QCOMPARE(f.field.IPas, 3);
+    }
+
+    void stepWithoutStepRewrites()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.EF()->setText(QStringLiteral("+07"));
+        f.field.Increase();
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("7"));
+        QCOMPARE(f.field.GetValue(), 7.0);
+    }
+
+    void resize_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("expectedMargin");
+        QTest::newRow("margin raised to 5") << 3 << 100 << 5;
+        QTest::newRow("margin kept") << 8 << 100 << 8;
+        QTest::newRow("zero") << 0 << 80 << 5;
+        QTest::newRow("negative") << -4 << 60 << 5;
+    }
+    void resize()
+    {
+        QFETCH(int, margin);
+        QFETCH(int, width);
+        QFETCH(int, expectedMargin);
+        CEditNum field;
+        field.Open();
+        field.move(7, 9);
+        field.Resize(margin, width);
+        const int height = int(1.5 * QFontMetrics(field.EF()->font()).height());
+        QCOMPARE(field.Margin, expectedMargin);
+        QCOMPARE(field.EF()->geometry(), QRect(expectedMargin, expectedMargin, width, height));
+        QCOMPARE(field.geometry(), QRect(7, 9, width + 2 * expectedMargin, height + 2 * expectedMargin));
+    }
+
+    void activationResizesFromTheFont()
+    {
+        CEditNum field;
+        field.Open();
+        QCOMPARE(field.size(), QSize(80, 22));
+        field.SetTextSize(30);
+        field.Activate();
+        const int height = int(1.5 * QFontMetrics(field.EF()->font()).height());
+        QCOMPARE(field.Margin, 5);
+        QCOMPARE(field.EF()->geometry(), QRect(5, 5, 80, height));
+        QCOMPARE(field.size(), QSize(90, height + 10));
+    }
+
+    void textColourSurvivesTheScan()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        const QColor blue(0, 0, 255);
+        f.field.SetTextColor(blue);
+        f.type(QStringLiteral("1"));
+        QCOMPARE(textColour(f.field), blue);
+        f.field.SetMaxValue(5);
+        f.type(QStringLiteral("0"));
+        QCOMPARE(textColour(f.field), kRed);
+        f.field.EF()->backspace();
+        QCOMPARE(textColour(f.field), blue);
+    }
+
+    void styleSetters()
+    {
+        CEditNum field;
+        field.Open();
+        field.SetTextBold(true);
+        field.SetTextItalic(true);
+        field.SetTextUnderline(true);
+        field.SetTextSize(17);
+        QFont font = field.EF()->font();
+        QVERIFY(font.bold() && font.italic() && font.underline());
+        QCOMPARE(font.pixelSize(), 17);
+        field.SetTextAlign(3);
+        QCOMPARE(field.EF()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        field.SetTextAlign(1);
+        QCOMPARE(field.EF()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        const QPalette before = field.EF()->palette();
+        field.SetBackColor(QColor(10, 20, 30));
+        QCOMPARE(field.EF()->palette().color(QPalette::Base), before.color(QPalette::Base));
+
+        // A fresh descriptor gives back the opening style.
+        TFont plain;
+        plain.Init();
+        field.SetTextColor(QColor(0, 0, 255));
+        field.SetTextFont(plain);
+        font = field.EF()->font();
+        QVERIFY(!font.bold() && !font.italic() && !font.underline());
+        QCOMPARE(font, QApplication::font());
+        QCOMPARE(textColour(field), kBlack);
+        QCOMPARE(field.EF()->palette().color(QPalette::Base), QColor(255, 255, 255));
+    }
+};
+
+QTEST_MAIN(TestCEditNum)
+#include "tst_ceditnum.moc"

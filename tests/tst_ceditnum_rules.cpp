@@ -1,0 +1,366 @@
+#include "numeric/NumericEntry.h"
+#include "platform/TextFunctions.h"
+
+#include <QtTest>
+
+#include <limits>
+
+using namespace NumericEntry;
+
+Q_DECLARE_METATYPE(NumericEntry::Mode)
+Q_DECLARE_METATYPE(NumericEntry::Direction)
+Q_DECLARE_METATYPE(NumericEntry::BoundBreak)
+Q_DECLARE_METATYPE(NumericEntry::Bounds)
+
+namespace {
+
+constexpr qint32 kMax = std::numeric_limits<qint32>::max();
+constexpr qint32 kMin = std::numeric_limits<qint32>::min();
+
+Bounds noBounds()
+{
+    return {};
+}
+
+Bounds intBounds(bool hasMin, qint32 min, bool hasMax, qint32 max)
+{
+    Bounds b;
+    b.hasMin = hasMin;
+    b.iMin = min;
+    b.hasMax = hasMax;
+    b.iMax = max;
+    return b;
+}
+
+Bounds realBounds(bool hasMin, double min, bool hasMax, double max)
+{
+    Bounds b;
+    b.hasMin = hasMin;
+    b.dMin = min;
+    b.hasMax = hasMax;
+    b.dMax = max;
+    return b;
+}
+
+} // namespace
+
+class TestCEditNumRules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every transition of both grammars, one character at a time.
+    void stateMachines_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<int>("state");
+        QTest::addColumn<QString>("characters");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("next");
+
+        QTest::newRow("real 0 sign") << Real << 0 << "+-" << true << 1;
+        QTest::newRow("real 0 digit") << Real << 0 << "0123456789" << true << 1;
+        QTest::newRow("real 0 separator") << Real << 0 << ".," << true << 2;
+        QTest::newRow("real 0 others") << Real << 0 << "eE a/:" << false << 0;
+        QTest::newRow("real 1 digit") << Real << 1 << "09" << true << 1;
+        QTest::newRow("real 1 separator") << Real << 1 << ".," << true << 2;
+        QTest::newRow("real 1 exponent") << Real << 1 << "eE" << true << 3;
+        QTest::newRow("real 1 others") << Real << 1 << "+- x" << false << 1;
+        QTest::newRow("real 2 digit") << Real << 2 << "5" << true << 2;
+        QTest::newRow("real 2 exponent") << Real << 2 << "eE" << true << 3;
+        QTest::newRow("real 2 second separator") << Real << 2 << ".,+-" << false << 2;
+        QTest::newRow("real 3 sign or digit") << Real << 3 << "+-7" << true << 4;
+        QTest::newRow("real 3 others") << Real << 3 << ".,eE" << false << 3;
+        QTest::newRow("real 4 digit") << Real << 4 << "3" << true << 4;
+        QTest::newRow("real 4 others") << Real << 4 << "+-.,eE" << false << 4;
+        QTest::newRow("int 0 sign or digit") << Integer << 0 << "+-0" << true << 1;
+        QTest::newRow("int 0 others") << Integer << 0 << ".,eE " << false << 0;
+        QTest::newRow("int 1 digit") << Integer << 1 << "9" << true << 1;
+        QTest::newRow("int 1 others") << Integer << 1 << "+-.,eE " << false << 1;
+        // Digits of other scripts are not the ASCII digits the grammar means.
+        QTest::newRow("real arabic-indic digit") << Real << 0 << QString(QChar(0x0663)) << false << 0;
+        QTest::newRow("int fullwidth digit") << Integer << 1 << QString(QChar(0xFF11)) << false << 1;
+    }
+    void stateMachines()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(int, state);
+        QFETCH(QString, characters);
+        QFETCH(bool, accepted);
+        QFETCH(int, next);
+        for (const QChar c : characters) {
+            qint32 s = state;
+            const bool ok = mode == Real ? RealExpect(s, c) : IntExpect(s, c);
+            QVERIFY2(ok == accepted, qPrintable(QStringLiteral("character '%1'").arg(c)));
+            QCOMPARE(s, next);
+        }
+    }
+
+    void clean_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("cleaned");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("caret");
+
+        QTest::newRow("empty") << Real << "" << "" << 0 << -1;
+        QTest::newRow("e into empty real") << Real << "e" << "" << 1 << 0;
+        QTest::newRow("second point") << Real << "1.2." << "1.2" << 1 << 3;
+        QTest::newRow("comma decimal") << Real << "1,5" << "1,5" << 0 << -1;
+        QTest::newRow("exponent with sign") << Real << "1.5e-3" << "1.5e-3" << 0 << -1;
+        QTest::newRow("sign and point") << Real << "-.5" << "-.5" << 0 << -1;
+        QTest::newRow("point after exponent") << Real << "1e5." << "1e5" << 1 << 3;
+        QTest::newRow("sign then exponent letter") << Real << "+e" << "+e" << 0 << -1;
+        QTest::newRow("trailing exponent sign") << Real << "2E+" << "2E+" << 0 << -1;
+        QTest::newRow("lone separator") << Real << "," << "," << 0 << -1;
+        QTest::newRow("point then comma") << Real << "1.2,3" << "1.23" << 1 << 3;
+        QTest::newRow("double sign") << Real << "--1" << "-1" << 1 << 1;
+        QTest::newRow("every bad character in one pass") << Real << "1a.b2.c" << "1.2" << 4 << 1;
+        QTest::newRow("int paste") << Integer << "12a3b" << "123" << 2 << 2;
+        QTest::newRow("int point") << Integer << "." << "" << 1 << 0;
+        QTest::newRow("int comma") << Integer << "1,5" << "15" << 1 << 1;
+        QTest::newRow("int exponent") << Integer << "2e3E" << "23" << 2 << 1;
+        QTest::newRow("int blank") << Integer << "4 2" << "42" << 1 << 1;
+        QTest::newRow("int lone minus") << Integer << "-" << "-" << 0 << -1;
+        QTest::newRow("int sign after digits") << Integer << "-12-" << "-12" << 1 << 3;
+        QTest::newRow("int huge but finite") << Integer << "99999999999" << "99999999999" << 0 << -1;
+
+        // Numbers that would read as infinity lose the characters that take them there.
+        const QString nines(400, u'9');
+        QTest::newRow("int 400 nines") << Integer << nines << QString(308, u'9') << 92 << 308;
+        QTest::newRow("real 400 nines") << Real << nines << QString(308, u'9') << 92 << 308;
+        QTest::newRow("int 1e308 as digits") << Integer << (QStringLiteral("1") + QString(308, u'0'))
+                                             << (QStringLiteral("1") + QString(308, u'0')) << 0 << -1;
+        QTest::newRow("negative too") << Real << "-1e309" << "-1e30" << 1 << 5;
+        QTest::newRow("exponent beyond range") << Real << "2e308" << "2e30" << 1 << 4;
+        QTest::newRow("largest exponent kept") << Real << "1e308" << "1e308" << 0 << -1;
+        QTest::newRow("rounds to largest double") << Real << "1.7976931348623158e308" << "1.7976931348623158e308"
+                                                  << 0 << -1;
+        QTest::newRow("rounds to infinity") << Real << "1.7976931348623159e308" << "1.7976931348623159e30" << 1
+                                            << 21;
+        QTest::newRow("long exponent") << Real << "1e99999" << "1e99" << 3 << 4;
+        QTest::newRow("zero mantissa never overflows") << Real << "0.0e99999" << "0.0e99999" << 0 << -1;
+        QTest::newRow("small fraction large exponent") << Real << "0.0001e311" << "0.0001e311" << 0 << -1;
+        QTest::newRow("tiny") << Real << "1e-99999" << "1e-99999" << 0 << -1;
+    }
+    void clean()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QString, text);
+        QFETCH(QString, cleaned);
+        QFETCH(int, removed);
+        QFETCH(int, caret);
+        const Cleaned result = NumericEntry::clean(text, mode);
+        QCOMPARE(result.text, cleaned);
+        QCOMPARE(int(result.removed), removed);
+        QCOMPARE(int(result.caret), caret);
+        QVERIFY(!qIsInf(valueOf(result.text, mode)));
+    }
+
+    void cleanLongPasteStaysFast()
+    {
+        // A field holds up to 32767 characters; the scan must stay one pass.
+        const QString zeros = QStringLiteral("1") + QString(308, u'0') + QStringLiteral(".") + QString(32000, u'7');
+        QElapsedTimer timer;
+        timer.start();
+        const Cleaned result = NumericEntry::clean(zeros, Real);
+        QCOMPARE(result.removed, 0);
+        QVERIFY(timer.elapsed() < 2000);
+    }
+
+    void bounds_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Bounds>("bounds");
+        QTest::addColumn<BoundBreak>("result");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("bound");
+
+        QTest::newRow("no bounds") << Integer << "5" << noBounds() << BoundBreak::None << 5.0 << 0.0;
+        QTest::newRow("below int min") << Integer << "5" << intBounds(true, 10, false, 0) << BoundBreak::BelowMin
+                                       << 5.0 << 10.0;
+        QTest::newRow("equal to min passes") << Integer << "10" << intBounds(true, 10, true, 100) << BoundBreak::None
+                                             << 10.0 << 0.0;
+        QTest::newRow("equal to max passes") << Integer << "100" << intBounds(true, 10, true, 100) << BoundBreak::None
+                                             << 100.0 << 0.0;
+        QTest::newRow("above int max") << Integer << "999" << intBounds(false, 0, true, 100) << BoundBreak::AboveMax
+                                       << 999.0 << 100.0;
+        QTest::newRow("min tested first") << Integer << "7" << intBounds(true, 10, true, 5) << BoundBreak::BelowMin
+                                          << 7.0 << 10.0;
+        QTest::newRow("empty text never tested") << Integer << "" << intBounds(true, 10, true, 100)
+                                                 << BoundBreak::None << 0.0 << 0.0;
+        QTest::newRow("huge int saturates") << Integer << "99999999999" << intBounds(false, 0, true, 100)
+                                            << BoundBreak::AboveMax << double(kMax) << 100.0;
+        QTest::newRow("huge negative int saturates") << Integer << "-99999999999" << intBounds(true, 0, false, 0)
+                                                     << BoundBreak::BelowMin << double(kMin) << 0.0;
+        QTest::newRow("lone minus reads 0") << Integer << "-" << intBounds(true, 1, false, 0) << BoundBreak::BelowMin
+                                            << 0.0 << 1.0;
+        QTest::newRow("real max") << Real << "12" << realBounds(false, 0, true, 10.5) << BoundBreak::AboveMax
+                                  << 12.0 << 10.5;
+        QTest::newRow("real comma value") << Real << "10,6" << realBounds(false, 0, true, 10.5)
+                                          << BoundBreak::AboveMax << 10.6 << 10.5;
+        // Real mode compares the Double bounds even when only Int32 ones were set.
+        QTest::newRow("real uses double bounds") << Real << "1" << intBounds(false, 0, true, 100)
+                                                 << BoundBreak::AboveMax << 1.0 << 0.0;
+        QTest::newRow("real zero at max 0 passes") << Real << "0" << intBounds(false, 0, true, 100)
+                                                   << BoundBreak::None << 0.0 << 0.0;
+    }
+    void bounds()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QString, text);
+        QFETCH(Bounds, bounds);
+        QFETCH(BoundBreak, result);
+        QFETCH(double, value);
+        QFETCH(double, bound);
+        const BoundTest test = testBounds(text, mode, bounds);
+        QCOMPARE(test.result, result);
+        if (result != BoundBreak::None) {
+            QCOMPARE(test.value, value);
+            QCOMPARE(test.bound, bound);
+        }
+    }
+
+    void warnings_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<bool>("minimum");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("bound");
+        QTest::addColumn<QString>("message");
+
+        QTest::newRow("english min int") << 0 << true << Integer << 5.0 << 10.0
+                                         << "The value (5) is less than the minimum allowed (10)";
+        QTest::newRow("english max int") << 0 << false << Integer << 999.0 << 100.0
+                                         << "The value (999) is greater than the maximum allowed (100)";
+        QTest::newRow("english max real") << 0 << false << Real << 12.0 << 10.5
+                                          << "The value (1.200000e+1) is greater than the maximum allowed (1.050000e+1)";
+        QTest::newRow("french min real") << 1 << true << Real << -0.25 << 0.5
+                                         << QString::fromUtf8("La valeur (-2.500000e-1) est inférieure au minimum "
+                                                              "permis (5.000000e-1)");
+        QTest::newRow("french max real") << 1 << false << Real << 12.0 << 10.5
+                                         << QString::fromUtf8("La valeur (1.200000e+1) est supérieure au maximum "
+                                                              "permis (1.050000e+1)");
+        QTest::newRow("german min real") << 2 << true << Real << 1.0 << 2.0
+                                         << QString::fromUtf8("Der Wert (1.000000e+0) ist kleiner als die minimal "
+                                                              "zulässige (2.000000e+0)");
+        QTest::newRow("german max int") << 2 << false << Integer << 11.0 << 10.0
+                                        << QString::fromUtf8("Der Wert (11) ist größer als die maximal erlaubte (10)");
+    }
+    void warnings()
+    {
+        QFETCH(int, langage);
+        QFETCH(bool, minimum);
+        QFETCH(Mode, mode);
+        QFETCH(double, value);
+        QFETCH(double, bound);
+        QFETCH(QString, message);
+        WarningTemplates templates;
+        QVERIFY(templatesFor(langage, templates));
+        QCOMPARE(warningMessage(minimum ? templates.min : templates.max, mode, value, bound), message);
+    }
+
+    void unknownLanguageKeepsTemplates()
+    {
+        WarningTemplates templates{QStringLiteral("a"), QStringLiteral("b")};
+        QVERIFY(!templatesFor(3, templates));
+        QVERIFY(!templatesFor(-1, templates));
+        QCOMPARE(templates.min, QStringLiteral("a"));
+        QCOMPARE(templates.max, QStringLiteral("b"));
+        // Templates never set: the warning is the value, the bound and ")".
+        QCOMPARE(warningMessage(QString(), Integer, 5, 10), QStringLiteral("510)"));
+    }
+
+    void steps_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Direction>("direction");
+        QTest::addColumn<int>("iStep");
+        QTest::addColumn<double>("dStep");
+        QTest::addColumn<Bounds>("bounds");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<double>("value");
+
+        const QString fmt = QStringLiteral("-###.0##");
+        QTest::newRow("int up to max") << Integer << "7" << Direction::Up << 5 << 0.0 << intBounds(false, 0, true, 10)
+                                       << fmt << "10" << 10.0;
+        QTest::newRow("int down") << Integer << "7" << Direction::Down << 5 << 0.0 << noBounds() << fmt << "2" << 2.0;
+        QTest::newRow("int down to min") << Integer << "7" << Direction::Down << 5 << 0.0
+                                         << intBounds(true, 5, false, 0) << fmt << "5" << 5.0;
+        QTest::newRow("min wins over max up") << Integer << "0" << Direction::Up << 1 << 0.0
+                                              << intBounds(true, 20, true, 10) << fmt << "20" << 20.0;
+        QTest::newRow("min wins over max down") << Integer << "30" << Direction::Down << 1 << 0.0
+                                                << intBounds(true, 20, true, 10) << fmt << "20" << 20.0;
+        QTest::newRow("red text brought back") << Integer << "999" << Direction::Down << 1 << 0.0
+                                               << intBounds(false, 0, true, 100) << fmt << "100" << 100.0;
+        QTest::newRow("lone minus reads 0") << Integer << "-" << Direction::Up << 3 << 0.0 << noBounds() << fmt << "3"
+                                            << 3.0;
+        QTest::newRow("int saturates up") << Integer << "2147483647" << Direction::Up << 1 << 0.0 << noBounds() << fmt
+                                          << "2147483647" << double(kMax);
+        QTest::newRow("int saturates down") << Integer << "-2147483648" << Direction::Down << kMax << 0.0 << noBounds()
+                                            << fmt << "-2147483648" << double(kMin);
+        QTest::newRow("huge text saturates") << Integer << "99999999999" << Direction::Up << 1 << 0.0 << noBounds()
+                                             << fmt << "2147483647" << double(kMax);
+        QTest::newRow("most negative step") << Integer << "0" << Direction::Down << kMin << 0.0 << noBounds() << fmt
+                                            << "2147483647" << double(kMax);
+        QTest::newRow("int step 0 rewrites") << Integer << "+07" << Direction::Up << 0 << 0.0 << noBounds() << fmt
+                                             << "7" << 7.0;
+        QTest::newRow("real sum unrounded") << Real << "0.1" << Direction::Up << 0 << 0.2 << noBounds() << fmt << ".3"
+                                            << 0.1 + 0.2;
+        QTest::newRow("real comma text") << Real << "1,5" << Direction::Down << 0 << 0.5 << noBounds() << fmt << "1.0"
+                                         << 1.0;
+        QTest::newRow("real step 0 reformats") << Real << "2.50" << Direction::Up << 0 << 0.0 << noBounds() << fmt
+                                               << "2.5" << 2.5;
+        QTest::newRow("real clamps to max") << Real << "10" << Direction::Up << 0 << 1.0
+                                            << realBounds(false, 0, true, 10.5) << fmt << "10.5" << 10.5;
+        QTest::newRow("real min wins") << Real << "0" << Direction::Up << 0 << 1.0 << realBounds(true, 2, true, 1)
+                                       << fmt << "2.0" << 2.0;
+        QTest::newRow("real int step ignored") << Real << "1.5" << Direction::Up << 5 << 0.0 << noBounds() << fmt
+                                               << "1.5" << 1.5;
+        const double big = std::numeric_limits<double>::max();
+        QTest::newRow("real stays finite") << Real << Fw::Format(big, fmt) << Direction::Up << 0 << big << noBounds()
+                                           << fmt << Fw::Format(big, fmt) << big;
+        QTest::newRow("real nan step ignored") << Real << "1.5" << Direction::Up << 0
+                                               << std::numeric_limits<double>::quiet_NaN() << noBounds() << fmt
+                                               << "1.5" << 1.5;
+    }
+    void steps()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QString, text);
+        QFETCH(Direction, direction);
+        QFETCH(int, iStep);
+        QFETCH(double, dStep);
+        QFETCH(Bounds, bounds);
+        QFETCH(QString, format);
+        QFETCH(QString, written);
+        QFETCH(double, value);
+        const StepResult result = step(text, mode, direction, iStep, dStep, bounds, format);
+        QCOMPARE(result.text, written);
+        QCOMPARE(result.value, value);
+    }
+
+    void absoluteStep_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("negative") << -3 << 3;
+        QTest::newRow("positive") << 4 << 4;
+        QTest::newRow("zero") << 0 << 0;
+        QTest::newRow("most negative") << kMin << kMax;
+    }
+    void absoluteStep()
+    {
+        QFETCH(int, step);
+        QFETCH(int, expected);
+        QCOMPARE(absStep(step), expected);
+    }
+};
+
+QTEST_MAIN(TestCEditNumRules)
+#include "tst_ceditnum_rules.moc"
