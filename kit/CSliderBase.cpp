@@ -1,0 +1,442 @@
+#include "kit/CSliderBase.h"
+
+#include "kit/KitText.h"
+#include "platform/TextFunctions.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent)
+    , m_orientation(orientation)
+{
+    setFocusPolicy(Qt::NoFocus);
+    m_cnvs = new QWidget(this);
+    m_cnvs->setObjectName(QStringLiteral("Cnvs"));
+    // The canvas takes the focus when the mouse comes over it, so that "+"
+    // and "-" reach the slider without a click.
+    m_cnvs->setFocusPolicy(Qt::StrongFocus);
+    m_cnvs->installEventFilter(this);
+}
+
+CSliderBase::~CSliderBase()
+{
+    // The canvas outlives this part of the object by a little; no event of
+    // it may reach the painting hooks of a half-destroyed slider.
+    m_cnvs->removeEventFilter(this);
+}
+
+// ---- Configuration ---------------------------------------------------------
+
+void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos,
+                         const QColor &outlineColor)
+{
+    m_xFormat.clear();
+    m_outline = true;
+    m_outlineColor = outlineColor;
+    configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
+    m_type = 0;
+    m_maxValueI = max;
+    m_minValueI = min;
+    finishConfiguration(unit);
+}
+
+void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
+                         const QString &format)
+{
+    m_xFormat = format;
+    m_outline = false;
+    m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
+    configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
+    m_type = 1;
+    m_maxValueR = max;
+    m_minValueR = min;
+    finishConfiguration(unit);
+}
+
+void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos)
+{
+    const QString format = QStringLiteral("-#####.0###");
+    m_xFormat = format;
+    m_outline = false;
+    m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
+    configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
+    m_type = 1;
+    m_maxValueR = max;
+    m_minValueR = min;
+    finishConfiguration(unit);
+}
+
+void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos)
+{
+    m_xFormat = QStringLiteral("-#####");
+    m_outline = false;
+    m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
+    configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
+    m_type = 0;
+    m_maxValueI = max;
+    m_minValueI = min;
+    finishConfiguration(unit);
+}
+
+void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
+                         const QString &format, const QColor &outlineColor)
+{
+    m_xFormat = format;
+    m_outline = true;
+    m_outlineColor = outlineColor;
+    configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
+    m_type = 1;
+    m_maxValueR = max;
+    m_minValueR = min;
+    finishConfiguration(unit);
+}
+
+void CSliderBase::configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks,
+                            qint32 legPos)
+{
+    // The track must hold the value text of either end, so it is never
+    // shorter than the wider of the two bound texts.
+    const QFont font = valueFont();
+    const double widest = std::max(KitText::StringWidth(font, maxText), KitText::StringWidth(font, minText));
+    length = std::max(length, Fw::toInt32(widest));
+    length = std::min(length, kMaxLength);
+    m_kTicks = ticks;
+    m_margin = 3;
+    DefineSlider(length, legPos);
+}
+
+void CSliderBase::finishConfiguration(const QString &unit)
+{
+    m_strUnity = unit;
+    // The last reported values stay: a new configuration whose start value
+    // equals the last report does not report it again.
+    m_pos = 0;
+    m_inited = true;
+    update();
+}
+
+void CSliderBase::Open()
+{
+}
+
+// ---- Value and thumb offset ------------------------------------------------
+
+qint32 CSliderBase::offsetForCoordinate(qint64 c, qint32 largeur)
+{
+    if (c < 8)
+        return 0;
+    if (c - 8 > largeur)
+        return largeur;
+    return static_cast<qint32>(c - 8);
+}
+
+void CSliderBase::CheckPos(qint64 c)
+{
+    m_pos = offsetForCoordinate(c, m_largeur);
+}
+
+qint32 CSliderBase::backStep(qint32 pos, qint32 largeur, qint32 ticks)
+{
+    // Without ticks or a track there is no tick to go to.
+    if (largeur <= 0 || ticks <= 0)
+        return pos;
+    qint64 n = Fw::toInt32(static_cast<double>(qint64(pos) * ticks) / static_cast<double>(largeur));
+    if (static_cast<double>(pos) == static_cast<double>(n * largeur) / static_cast<double>(ticks))
+        n -= 1;
+    return Fw::toInt32(static_cast<double>(n * largeur) / static_cast<double>(ticks));
+}
+
+qint32 CSliderBase::forwardStep(qint32 pos, qint32 largeur, qint32 ticks)
+{
+    if (largeur <= 0 || ticks <= 0)
+        return pos;
+    // The tick is found from the thumb's middle, 8 pixels on, so a thumb
+    // that already touches a tick moves on to the next one.
+    const qint64 m = Fw::toInt32(static_cast<double>((qint64(pos) + 8) * ticks) / static_cast<double>(largeur));
+    return Fw::toInt32(static_cast<double>((m + 1) * largeur) / static_cast<double>(ticks));
+}
+
+qint32 CSliderBase::tickOffset(qint32 largeur, qint32 i, qint32 ticks)
+{
+    if (ticks == 0)
+        return 0;
+    return Fw::toInt32(static_cast<double>((qint64(largeur) - 1) * i) / static_cast<double>(ticks));
+}
+
+qint32 CSliderBase::integerValueAt(double fraction, qint32 min, qint32 max)
+{
+    return Fw::toInt32(static_cast<double>(min) + fraction * static_cast<double>(qint64(max) - min));
+}
+
+double CSliderBase::realValueAt(double fraction, double min, double max)
+{
+    return min + fraction * (max - min);
+}
+
+qint32 CSliderBase::integerDistance(qint32 v, qint32 min, qint32 max, qint32 largeur)
+{
+    // Equal bounds leave a single value, which sits at the start of the track.
+    if (max == min)
+        return 0;
+    return Fw::toInt32(static_cast<double>(qint64(v) - min) * static_cast<double>(largeur)
+                       / static_cast<double>(qint64(max) - min));
+}
+
+qint32 CSliderBase::realDistance(double v, double min, double max, qint32 largeur)
+{
+    if (max == min)
+        return 0;
+    return Fw::toInt32(((v - min) * static_cast<double>(largeur)) / (max - min));
+}
+
+void CSliderBase::SetValue(qint32 v)
+{
+    m_valueI = v;
+    const qint32 d = integerDistance(v, m_minValueI, m_maxValueI, m_largeur);
+    m_pos = m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d));
+    update();
+}
+
+void CSliderBase::SetValue(double v)
+{
+    m_valueR = v;
+    const qint32 d = realDistance(v, m_minValueR, m_maxValueR, m_largeur);
+    m_pos = m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d));
+    update();
+}
+
+double CSliderBase::GetValue() const
+{
+    switch (m_type) {
+    case 0:
+        return static_cast<double>(m_valueI);
+    case 1:
+        return m_valueR;
+    default:
+        return 0;
+    }
+}
+
+double CSliderBase::fraction() const
+{
+    if (m_largeur == 0)
+        return 0;
+    // The vertical slider counts its offset from the top but its value from
+    // the bottom, so that the value grows upward.
+    const qint64 along = m_orientation == Qt::Horizontal ? qint64(m_pos) : qint64(m_largeur) - m_pos;
+    return static_cast<double>(along) / static_cast<double>(m_largeur);
+}
+
+void CSliderBase::valueStep()
+{
+    const double f = fraction();
+    if (m_type == 0) {
+        m_valueI = integerValueAt(f, m_minValueI, m_maxValueI);
+        if (m_valueI != m_lastValueI) {
+            // Remembered before the report, so that a handler that makes the
+            // slider paint again does not see the same value as new.
+            m_lastValueI = m_valueI;
+            emit ValueChanged(static_cast<double>(m_valueI));
+        }
+    } else if (m_type == 1) {
+        m_valueR = realValueAt(f, m_minValueR, m_maxValueR);
+        const bool same = m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR));
+        if (!same) {
+            m_lastValueR = m_valueR;
+            emit ValueChanged(m_valueR);
+        }
+    }
+}
+
+QString CSliderBase::valueText() const
+{
+    const QString unit = m_strUnity.isEmpty() ? QString() : QStringLiteral(" ") + m_strUnity;
+    if (m_type == 0)
+        return Fw::Str(m_valueI) + unit;
+    if (m_strUnity.isEmpty())
+        return Fw::Str(m_valueR);
+    return Fw::Format(m_valueR, m_xFormat) + unit;
+}
+
+// ---- Pictures --------------------------------------------------------------
+
+QFont CSliderBase::valueFont()
+{
+    return KitText::fontFor(QStringLiteral("System"), 12, false, false, false);
+}
+
+void CSliderBase::drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic)
+{
+    if (!pic.isNull())
+        g.drawPixmap(x, y, pic);
+}
+
+QPixmap CSliderBase::stretched(const QPixmap &pic, const QSize &size)
+{
+    if (pic.isNull() || size.isEmpty())
+        return QPixmap();
+    QPixmap out(size);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.drawPixmap(QRect(QPoint(0, 0), size), pic, pic.rect());
+    return out;
+}
+
+QPixmap CSliderBase::rulerPicture(const QSize &size, const QList<QLine> &lines)
+{
+    if (size.isEmpty())
+        return QPixmap();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    // Every line is straight across or along, so filling the pixels it
+    // covers gives exactly both ends and nothing between lines.
+    for (const QLine &line : lines) {
+        const QPoint topLeft(std::min(line.x1(), line.x2()), std::min(line.y1(), line.y2()));
+        const QPoint bottomRight(std::max(line.x1(), line.x2()), std::max(line.y1(), line.y2()));
+        p.fillRect(QRect(topLeft, bottomRight), Qt::black);
+    }
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
+QList<QLine> CSliderBase::rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const
+{
+    QList<QLine> lines{baseLine};
+    if (m_kTicks <= 0)
+        return lines;
+    if (m_largeur > 1 && m_kTicks >= m_largeur - 1) {
+        // Ticks no more than a pixel apart fill every pixel of the ruler;
+        // drawing each pixel once keeps a huge tick count from stalling.
+        for (qint32 t = 0; t < m_largeur; ++t)
+            lines.append(tickLine(t));
+        return lines;
+    }
+    for (qint32 i = 0; i <= m_kTicks; ++i)
+        lines.append(tickLine(tickOffset(m_largeur, i, m_kTicks)));
+    return lines;
+}
+
+// ---- Painting --------------------------------------------------------------
+
+void CSliderBase::Cnvs_Paint()
+{
+    if (!m_inited)
+        return;
+    QPainter g(m_cnvs);
+    paintTrackAndThumb(g);
+    if (!valueTextReady())
+        return;
+    if (m_type != 0 && m_type != 1)
+        return;
+    valueStep();
+    if (m_legPos != 0 && m_legPos != 1)
+        return;
+    g.setFont(m_cnvs->font());
+    g.setPen(Qt::black);
+    paintValueText(g, valueText());
+}
+
+void CSliderBase::paintEvent(QPaintEvent *)
+{
+    if (!m_outline || !m_inited)
+        return;
+    QPainter g(this);
+    g.setPen(QPen(m_outlineColor, 1));
+    g.setBrush(Qt::NoBrush);
+    const qreal radius = std::max(0, m_margin);
+    g.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), radius, radius);
+}
+
+// ---- Input -----------------------------------------------------------------
+
+bool CSliderBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_cnvs)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint:
+        Cnvs_Paint();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        // The second press of a double click is a press like any other.
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        Cnvs_MouseDown(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton))
+            return false;
+        Cnvs_MouseDrag(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
+        return true;
+    }
+    case QEvent::Enter:
+        Cnvs_MouseEnter();
+        return false;
+    case QEvent::Leave:
+        Cnvs_MouseExit();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CSliderBase::Cnvs_MouseDown(qint32 x, qint32 y)
+{
+    CheckPos(m_orientation == Qt::Horizontal ? x : y);
+    update();
+}
+
+void CSliderBase::Cnvs_MouseDrag(qint32 x, qint32 y)
+{
+    CheckPos(m_orientation == Qt::Horizontal ? x : y);
+    update();
+}
+
+void CSliderBase::Cnvs_MouseEnter()
+{
+    m_cnvs->setFocus();
+    m_pointeurOn = true;
+    update();
+}
+
+void CSliderBase::Cnvs_MouseExit()
+{
+    m_pointeurOn = false;
+    update();
+}
+
+void CSliderBase::keyPressEvent(QKeyEvent *event)
+{
+    Event_KeyDown(event->text());
+    // The keys are never consumed: the window still sees them.
+    event->ignore();
+}
+
+bool CSliderBase::Event_KeyDown(const QString &key)
+{
+    if (!m_pointeurOn)
+        return false;
+    const bool plus = key == QLatin1String("+");
+    const bool minus = key == QLatin1String("-");
+    if (!plus && !minus)
+        return false;
+    // "+" always heads for the maximum: to the right on the horizontal
+    // slider, upward (toward offset 0) on the vertical one.
+    const bool back = m_orientation == Qt::Horizontal ? minus : plus;
+    const qint32 stepped = back ? backStep(m_pos, m_largeur, m_kTicks) : forwardStep(m_pos, m_largeur, m_kTicks);
+    CheckPos(qint64(stepped) + 8);
+    update();
+    return false;
+}

@@ -1,0 +1,182 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLine>
+#include <QList>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QPainter;
+
+// What the horizontal and the vertical picture slider share: configuration,
+// the mapping between thumb offset and value, mouse and key input, and the
+// rule that a value is reported while the slider paints, and only when it
+// differs from the last one reported.
+//
+// A slider is a container with one child canvas, Cnvs(), on which track,
+// ruler, thumb and value text are painted. Until the first Resize it paints
+// nothing and reports nothing. A press or a drag puts the thumb's middle
+// under the mouse; while the mouse is over the canvas, "+" and "-" step the
+// thumb from tick to tick toward the maximum or the minimum.
+class CSliderBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    ~CSliderBase() override;
+
+    // Every form configures the slider anew: a track of length pixels (raised
+    // so that the texts of both bounds fit along it), a ruler of ticks
+    // intervals, the unit shown after the value, the text side legPos (0 or
+    // 1), and the thumb back at the start of the track. The value there is
+    // reported at the next paint if it differs from the last one reported.
+    //
+    // Integer slider with an outline in outlineColor.
+    void Resize(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos,
+                const QColor &outlineColor);
+    // Real slider, value text in format, no outline.
+    void Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
+                const QString &format);
+    // Real slider, value text in "-#####.0###", no outline.
+    void Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos);
+    // Integer slider, no outline.
+    void Resize(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos);
+    // Real slider, value text in format, outline in outlineColor.
+    void Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
+                const QString &format, const QColor &outlineColor);
+
+    // Move the thumb to the place of v without limiting it to the bounds; the
+    // next paint reports the value of that place.
+    void SetValue(qint32 v);
+    void SetValue(double v);
+    // The value of the last paint, or the one given to SetValue since then.
+    double GetValue() const;
+
+    // The opening step a window runs for each of its controls once it has
+    // created them all. A slider needs none; it exists so windows treat every
+    // control alike.
+    void Open();
+
+    QWidget *Cnvs() const { return m_cnvs; }
+
+    // Read-only views of the state, for owners that lay out around the
+    // slider and for tests.
+    qint32 Largeur() const { return m_largeur; }
+    qint32 Pos() const { return m_pos; }
+    qint32 kTicks() const { return m_kTicks; }
+    qint32 LegPos() const { return m_legPos; }
+    qint32 Shift() const { return m_shift; }
+    qint32 Type() const { return m_type; }
+    qint32 Margin() const { return m_margin; }
+    bool PointeurOn() const { return m_pointeurOn; }
+    bool Inited() const { return m_inited; }
+    bool Outline() const { return m_outline; }
+    QColor OutlineColor() const { return m_outlineColor; }
+    QString StrUnity() const { return m_strUnity; }
+    QString XFormat() const { return m_xFormat; }
+    const QPixmap &Ruler() const { return m_ruler; }
+    // The value text as the slider shows it: the value and the unit.
+    QString valueText() const;
+
+    // The longest track a slider accepts; a longer length is taken as this.
+    // No screen is this wide, and it keeps the track pictures allocatable.
+    static constexpr qint32 kMaxLength = 32767;
+
+    // The thumb offset for mouse coordinate c on a track of length largeur:
+    // the coordinate less 8, limited to 0 to largeur.
+    static qint32 offsetForCoordinate(qint64 c, qint32 largeur);
+    // The "back" key step: to the nearest tick at a smaller offset.
+    static qint32 backStep(qint32 pos, qint32 largeur, qint32 ticks);
+    // The "forward" key step: to the first tick more than 8 pixels beyond pos.
+    static qint32 forwardStep(qint32 pos, qint32 largeur, qint32 ticks);
+    // Where tick i of a ruler of length largeur with ticks intervals lies.
+    static qint32 tickOffset(qint32 largeur, qint32 i, qint32 ticks);
+    // The integer value and the real value at a fraction of the track.
+    static qint32 integerValueAt(double fraction, qint32 min, qint32 max);
+    static double realValueAt(double fraction, double min, double max);
+    // The offset from the start of the range for SetValue; 0 for equal bounds.
+    static qint32 integerDistance(qint32 v, qint32 min, qint32 max, qint32 largeur);
+    static qint32 realDistance(double v, double min, double max, qint32 largeur);
+
+signals:
+    void ValueChanged(double value);
+
+protected:
+    CSliderBase(Qt::Orientation orientation, QWidget *parent);
+
+    // Builds the track and ruler pictures for a track of length pixels and
+    // places and sizes the canvas and the slider.
+    virtual void DefineSlider(qint32 length, qint32 legPos) = 0;
+    // Track, ruler and thumb, in this order.
+    virtual void paintTrackAndThumb(QPainter &g) = 0;
+    // Whether the value step and the value text may run (the vertical slider
+    // needs its text shape first).
+    virtual bool valueTextReady() const { return true; }
+    virtual void paintValueText(QPainter &g, const QString &text) = 0;
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+    // A copy of a bundle picture, or a null picture when it is missing.
+    // Copies are cheap (shared data) and spare the painting any file lookup.
+    static QPixmap bundle(const QPixmap *picture) { return picture ? *picture : QPixmap(); }
+    // Draws pic at (x, y) unless it is missing.
+    static void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic);
+    // The font the value text is drawn and the bounds are measured in.
+    static QFont valueFont();
+    // pic stretched onto size, keeping its transparency; null for an empty size.
+    static QPixmap stretched(const QPixmap &pic, const QSize &size);
+    // A transparent picture showing only the given horizontal and vertical
+    // lines in black, one pixel wide, both ends included.
+    static QPixmap rulerPicture(const QSize &size, const QList<QLine> &lines);
+    // The base line and the ticks of a ruler; tickLine(t) gives tick line at t.
+    QList<QLine> rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const;
+
+    qint32 m_largeur = 0;
+    QPixmap m_ruler;
+    qint32 m_margin = 0;
+    bool m_outline = true;
+    QColor m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
+    qint32 m_kTicks = 10;
+    qint32 m_pos = 0;
+    bool m_pointeurOn = false;
+    qint32 m_legPos = 0;
+    qint32 m_shift = 0;
+
+private:
+    void configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks, qint32 legPos);
+    void finishConfiguration(const QString &unit);
+    void CheckPos(qint64 c);
+
+    void Cnvs_Paint();
+    void Cnvs_MouseDown(qint32 x, qint32 y);
+    void Cnvs_MouseDrag(qint32 x, qint32 y);
+    void Cnvs_MouseEnter();
+    void Cnvs_MouseExit();
+    bool Event_KeyDown(const QString &key);
+
+    double fraction() const;
+    void valueStep();
+
+    Qt::Orientation m_orientation;
+    QWidget *m_cnvs = nullptr;
+
+    qint32 m_minValueI = 0;
+    qint32 m_maxValueI = 0;
+    qint32 m_type = 0;
+    QString m_strUnity;
+    qint32 m_valueI = 0;
+    double m_valueR = 0;
+    double m_minValueR = 0;
+    double m_maxValueR = 0;
+    QString m_xFormat = QStringLiteral("-###.0##");
+    qint32 m_lastValueI = -12345678;
+    double m_lastValueR = -0.123456;
+    bool m_inited = false;
+};

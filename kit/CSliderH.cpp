@@ -1,0 +1,84 @@
+#include "kit/CSliderH.h"
+
+#include "kit/KitText.h"
+#include "platform/TextFunctions.h"
+#include "shell/Pictures.h"
+
+#include <QPainter>
+
+CSliderH::CSliderH(QWidget *parent)
+    : CSliderBase(Qt::Horizontal, parent)
+{
+    resize(300, 48);
+    Cnvs()->setGeometry(20, 14, 260, 24);
+}
+
+void CSliderH::DefineSlider(qint32 length, qint32 legPos)
+{
+    // The pictures are taken once here, so that painting never goes looking
+    // for a file; a missing one draws as nothing and measures 0.
+    m_lineLeft = bundle(Pictures::LineLeft());
+    m_lineRight = bundle(Pictures::LineRight());
+    m_pointeurUp = bundle(Pictures::PointeurUp());
+    m_pointeurUpOn = bundle(Pictures::PointeurUpOn());
+    m_pointeurDown = bundle(Pictures::PointeurDown());
+    m_pointeurDownOn = bundle(Pictures::PointeurDownOn());
+    const QPixmap lineHorM = bundle(Pictures::LineHorM());
+
+    Cnvs()->move(m_margin, m_margin);
+    const qint32 canvasWidth = length + m_lineRight.width();
+    m_largeur = length;
+    const qint32 h = lineHorM.height();
+    m_lineHor = stretched(lineHorM, QSize(length - 16, h));
+    const QSize rulerSize(m_largeur, Fw::toInt32(h / 3.0));
+    m_legPos = legPos;
+    const QFont font = valueFont();
+    Cnvs()->setFont(font);
+    const qint32 th = KitText::TextHeight(font);
+
+    qint32 canvasHeight = Cnvs()->height();
+    QList<QLine> lines;
+    if (legPos == 1) {
+        canvasHeight = Fw::toInt32((2 * h) / 3.0 + th + 1.0);
+        m_shift = 0;
+        const qint32 tickEnd = Fw::toInt32(h / 3.0 - 2.0);
+        lines = rulerLines(QLine(0, 1, m_largeur, 1), [tickEnd](qint32 t) { return QLine(t, 1, t, tickEnd); });
+    } else if (legPos == 0) {
+        canvasHeight = Fw::toInt32((2 * h) / 3.0 + th + 1.0);
+        m_shift = canvasHeight - h;
+        const qint32 b = Fw::toInt32(h / 3.0 - 1.0);
+        lines = rulerLines(QLine(0, b, m_largeur, b), [b](qint32 t) { return QLine(t, b, t, 1); });
+    }
+    m_ruler = rulerPicture(rulerSize, lines);
+
+    Cnvs()->resize(canvasWidth, canvasHeight);
+    resize(canvasWidth + 2 * m_margin, canvasHeight + 2 * m_margin);
+}
+
+void CSliderH::paintTrackAndThumb(QPainter &g)
+{
+    if (m_legPos == 0 || m_legPos == 1) {
+        drawPicture(g, 0, m_shift, m_lineLeft);
+        drawPicture(g, m_lineLeft.width(), m_shift, m_lineHor);
+        drawPicture(g, m_lineLeft.width() + m_lineHor.width(), m_shift, m_lineRight);
+        // With the text above, the ruler lies on the lower part of the track.
+        drawPicture(g, 8, m_shift + (m_legPos == 0 ? 16 : 0), m_ruler);
+    }
+    if (m_legPos == 1) {
+        const QPixmap &thumb = m_pointeurOn && !m_pointeurUpOn.isNull() ? m_pointeurUpOn : m_pointeurUp;
+        drawPicture(g, m_pos, 0, thumb);
+    } else {
+        const QPixmap &thumb = m_pointeurOn && !m_pointeurDownOn.isNull() ? m_pointeurDownOn : m_pointeurDown;
+        drawPicture(g, m_pos, Fw::toInt32(m_lineLeft.height() / 3.0), thumb);
+    }
+}
+
+void CSliderH::paintValueText(QPainter &g, const QString &text)
+{
+    // Centred over the ruler, which starts 8 pixels in and is the track long.
+    const double w = KitText::StringWidth(g.font(), text);
+    const qint32 x = Fw::toInt32(8.0 + (m_largeur - w) / 2.0);
+    const qint32 ascent = KitText::TextAscent(g.font());
+    const qint32 y = m_legPos == 0 ? ascent : Cnvs()->height() - (KitText::TextHeight(g.font()) - ascent);
+    g.drawText(x, y, text);
+}

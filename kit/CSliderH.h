@@ -1,0 +1,33 @@
+#pragma once
+
+#include "kit/CSliderBase.h"
+
+// The horizontal picture slider: the minimum at the left end of the track,
+// the maximum at the right end. LegPos 0 puts ruler and value text above the
+// track with a downward thumb, LegPos 1 below it with an upward thumb.
+class CSliderH : public CSliderBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.6";
+
+    explicit CSliderH(QWidget *parent = nullptr);
+
+    // The middle piece of the track, stretched to the track length less 16.
+    const QPixmap &LineHor() const { return m_lineHor; }
+
+protected:
+    void DefineSlider(qint32 length, qint32 legPos) override;
+    void paintTrackAndThumb(QPainter &g) override;
+    void paintValueText(QPainter &g, const QString &text) override;
+
+private:
+    QPixmap m_lineHor;
+    QPixmap m_lineLeft;
+    QPixmap m_lineRight;
+    QPixmap m_pointeurUp;
+    QPixmap m_pointeurUpOn;
+    QPixmap m_pointeurDown;
+    QPixmap m_pointeurDownOn;
+};

@@ -1,0 +1,109 @@
+#include "kit/CSliderV.h"
+
+#include "kit/KitText.h"
+#include "platform/TextFunctions.h"
+#include "shell/Pictures.h"
+
+#include <QPainter>
+
+CSliderV::CSliderV(QWidget *parent)
+    : CSliderBase(Qt::Vertical, parent)
+{
+    resize(48, 300);
+    Cnvs()->setGeometry(12, 20, 24, 260);
+}
+
+void CSliderV::SetStringShape()
+{
+    StringShape shape;
+    shape.TextFont = QStringLiteral("System");
+    shape.TextSize = 12.0;
+    shape.FillColor = QColor(0, 0, 0);
+    shape.Rotation = -kPi / 2;
+    SH = shape;
+}
+
+void CSliderV::DefineSlider(qint32 length, qint32 legPos)
+{
+    // The pictures are taken once here, so that painting never goes looking
+    // for a file; a missing one draws as nothing and measures 0.
+    m_lineTop = bundle(Pictures::LineTop());
+    m_lineBottom = bundle(Pictures::LineBottom());
+    m_pointeurLeft = bundle(Pictures::PointeurLeft());
+    m_pointeurLeftOn = bundle(Pictures::PointeurLeftOn());
+    m_pointeurRight = bundle(Pictures::PointeurRight());
+    m_pointeurRightOn = bundle(Pictures::PointeurRightOn());
+    const QPixmap lineVerM = bundle(Pictures::LineVerM());
+
+    Cnvs()->move(m_margin, m_margin);
+    const qint32 canvasHeight = length + m_lineTop.height();
+    m_largeur = length;
+    const qint32 w = lineVerM.width();
+    m_lineVer = stretched(lineVerM, QSize(w, length - 16));
+    const QSize rulerSize(Fw::toInt32(w / 3.0), m_largeur);
+    m_legPos = legPos;
+    const QFont font = valueFont();
+    Cnvs()->setFont(font);
+    m_stringShapeWidth = KitText::TextHeight(font);
+    SetStringShape();
+
+    const qint32 s = m_stringShapeWidth;
+    const qint32 r = rulerSize.width() - 1;
+    qint32 canvasWidth = Cnvs()->width();
+    QList<QLine> lines;
+    if (legPos == 1) {
+        m_shift = Fw::toInt32(s - w / 3.0);
+        canvasWidth = Fw::toInt32((2 * w) / 3.0 + 1.0 + s);
+        lines = rulerLines(QLine(r, 0, r, m_largeur), [r](qint32 t) { return QLine(r, t, 1, t); });
+    } else if (legPos == 0) {
+        m_shift = 0;
+        canvasWidth = Fw::toInt32((2 * w) / 3.0 + 1.0 + s);
+        lines = rulerLines(QLine(1, 0, 1, m_largeur), [r](qint32 t) { return QLine(1, t, r, t); });
+    }
+    m_ruler = rulerPicture(rulerSize, lines);
+
+    Cnvs()->resize(canvasWidth, canvasHeight);
+    resize(canvasWidth + 2 * m_margin, canvasHeight + 2 * m_margin);
+}
+
+void CSliderV::paintTrackAndThumb(QPainter &g)
+{
+    if (m_legPos == 0 || m_legPos == 1) {
+        const qint32 x = m_legPos == 0 ? 0 : m_shift;
+        drawPicture(g, x, 0, m_lineTop);
+        drawPicture(g, x, m_lineTop.height(), m_lineVer);
+        drawPicture(g, x, m_lineTop.height() + m_lineVer.height(), m_lineBottom);
+        if (m_legPos == 0)
+            drawPicture(g, 0, 8, m_ruler);
+        else
+            drawPicture(g, Fw::toInt32((2 * m_lineTop.width()) / 3.0 + m_shift),
+                        Fw::toInt32(m_lineTop.height() / 2.0), m_ruler);
+    }
+    if (m_legPos == 1) {
+        const QPixmap &thumb = m_pointeurOn && !m_pointeurRightOn.isNull() ? m_pointeurRightOn : m_pointeurRight;
+        drawPicture(g, m_shift, m_pos, thumb);
+    } else {
+        const QPixmap &thumb = m_pointeurOn && !m_pointeurLeftOn.isNull() ? m_pointeurLeftOn : m_pointeurLeft;
+        drawPicture(g, 0, m_pos, thumb);
+    }
+}
+
+void CSliderV::paintValueText(QPainter &g, const QString &text)
+{
+    SH->Text = text;
+    const double w = KitText::StringWidth(g.font(), text);
+    const qint32 y = Fw::toInt32(static_cast<double>(m_lineTop.height() + m_margin) + (m_largeur - w) / 2.0);
+    const qint32 x = m_legPos == 0 ? 31 : m_shift + 1;
+
+    // The shape is placed by the middle of its baseline and turned about it.
+    const StringShape &shape = *SH;
+    const QFont font = KitText::fontFor(shape.TextFont, Fw::toInt32(shape.TextSize), shape.Bold, shape.Italic,
+                                        shape.Underline);
+    g.save();
+    g.translate(x, y);
+    g.rotate(shape.Rotation * 180.0 / kPi);
+    g.setFont(font);
+    g.setPen(shape.FillColor);
+    g.drawText(QPointF(-KitText::StringWidth(font, shape.Text) / 2.0, 0), shape.Text);
+    g.restore();
+}

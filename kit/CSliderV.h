@@ -1,0 +1,66 @@
+#pragma once
+
+#include "kit/CSliderBase.h"
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+// The vertical picture slider: the maximum at the top of the track, the
+// minimum at the bottom, so that its value grows upward. LegPos 0 puts the
+// track at the left with ruler and value text to its right, LegPos 1 the
+// text at the left and the track to its right. The value text reads from
+// bottom to top.
+class CSliderV : public CSliderBase
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.6";
+
+    // A line of text drawn turned about the middle of its baseline, a
+    // positive rotation (radians) turning clockwise on the screen.
+    struct StringShape
+    {
+        QString Text;
+        QString TextFont = QStringLiteral("System");
+        double TextSize = 12.0;
+        bool Bold = false;
+        bool Italic = false;
+        bool Underline = false;
+        QColor FillColor = QColor(0, 0, 0);
+        double Rotation = 0;
+    };
+
+    explicit CSliderV(QWidget *parent = nullptr);
+
+    // The shape that carries the value text; empty until the first Resize.
+    std::optional<StringShape> SH;
+
+    // Replaces SH by a new shape turned a quarter turn, reading upward.
+    void SetStringShape();
+
+    // The room across the track that the turned value text takes.
+    qint32 StringShapeWidth() const { return m_stringShapeWidth; }
+    // The middle piece of the track, stretched to the track length less 16.
+    const QPixmap &LineVer() const { return m_lineVer; }
+
+protected:
+    void DefineSlider(qint32 length, qint32 legPos) override;
+    void paintTrackAndThumb(QPainter &g) override;
+    bool valueTextReady() const override { return SH.has_value(); }
+    void paintValueText(QPainter &g, const QString &text) override;
+
+private:
+    static constexpr double kPi = 3.14159265;
+
+    QPixmap m_lineVer;
+    QPixmap m_lineTop;
+    QPixmap m_lineBottom;
+    QPixmap m_pointeurLeft;
+    QPixmap m_pointeurLeftOn;
+    QPixmap m_pointeurRight;
+    QPixmap m_pointeurRightOn;
+    qint32 m_stringShapeWidth = 0;
+};

@@ -1,0 +1,320 @@
+#include "kit/RoundButton.h"
+
+#include "kit/UpDownArrows.h"
+#include "platform/TextFunctions.h"
+#include "shell/Pictures.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kButterfly = QStringLiteral("RButtonBlueButterfly");
+const QString kWithArrow = QStringLiteral("RButtonWithArrow");
+const QString kYingYang = QStringLiteral("RButtonYingYang");
+const QString kBlue = QStringLiteral("RButtonBlue");
+
+const QPixmap *pictureFor(const QString &buttonName)
+{
+    if (buttonName == kButterfly)
+        return Pictures::RButtonBlueButterfly();
+    if (buttonName == kWithArrow)
+        return Pictures::RButtonWithArrow();
+    if (buttonName == kYingYang)
+        return Pictures::RButtonYingYang();
+    if (buttonName == kBlue)
+        return Pictures::RButtonBlue();
+    return nullptr;
+}
+
+QString degreeText(qint32 phi)
+{
+    return Fw::Str(phi) + QChar(0x00B0);
+}
+
+} // namespace
+
+RoundButton::RoundButton(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::ClickFocus);
+    resize(84, 102);
+
+    m_cnvs = new QWidget(this);
+    m_cnvs->setObjectName(QStringLiteral("Cnvs"));
+    m_cnvs->setGeometry(0, 27, 64, 64);
+    m_cnvs->setFocusPolicy(Qt::NoFocus);
+    m_cnvs->installEventFilter(this);
+
+    m_udRot = new UpDownArrows(this);
+    m_udRot->setObjectName(QStringLiteral("UDRot"));
+    m_udRot->setGeometry(66, 44, 11, 31);
+
+    m_stDegre = new QLabel(degreeText(0), this);
+    m_stDegre->setObjectName(QStringLiteral("STDegre"));
+    m_stDegre->setGeometry(20, 0, 40, 22);
+    // Centred in its box, which is itself centred over the knob, so the
+    // degrees stay over the knob's middle whatever their width.
+    m_stDegre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_stDegre->setAutoFillBackground(true);
+    m_stDegre->setTextInteractionFlags(Qt::NoTextInteraction);
+
+    connect(m_udRot, &UpDownArrows::Up, this, &RoundButton::UDRot_Up);
+    connect(m_udRot, &UpDownArrows::Down, this, &RoundButton::UDRot_Down);
+}
+
+RoundButton::~RoundButton()
+{
+    m_cnvs->removeEventFilter(this);
+}
+
+// ---- Pure computations -----------------------------------------------------
+
+qint32 RoundButton::clampSize(qint32 size)
+{
+    return Fw::toInt32(std::max(32.0, std::min(128.0, static_cast<double>(size))));
+}
+
+QString RoundButton::knownButtonName(const QString &name)
+{
+    for (const QString &known : {kButterfly, kWithArrow, kYingYang, kBlue}) {
+        if (name == known)
+            return known;
+    }
+    return kWithArrow;
+}
+
+qint32 RoundButton::offsetFor(const QString &buttonName)
+{
+    // The butterfly is drawn pointing up and right; the others point up.
+    return buttonName == kButterfly ? 45 : 90;
+}
+
+RoundButton::Layout RoundButton::layoutFor(const QSize &pictureSize, qint32 size, qint32 margin,
+                                           const QSize &labelSize)
+{
+    // A missing picture lays out as a square one of the knob's size, so the
+    // control keeps its shape and only the knob itself is absent.
+    const bool usable = pictureSize.width() > 0 && pictureSize.height() > 0;
+    const double pictureWidth = usable ? pictureSize.width() : size;
+    const double pictureHeight = usable ? pictureSize.height() : size;
+
+    // No widget can be placed beyond QWIDGETSIZE_MAX; bounding a wild margin
+    // there keeps every sum below within Int32.
+    margin = std::clamp(margin, -QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+
+    Layout l;
+    l.zoom = pictureWidth > 0 ? size / pictureWidth : 1.0;
+    const qint32 canvasWidth = Fw::toInt32(pictureWidth * l.zoom + 2.0);
+    const qint32 canvasHeight = Fw::toInt32(pictureHeight * l.zoom + 2.0);
+    l.knobWidth = Fw::toInt32(pictureWidth * l.zoom);
+    l.knobHeight = Fw::toInt32(pictureHeight * l.zoom);
+
+    const qint32 canvasLeft = margin;
+    const qint32 arrowsWidth = 11;
+    const qint32 arrowsHeight = 31;
+    const qint32 arrowsLeft = canvasLeft + canvasWidth + 2;
+    const qint32 controlWidth = arrowsLeft + arrowsWidth + 6 + margin;
+    const qint32 labelTop = margin;
+    const qint32 labelLeft = Fw::toInt32(margin + (canvasWidth - labelSize.width()) / 2.0);
+    const qint32 canvasTop = labelTop + labelSize.height() + margin;
+    const qint32 arrowsTop = Fw::toInt32(canvasTop + (canvasHeight - arrowsHeight) / 2.0);
+    const qint32 controlHeight = canvasTop + canvasHeight + margin;
+
+    l.canvas = QRect(canvasLeft, canvasTop, canvasWidth, canvasHeight);
+    l.arrows = QRect(arrowsLeft, arrowsTop, arrowsWidth, arrowsHeight);
+    l.label = QRect(QPoint(labelLeft, labelTop), labelSize);
+    l.control = QSize(controlWidth, controlHeight);
+    return l;
+}
+
+qint32 RoundButton::dragAngle(qint32 x, qint32 y, qint32 canvasWidth, qint32 canvasHeight)
+{
+    // y grows downward on the screen, the angle counter-clockwise: dy is
+    // taken upward.
+    const qint32 dx = Fw::toInt32(x - canvasWidth / 2.0);
+    const qint32 dy = Fw::toInt32(canvasHeight / 2.0 - y);
+    qint32 phi = Fw::toInt32(std::atan2(static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / kPi);
+    if (phi < 0)
+        phi += 360;
+    return phi;
+}
+
+// ---- Configuration ---------------------------------------------------------
+
+void RoundButton::Resize(qint32 size, qint32 margin, qint32 phi)
+{
+    Outline = false;
+    resizeWith(size, margin, phi, kWithArrow);
+}
+
+void RoundButton::Resize(qint32 size, qint32 margin, qint32 phi, const QString &buttonName)
+{
+    Outline = false;
+    resizeWith(size, margin, phi, knownButtonName(buttonName));
+}
+
+void RoundButton::Resize(qint32 size, qint32 margin, qint32 phi, const QString &buttonName,
+                         const QColor &outlineColor)
+{
+    Outline = true;
+    OutlineColor = outlineColor;
+    resizeWith(size, margin, phi, knownButtonName(buttonName));
+}
+
+void RoundButton::resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName)
+{
+    m_size = clampSize(size);
+    m_margin = margin;
+    // The angle is kept as given; only a drag or an arrow step brings it
+    // back into 0 to 359.
+    m_phi = phi;
+    m_buttonName = buttonName;
+    myOpen();
+    m_inited = true;
+    // The new outline setting must show even when the knob is not repainted.
+    update();
+}
+
+void RoundButton::Open()
+{
+    myOpen();
+}
+
+void RoundButton::myOpen()
+{
+    const QPixmap *source = pictureFor(m_buttonName);
+    const QPixmap picture = source ? *source : QPixmap();
+    m_offset = offsetFor(m_buttonName);
+    m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
+
+    const Layout l = layoutFor(picture.size(), m_size, m_margin, m_stDegre->size());
+    m_zoom = l.zoom;
+    m_rButtonWidth = l.knobWidth;
+    m_rButtonHeight = l.knobHeight;
+    // Scaled once here, so that a paint only turns the knob.
+    m_knob = picture.isNull() ? QPixmap()
+                              : picture.scaled(std::max(1, l.knobWidth), std::max(1, l.knobHeight),
+                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    m_cnvs->setGeometry(l.canvas);
+    m_udRot->setGeometry(l.arrows);
+    m_stDegre->move(l.label.topLeft());
+    resize(l.control);
+}
+
+double RoundButton::GetAngle() const
+{
+    return m_phi / 180.0 * kPi;
+}
+
+// ---- Painting --------------------------------------------------------------
+
+void RoundButton::Cnvs_Paint()
+{
+    if (!m_inited)
+        return;
+    QPainter g(m_cnvs);
+    DrawMe(g);
+}
+
+void RoundButton::DrawMe(QPainter &g)
+{
+    m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
+
+    const QString text = degreeText(m_phi);
+    if (m_stDegre->text() != text)
+        m_stDegre->setText(text);
+
+    const double value = GetAngle();
+    if (value != m_lastValue) {
+        // Remembered before the report, so that a handler that makes the
+        // knob paint again does not report the same angle twice.
+        m_lastValue = value;
+        emit ValueChanged(value);
+    }
+
+    if (m_knob.isNull())
+        return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
+    g.rotate(m_rotation * 180.0 / kPi);
+    g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
+}
+
+void RoundButton::paintEvent(QPaintEvent *)
+{
+    if (!Outline)
+        return;
+    QPainter g(this);
+    g.setPen(QPen(OutlineColor, 1));
+    g.setBrush(Qt::NoBrush);
+    const qreal radius = std::max(0, m_margin);
+    g.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), radius, radius);
+}
+
+// ---- Input -----------------------------------------------------------------
+
+bool RoundButton::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_cnvs)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Paint:
+        Cnvs_Paint();
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        Cnvs_MouseDown(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!(mouse->buttons() & Qt::LeftButton))
+            return false;
+        Cnvs_MouseDrag(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void RoundButton::Cnvs_MouseDown(qint32, qint32)
+{
+    // The press only claims the mouse; the knob turns with the drag.
+    update();
+}
+
+void RoundButton::Cnvs_MouseDrag(qint32 x, qint32 y)
+{
+    m_phi = dragAngle(x, y, m_cnvs->width(), m_cnvs->height());
+    update();
+}
+
+void RoundButton::UDRot_Up()
+{
+    qint64 phi = qint64(m_phi) + 1;
+    if (phi >= 360)
+        phi -= 360;
+    m_phi = static_cast<qint32>(phi);
+    update();
+}
+
+void RoundButton::UDRot_Down()
+{
+    qint64 phi = qint64(m_phi) - 1;
+    if (phi < 0)
+        phi += 360;
+    m_phi = static_cast<qint32>(phi);
+    update();
+}

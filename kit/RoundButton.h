@@ -1,0 +1,124 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class UpDownArrows;
+
+// A rotary knob: a knob picture turned to an angle, the angle in whole
+// degrees above it and a pair of arrows beside it that step it by one
+// degree. Dragging in the knob points it at the mouse. The angle is counted
+// counter-clockwise from the right (90 points up) and reported in radians
+// through ValueChanged while the knob paints, only when it changed.
+class RoundButton : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.6";
+
+    // Where the parts go for a knob picture of a given size.
+    struct Layout
+    {
+        double zoom = 0;
+        QRect canvas;
+        QRect arrows;
+        QRect label;
+        QSize control;
+        qint32 knobWidth = 0;
+        qint32 knobHeight = 0;
+    };
+
+    explicit RoundButton(QWidget *parent = nullptr);
+    ~RoundButton() override;
+
+    // Knob size (held within 32 to 128), margin and angle in degrees, picture
+    // "RButtonWithArrow", no outline.
+    void Resize(qint32 size, qint32 margin, qint32 phi);
+    // As above with the picture chosen by name; an unknown name gives
+    // "RButtonWithArrow".
+    void Resize(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
+    // As above, with the outline drawn in outlineColor.
+    void Resize(qint32 size, qint32 margin, qint32 phi, const QString &buttonName, const QColor &outlineColor);
+
+    // The angle in radians, the value ValueChanged reports.
+    double GetAngle() const;
+
+    // The opening step a window runs for each of its controls once it has
+    // created them all: builds the knob from the current settings. The knob
+    // is drawn only after the first Resize.
+    void Open();
+
+    QWidget *Cnvs() const { return m_cnvs; }
+    UpDownArrows *UDRot() const { return m_udRot; }
+    QLabel *STDegre() const { return m_stDegre; }
+
+    // Drawn at the next paint; every Resize sets Outline.
+    bool Outline = true;
+    QColor OutlineColor = QColor(0x7F, 0x7F, 0x7F);
+
+    // Read-only views of the state, for owners and tests.
+    qint32 Phi() const { return m_phi; }
+    qint32 Size() const { return m_size; }
+    qint32 Margin() const { return m_margin; }
+    double Zoom() const { return m_zoom; }
+    QString ButtonName() const { return m_buttonName; }
+    qint32 Offset() const { return m_offset; }
+    qint32 RButtonWidth() const { return m_rButtonWidth; }
+    qint32 RButtonHeight() const { return m_rButtonHeight; }
+    bool Inited() const { return m_inited; }
+
+    // The kit's value of pi, used in every conversion between degrees and radians.
+    static constexpr double kPi = 3.14159265;
+
+    // Size limited to 32 to 128.
+    static qint32 clampSize(qint32 size);
+    // One of the four knob names, or "RButtonWithArrow" for any other text.
+    static QString knownButtonName(const QString &name);
+    // The angle at which the picture is drawn unturned.
+    static qint32 offsetFor(const QString &buttonName);
+    // The layout for a picture of pictureSize; the label keeps labelSize.
+    static Layout layoutFor(const QSize &pictureSize, qint32 size, qint32 margin, const QSize &labelSize);
+    // The angle, 0 to 359, of the point (x, y) of a canvas seen from its centre.
+    static qint32 dragAngle(qint32 x, qint32 y, qint32 canvasWidth, qint32 canvasHeight);
+
+signals:
+    void ValueChanged(double value);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void UDRot_Up();
+    void UDRot_Down();
+    void Cnvs_MouseDown(qint32 x, qint32 y);
+    void Cnvs_MouseDrag(qint32 x, qint32 y);
+    void Cnvs_Paint();
+
+    void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
+    void myOpen();
+    void DrawMe(QPainter &g);
+
+    QWidget *m_cnvs = nullptr;
+    UpDownArrows *m_udRot = nullptr;
+    QLabel *m_stDegre = nullptr;
+
+    QPixmap m_knob;
+    double m_rotation = 0;
+    qint32 m_phi = 0;
+    qint32 m_margin = 5;
+    double m_zoom = 0.25;
+    qint32 m_size = 96;
+    QString m_buttonName = QStringLiteral("RButtonYingYang");
+    qint32 m_offset = 90;
+    qint32 m_rButtonWidth = 0;
+    qint32 m_rButtonHeight = 0;
+    double m_lastValue = -0.123456;
+    bool m_inited = false;
+};

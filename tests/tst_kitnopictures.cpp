@@ -1,0 +1,97 @@
+#include "kit/CSliderH.h"
+#include "kit/CSliderV.h"
+#include "kit/RoundButton.h"
+#include "kit/UpDownArrows.h"
+#include "platform/FileRef.h"
+#include "shell/Pictures.h"
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+// The kit with an empty resources folder: every picture is missing, and the
+// controls must still lay out, follow the mouse and report their values.
+class TestKitNoPictures : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_empty;
+
+    static int textHeight()
+    {
+        QFont f = QApplication::font();
+        f.setPixelSize(12);
+        return QFontMetrics(f).height();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_empty.isValid());
+        FileRef::setResourcesFolderForTests(m_empty.path());
+        QVERIFY(!Pictures::LineLeft());
+        QVERIFY(!Pictures::RButtonWithArrow());
+    }
+
+    void cleanupTestCase() { FileRef::setResourcesFolderForTests(QString()); }
+
+    void horizontalSlider()
+    {
+        CSliderH slider;
+        QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
+        slider.Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, QColor(0x7F, 0x7F, 0x7F));
+        QCOMPARE(slider.Cnvs()->geometry(), QRect(3, 3, 250, textHeight() + 1));
+        QVERIFY(slider.Ruler().isNull());
+        QVERIFY(slider.LineHor().isNull());
+        slider.grab();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toDouble(), 500.0);
+        QTest::mouseClick(slider.Cnvs(), Qt::LeftButton, {}, QPoint(100, 5));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(slider.Cnvs(), &enter);
+        QTest::keyClick(slider.Cnvs(), '+');
+        QCOMPARE(slider.Pos(), 150);
+        slider.grab();
+        QCOMPARE(spy.last().at(0).toDouble(), 1100.0);
+    }
+
+    void verticalSlider()
+    {
+        CSliderV slider;
+        QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
+        slider.Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"),
+                      QColor(0x7F, 0x7F, 0x7F));
+        QCOMPARE(slider.Cnvs()->geometry(), QRect(3, 3, textHeight() + 1, 300));
+        slider.SetValue(100.0);
+        slider.grab();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toDouble(), 100.0);
+    }
+
+    void rotaryButton()
+    {
+        RoundButton button;
+        button.Open();
+        QCOMPARE(button.size(), QSize(127, 135));
+        QSignalSpy spy(&button, &RoundButton::ValueChanged);
+        button.Resize(64, 3, 30);
+        QCOMPARE(button.Cnvs()->geometry(), QRect(3, 28, 66, 66));
+        QCOMPARE(button.size(), QSize(91, 97));
+        button.grab();
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(button.Phi(), 30);
+        QTest::mouseClick(button.UDRot()->downArrow(), Qt::LeftButton, {},
+                          button.UDRot()->downArrow()->rect().center());
+        button.grab();
+        QCOMPARE(button.Phi(), 29);
+        QCOMPARE(spy.count(), 2);
+    }
+};
+
+QTEST_MAIN(TestKitNoPictures)
+#include "tst_kitnopictures.moc"
