@@ -4,7 +4,7 @@
 BUILD_DIR      ?= build
 SANITIZE_DIR   ?= build-sanitize
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES       := cmake g++ make qt6-base-dev fontconfig fonts-dejavu-core xvfb xauth ccache
+PACKAGES       := cmake g++ make qt6-base-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache
 
 .PHONY: run test test-sanitize build deps clean
 

@@ -1,7 +1,6 @@
-#include <QApplication>
+#include "shell/Startup.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    return 0;
+    return Startup::Run(argc, argv);
 }

@@ -16,7 +16,9 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(FileRef &file)
     }
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file.AbsolutePath()));
     errno = 0;
-    if (!stream->m_file.open(QIODevice::WriteOnly)) {
+    // Unbuffered, so that a full disk shows up at the write that hits it rather
+    // than being lost in a flush at commit time.
+    if (!stream->m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         file.setLastErrorCode(FileRef::codeForErrno(errno, FileRef::AccessDenied));
         return nullptr;
     }

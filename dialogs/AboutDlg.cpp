@@ -1,0 +1,180 @@
+#include "dialogs/AboutDlg.h"
+
+#include "platform/InstanceRegistry.h"
+#include "platform/UiService.h"
+#include "shell/App.h"
+#include "shell/Pictures.h"
+#include "shell/ZizavBasic.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+
+QFont sizedFont(const QFont &base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int width, int height, int textSize,
+                  const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setGeometry(left, top, width, height);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(sizedFont(label->font(), textSize));
+    return label;
+}
+
+void makeLink(QLabel *label)
+{
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
+    label->setPalette(palette);
+    // The pointing finger while the pointer is over the link.
+    label->setCursor(Qt::PointingHandCursor);
+}
+
+} // namespace
+
+AboutDlg &AboutDlg::Instance()
+{
+    return singleInstance<AboutDlg>();
+}
+
+AboutDlg::AboutDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                          | Qt::WindowMinimizeButtonHint)
+{
+    setObjectName(QStringLiteral("AboutDlg"));
+    setModal(true);
+    setWindowTitle(QStringLiteral("À propos"));
+    setFixedSize(342, 527);
+
+    PBOk = new QPushButton(QStringLiteral("Ok"), this);
+    PBOk->setObjectName(QStringLiteral("PBOk"));
+    PBOk->setGeometry(131, 487, 80, 20);
+    PBOk->setFont(sizedFont(PBOk->font(), 11));
+    PBOk->setDefault(true);
+
+    STCopyright = makeLabel(this, "STCopyright", 20, 200, 302, 20, 11, QStringLiteral("Sans_titre"));
+    STVersion = makeLabel(this, "STVersion", 20, 178, 302, 20, 11, QStringLiteral("Sans_titre"));
+    STLocalIP = makeLabel(this, "STLocalIP", 20, 155, 302, 20, 11, QStringLiteral("Sans_titre"));
+
+    ImageWell1 = new QLabel(this);
+    ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
+    ImageWell1->setGeometry(107, 15, 128, 128);
+    ImageWell1->setAlignment(Qt::AlignCenter);
+    if (const QPixmap *icon = Pictures::Icon128())
+        ImageWell1->setPixmap(*icon);
+
+    STUpdate = makeLabel(this, "STUpdate", 41, 335, 260, 20, 11,
+                         QStringLiteral("Pour les mises à jour visiter le site:"));
+    STURL = makeLabel(this, "STURL", 41, 357, 260, 20, 11, QStringLiteral("Maravell"));
+    makeLink(STURL);
+
+    EFAbout = new QPlainTextEdit(this);
+    EFAbout->setObjectName(QStringLiteral("EFAbout"));
+    EFAbout->setGeometry(20, 234, 302, 89);
+    EFAbout->setFont(sizedFont(EFAbout->font(), 11));
+    EFAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    EFAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    EFAbout->setTabChangesFocus(true);
+    QPalette aboutColours = EFAbout->palette();
+    aboutColours.setColor(QPalette::Base, QColor(0xCB, 0xFC, 0xEA));
+    aboutColours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
+    EFAbout->setPalette(aboutColours);
+
+    STemailTo = makeLabel(this, "STemailTo", 20, 376, 302, 20, 11,
+                          QStringLiteral("Anregungen und Anmerkungen schreiben Sie bitte an:"));
+    STmailName = makeLabel(this, "STmailName", 41, 395, 260, 20, 11, QStringLiteral("Maravell"));
+    makeLink(STmailName);
+    STSystem = makeLabel(this, "STSystem", 28, 419, 294, 20, 12, QString());
+    STSystemName = makeLabel(this, "STSystemName", 20, 440, 302, 20, 12, QString());
+
+    STURL->installEventFilter(this);
+    STmailName->installEventFilter(this);
+    connect(PBOk, &QPushButton::clicked, this, &AboutDlg::PBOk_Action);
+}
+
+int AboutDlg::ShowModal()
+{
+    return exec();
+}
+
+void AboutDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        Event_Activate();
+    QDialog::setVisible(visible);
+}
+
+void AboutDlg::Event_Open()
+{
+    Init();
+}
+
+void AboutDlg::Event_Activate()
+{
+    Init();
+}
+
+void AboutDlg::Init()
+{
+    STCopyright->setText(ZizavBasic::STCopyrightText);
+    setWindowTitle(ZizavBasic::AboutDlgTitle + QStringLiteral("Quorvane") + QStringLiteral("..."));
+    STVersion->setText(ZizavBasic::STVersionText + App::LongVersion());
+    STLocalIP->setText(ZizavBasic::STLocalIPText + QStringLiteral(":") + App::Instance().IPAdress);
+    STUpdate->setText(ZizavBasic::STUpdateText);
+    EFAbout->setPlainText(ZizavBasic::AboutStr);
+    PBOk->resize(PBOk->width(), ZizavBasic::PBHeight > 0 ? ZizavBasic::PBHeight : PBOk->height());
+    STemailTo->setVisible(true);
+    STmailName->setVisible(true);
+    STemailTo->setEnabled(true);
+    STmailName->setEnabled(true);
+    STemailTo->move(STemailTo->x(), STURL->y() + 20);
+    STmailName->move(STmailName->x(), STemailTo->y() + 18);
+    STSystem->move(STSystem->x(), STmailName->y() + STmailName->height() + 5);
+    STSystemName->move(STSystemName->x(), STSystem->y() + STSystem->height() + 5);
+    PBOk->move(PBOk->x(), STSystemName->y() + 32);
+    setFixedSize(width(), PBOk->y() + PBOk->height() + 20);
+}
+
+bool AboutDlg::STURL_MouseDown(int, int)
+{
+    UiService::ShowURL(ZizavBasic::TessikSiteURL);
+    return false;
+}
+
+bool AboutDlg::STmailName_MouseDown(int, int)
+{
+    UiService::ShowURL(ZizavBasic::TessikSiteMail);
+    return false;
+}
+
+void AboutDlg::PBOk_Action()
+{
+    hide();
+}
+
+bool AboutDlg::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        const QPoint at = static_cast<QMouseEvent *>(event)->position().toPoint();
+        if (watched == STURL)
+            return STURL_MouseDown(at.x(), at.y());
+        if (watched == STmailName)
+            return STmailName_MouseDown(at.x(), at.y());
+    }
+    return QDialog::eventFilter(watched, event);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The about box: the product picture, the local network address, the long
+// version, the legal notice, a description, and links to the maker's web site
+// and mail address. It fills and arranges itself at every showing.
+class AboutDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    static AboutDlg &Instance();
+
+    explicit AboutDlg(QWidget *parent = nullptr);
+
+    int ShowModal();
+
+    QPushButton *PBOk = nullptr;
+    QLabel *STCopyright = nullptr;
+    QLabel *STVersion = nullptr;
+    QLabel *STLocalIP = nullptr;
+    QLabel *ImageWell1 = nullptr;
+    QLabel *STUpdate = nullptr;
+    QLabel *STURL = nullptr;
+    QPlainTextEdit *EFAbout = nullptr;
+    QLabel *STemailTo = nullptr;
+    QLabel *STmailName = nullptr;
+    QLabel *STSystem = nullptr;
+    QLabel *STSystemName = nullptr;
+
+    void Event_Open();
+    // Runs once per showing, before the box is shown.
+    void Event_Activate();
+    void Init();
+
+    // A press on a link label opens its address and leaves the press unclaimed.
+    bool STURL_MouseDown(int x, int y);
+    bool STmailName_MouseDown(int x, int y);
+
+public slots:
+    void PBOk_Action();
+
+public:
+    void setVisible(bool visible) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};

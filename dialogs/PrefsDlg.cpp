@@ -1,0 +1,313 @@
+#include "dialogs/PrefsDlg.h"
+
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumStd.h"
+#include "platform/InstanceRegistry.h"
+#include "platform/TextFunctions.h"
+#include "shell/AutoLangModule.h"
+#include "shell/Pictures.h"
+#include "shell/ZizavBasic.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr double kMinLengthMM = 9.5;
+constexpr double kMaxLengthMM = 499.5;
+constexpr double kStepMM = 0.5;
+constexpr double kMMPerInch = 25.4;
+
+template <class Control>
+Control *make(QWidget *parent, const char *name, int left, int top, int width, int height)
+{
+    auto *control = new Control(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    QFont font = control->font();
+    font.setPixelSize(11);
+    control->setFont(font);
+    return control;
+}
+
+} // namespace
+
+PrefsDlg &PrefsDlg::Instance()
+{
+    return singleInstance<PrefsDlg>();
+}
+
+PrefsDlg::PrefsDlg(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("PrefsDlg"));
+    setModal(true);
+    setWindowTitle(QStringLiteral("Préférences"));
+    setFixedSize(539, 282);
+
+    GBScaling = make<QGroupBox>(this, "GBScaling", 14, 149, 512, 81);
+    GBScaling->setTitle(QStringLiteral("Étalonnage de l'écran"));
+
+    // The calibration controls stand over the group box in window coordinates.
+    RBInch = make<QRadioButton>(this, "RBInch", 158, 204, 100, 20);
+    RBInch->setText(QStringLiteral("Pouces"));
+    RBInch->setAutoExclusive(false);
+    RBInch->setChecked(true);
+
+    RBmm = make<QRadioButton>(this, "RBmm", 304, 204, 60, 20);
+    RBmm->setText(QStringLiteral("mm"));
+    RBmm->setAutoExclusive(false);
+
+    // The 500-pixel red stroke the user measures to calibrate the screen.
+    Line1 = make<QFrame>(this, "Line1", 20, 200, 500, 1);
+    Line1->setFrameShape(QFrame::NoFrame);
+    Line1->setAutoFillBackground(true);
+    QPalette red = Line1->palette();
+    red.setColor(QPalette::Window, QColor(0xFF, 0x00, 0x00));
+    Line1->setPalette(red);
+
+    NEditNumA = new CombiEditNumStd(this);
+    NEditNumA->setObjectName(QStringLiteral("NEditNumA"));
+    NEditNumA->setGeometry(120, 172, 300, 20);
+    NEditNumA->setFocusPolicy(Qt::NoFocus);
+    NEditNumA->DispoLeg = 0;
+    NEditNumA->DispoArrow = 0;
+    NEditNumA->Open();
+
+    PBOk = make<QPushButton>(this, "PBOk", 132, 242, 80, 20);
+    PBOk->setText(QStringLiteral("Ok"));
+    PBOk->setDefault(true);
+
+    PBCancel = make<QPushButton>(this, "PBCancel", 308, 242, 80, 20);
+    PBCancel->setText(QStringLiteral("Cancel"));
+    PBCancel->setAutoDefault(false);
+
+    PPLangage = make<QComboBox>(this, "PPLangage", 245, 68, 80, 20);
+
+    STLangage = make<QLabel>(this, "STLangage", 224, 44, 133, 20);
+    STLangage->setText(QStringLiteral("Choix du langage"));
+    STLangage->setAlignment(Qt::AlignCenter);
+    STLangage->setTextFormat(Qt::PlainText);
+
+    STOrientation = make<QLabel>(this, "STOrientation", 35, 44, 132, 20);
+    STOrientation->setText(QStringLiteral("Orientation du papier"));
+    STOrientation->setAlignment(Qt::AlignCenter);
+    STOrientation->setTextFormat(Qt::PlainText);
+
+    CBPortrait = make<QCheckBox>(this, "CBPortrait", 51, 68, 100, 20);
+    CBPortrait->setText(QStringLiteral("Portrait"));
+
+    CBLandscape = make<QCheckBox>(this, "CBLandscape", 51, 93, 100, 20);
+    CBLandscape->setText(QStringLiteral("Paysage"));
+
+    ImageWell1 = make<QLabel>(this, "ImageWell1", 376, 14, 128, 128);
+    ImageWell1->setAlignment(Qt::AlignCenter);
+    if (const QPixmap *icon = Pictures::Icon128())
+        ImageWell1->setPixmap(*icon);
+
+    CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
+    CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
+    CBUpdAtStart->setGeometry(41, 14, 306, 20);
+
+    connect(RBInch, &QRadioButton::clicked, this, &PrefsDlg::RBInch_Action);
+    connect(RBmm, &QRadioButton::clicked, this, &PrefsDlg::RBmm_Action);
+    connect(PBOk, &QPushButton::clicked, this, &PrefsDlg::PBOk_Action);
+    connect(PBCancel, &QPushButton::clicked, this, &PrefsDlg::PBCancel_Action);
+    // Only the user's choice is a change: filling the list from code raises nothing.
+    connect(PPLangage, &QComboBox::activated, this, &PrefsDlg::PPLangage_Change);
+    connect(CBPortrait, &QCheckBox::clicked, this, &PrefsDlg::CBPortrait_Action);
+    connect(CBLandscape, &QCheckBox::clicked, this, &PrefsDlg::CBLandscape_Action);
+}
+
+int PrefsDlg::ShowModal()
+{
+    return exec();
+}
+
+void PrefsDlg::SetHeight(int height)
+{
+    setFixedSize(width(), height);
+}
+
+void PrefsDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+        Event_Activate();
+    QDialog::setVisible(visible);
+}
+
+void PrefsDlg::reject()
+{
+    // Escape is the Cancel button.
+    PBCancel_Action();
+}
+
+void PrefsDlg::Event_Open()
+{
+    Init();
+}
+
+void PrefsDlg::Event_Activate()
+{
+    NEditNumA->Activate();
+    Init();
+}
+
+void PrefsDlg::Init()
+{
+    NEditNumA->DispoLeg = 2;
+    NEditNumA->DispoArrow = 1;
+    NEditNumA->SetText(ZizavBasic::STAskLenghtText);
+    NEditNumA->Resize(3, 50);
+    NEditNumA->SetValue(Longueur);
+    NEditNumA->SetMinValue(kMinLengthMM);
+    NEditNumA->SetMaxValue(kMaxLengthMM);
+    NEditNumA->SetStep(kStepMM);
+    NEditNumA->move(Fw::toInt32((width() - NEditNumA->width()) / 2.0), 165);
+
+    CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
+    CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
+    if (Orientation == 1)
+        CBPortrait->setChecked(true);
+    else
+        CBLandscape->setChecked(true);
+
+    AutoLangModule::SetPrefsLangage();
+
+    setWindowTitle(ZizavBasic::PrefsDlgTitle);
+    GBScaling->setTitle(ZizavBasic::GBScalingCaption);
+    STLangage->setText(ZizavBasic::STLangageText);
+
+    if (Unit == 0) {
+        RBmm->setText(ZizavBasic::MMUnits);
+        RBmm->setChecked(true);
+        RBInch->setChecked(false);
+    } else if (Unit == 1) {
+        RBInch->setText(ZizavBasic::InchesUnits);
+        RBmm->setChecked(false);
+        RBInch->setChecked(true);
+    }
+
+    SelectUnit();
+
+    STOrientation->setVisible(false);
+    CBPortrait->setVisible(false);
+    CBLandscape->setVisible(false);
+    PPLangage->resize(120, PPLangage->height());
+    STLangage->move(Fw::toInt32((ImageWell1->x() - STLangage->width()) / 2.0), STLangage->y());
+    PPLangage->move(Fw::toInt32((ImageWell1->x() - PPLangage->width()) / 2.0), PPLangage->y());
+
+    CBUpdAtStart->move(Fw::toInt32((ImageWell1->x() - CBUpdAtStart->width()) / 2.0), 14);
+    CBUpdAtStart->setVisible(true);
+
+    // Before the language routine has first run the standard heights are
+    // still 0; the buttons keep their design height rather than vanish.
+    if (ZizavBasic::PBStandardHeight > 0) {
+        PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
+        PBCancel->resize(PBCancel->width(), ZizavBasic::PBStandardHeight);
+    }
+    if (ZizavBasic::ProgBarStandardHeight > 0)
+        PPLangage->resize(PPLangage->width(), ZizavBasic::ProgBarStandardHeight);
+    CBUpdAtStart->setVisible(true);
+}
+
+void PrefsDlg::SelectUnit()
+{
+    if (RBmm->isChecked()) {
+        // The format first, so that the value shows in it.
+        NEditNumA->EditNumC()->AFormat = QStringLiteral("###.0");
+        NEditNumA->SetValue(Longueur);
+        NEditNumA->SetMinValue(kMinLengthMM);
+        NEditNumA->SetMaxValue(kMaxLengthMM);
+        NEditNumA->SetStep(kStepMM);
+        Unit = 0;
+    } else {
+        NEditNumA->EditNumC()->AFormat = QStringLiteral("###.00");
+        NEditNumA->SetValue(Longueur / kMMPerInch);
+        NEditNumA->SetMinValue(kMinLengthMM / kMMPerInch);
+        NEditNumA->SetMaxValue(kMaxLengthMM / kMMPerInch);
+        NEditNumA->SetStep(kStepMM / kMMPerInch);
+        Unit = 1;
+    }
+}
+
+void PrefsDlg::FixeLangage()
+{
+    ZizavBasic::SetLangage();
+    setWindowTitle(ZizavBasic::PrefsDlgTitle);
+    GBScaling->setTitle(ZizavBasic::GBScalingCaption);
+    NEditNumA->SetText(ZizavBasic::STAskLenghtText);
+    NEditNumA->Resize(3, 50);
+    NEditNumA->move(Fw::toInt32((width() - NEditNumA->width()) / 2.0), NEditNumA->y());
+    NEditNumA->EditNumC()->SetLangage();
+    RBmm->setText(ZizavBasic::MMUnits);
+    RBInch->setText(ZizavBasic::InchesUnits);
+    AutoLangModule::SetPrefsLangage();
+    STOrientation->setText(ZizavBasic::STOrientationText);
+    CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
+    CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
+}
+
+void PrefsDlg::CallValueChange(qint32)
+{
+}
+
+void PrefsDlg::RBInch_Action()
+{
+    RBmm->setChecked(!RBInch->isChecked());
+    SelectUnit();
+}
+
+void PrefsDlg::RBmm_Action()
+{
+    RBInch->setChecked(!RBmm->isChecked());
+    SelectUnit();
+}
+
+void PrefsDlg::PBOk_Action()
+{
+    Ok = true;
+    if (Unit == 0)
+        Longueur = NEditNumA->GetValue();
+    else if (Unit == 1)
+        Longueur = NEditNumA->GetValue() * kMMPerInch;
+    hide();
+}
+
+void PrefsDlg::PBCancel_Action()
+{
+    Ok = false;
+    hide();
+}
+
+void PrefsDlg::PPLangage_Change()
+{
+    const int row = PPLangage->currentIndex();
+    if (row < 0)
+        return;
+    if (row == 0) {
+        AutoLangModule::Automatic = true;
+        ZizavBasic::Langage = Fw::toInt32(Fw::Val(AutoLangModule::kAutoLangage()));
+    } else {
+        AutoLangModule::Automatic = false;
+        ZizavBasic::Langage = row - 1;
+    }
+    FixeLangage();
+}
+
+void PrefsDlg::CBPortrait_Action()
+{
+    Orientation = CBPortrait->isChecked() ? 1 : 2;
+    CBLandscape->setChecked(!CBPortrait->isChecked());
+}
+
+void PrefsDlg::CBLandscape_Action()
+{
+    Orientation = CBLandscape->isChecked() ? 2 : 1;
+    CBPortrait->setChecked(!CBLandscape->isChecked());
+}

@@ -1,0 +1,660 @@
+#include "shell/App.h"
+
+#include "dialogs/AboutDlg.h"
+#include "dialogs/PrefsDlg.h"
+#include "dialogs/UpdateDlg.h"
+#include "dialogs/UpdateModule.h"
+#include "kit/TPB.h"
+#include "numeric/CombiEditNumStd.h"
+#include "platform/InstanceRegistry.h"
+#include "platform/Screen.h"
+#include "platform/TextFunctions.h"
+#include "platform/TextInputStream.h"
+#include "platform/TextOutputStream.h"
+#include "platform/UiService.h"
+#include "recent/OpenRecentModule_200.h"
+#include "shell/AutoLangModule.h"
+#include "shell/NetworkInfo.h"
+#include "shell/PrinterSetup.h"
+#include "shell/ZizavBasic.h"
+#include "showcase/MW.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <optional>
+
+namespace {
+
+QPointer<App> &instanceSlot()
+{
+    static QPointer<App> instance;
+    return instance;
+}
+
+constexpr const char *kPlaceholderIP = "???.???.???.???";
+constexpr const char *kPlaceholderMAC = "XX:XX:XX:XX:XX:XX";
+constexpr const char *kPlaceholderMask = "XXX.XXX.XXX.0";
+
+QString warningTitle()
+{
+    return ZizavBasic::Warning + QStringLiteral(" !");
+}
+
+} // namespace
+
+App &App::Instance()
+{
+    QPointer<App> &slot = instanceSlot();
+    if (!slot) {
+        App *created = new App;
+        slot = created;
+        InstanceRegistry::adopt(created);
+    }
+    return *slot;
+}
+
+bool App::Exists()
+{
+    return !instanceSlot().isNull();
+}
+
+App &app()
+{
+    return App::Instance();
+}
+
+App::App() = default;
+
+App::~App() = default;
+
+MainMenuBar *App::MenuBar() const
+{
+    return m_menuBar;
+}
+
+void App::SetMenuBar(MainMenuBar *bar)
+{
+    m_menuBar = bar;
+}
+
+qint32 App::MajorVersion()
+{
+    return QUORVANE_VERSION_MAJOR;
+}
+
+qint32 App::MinorVersion()
+{
+    return QUORVANE_VERSION_MINOR;
+}
+
+qint32 App::BugVersion()
+{
+    return QUORVANE_VERSION_PATCH;
+}
+
+qint32 App::NonReleaseVersion()
+{
+    return QUORVANE_BUILD_NUMBER;
+}
+
+QString App::ShortVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(MajorVersion()).arg(MinorVersion()).arg(BugVersion());
+}
+
+QString App::LongVersion()
+{
+    return ShortVersion() + QStringLiteral(" (Build %1)").arg(NonReleaseVersion());
+}
+
+QString App::VersionText(qint32 major, qint32 minor, qint32 bug, qint32 nonRelease)
+{
+    return QStringLiteral("Version ") + Fw::Str(major) + QStringLiteral(".") + Fw::Str(minor) + QStringLiteral(".")
+           + Fw::Str(bug) + QStringLiteral(" (Build ") + Fw::Str(nonRelease) + QStringLiteral(")");
+}
+
+QString App::TitleText(qint32 major, qint32 minor, qint32 bug, qint32 nonRelease)
+{
+    return QLatin1String(ProductName) + QStringLiteral("  ") + VersionText(major, minor, bug, nonRelease);
+}
+
+QPoint App::CentredPosition(const QRect &available, qint32 width, qint32 height, qint32 windowBarHeight)
+{
+    const double left = available.left() + double(Fw::saturatingAdd(available.width(), -width)) / 2.0;
+    const double top = double(Fw::saturatingAdd(available.top(), windowBarHeight))
+                       + double(Fw::saturatingAdd(available.height(), -height)) / 2.0;
+    return QPoint(Fw::toInt32(left), Fw::toInt32(top));
+}
+
+qint32 App::VirtualPaperPixels(qint32 printablePixels, double scale)
+{
+    return Fw::toInt32(printablePixels / 72.0 * 25.4 / scale);
+}
+
+void App::Event_Open()
+{
+    const QString title = TitleText(MajorVersion(), MinorVersion(), BugVersion(), NonReleaseVersion());
+
+    PrefVersion = 3;
+    Quitter = false;
+    OpenRecentModule_200::InitRecents();
+    ZizavBasic::PaperScaling = false;
+
+    PrefsDlg &prefs = PrefsDlg::Instance();
+    prefs.GBScaling->setVisible(ZizavBasic::PaperScaling);
+    prefs.NEditNumA->setVisible(ZizavBasic::PaperScaling);
+    prefs.RBInch->setVisible(ZizavBasic::PaperScaling);
+    prefs.RBmm->setVisible(ZizavBasic::PaperScaling);
+    prefs.Line1->setVisible(ZizavBasic::PaperScaling);
+    if (!ZizavBasic::PaperScaling) {
+        prefs.PBOk->move(prefs.PBOk->x(), 155);
+        prefs.PBCancel->move(prefs.PBCancel->x(), prefs.PBOk->y());
+        prefs.SetHeight(prefs.PBOk->y() + prefs.PBOk->height() + 20);
+    }
+
+    WindowBarHeight = 20;
+
+    MW &window = MW::Instance();
+    const QPoint place = CentredPosition(Screen::availableGeometry(), window.Width(), window.Height(), WindowBarHeight);
+    window.SetLeft(place.x());
+    window.SetTop(place.y());
+
+    PreferencesFileName = QStringLiteral("MacPrefsQuorvane.txt");
+    // A fresh account may not have its configuration folder yet.
+    const FileRef preferences = FileRef::PreferencesFolder();
+    if (!preferences.isNull() && !preferences.Exists())
+        QDir().mkpath(preferences.AbsolutePath());
+    PrefsFolder = preferences.Child(QStringLiteral("Maravell"));
+    if (!PrefsFolder.Exists())
+        PrefsFolder.CreateAsFolder();
+    // The folder and the file name are joined by a separator: glued together
+    // they would name a file beside the folder.
+    PrefFile = PrefsFolder.AbsolutePath() + QStringLiteral("/") + PreferencesFileName;
+
+    DefaultLength = 135.0;
+    Longueur = 135.0;
+    ZizavBasic::Langage = 0;
+    Unit = 0;
+    Orientation = 1;
+
+    ZizavBasic::Langage = AutoLangModule::GetAutomaticLangage();
+    ZizavBasic::SetLangage();
+
+    UpdateModule::CheckAtStart = false;
+    PreferencesFileInUse = false;
+    ReadPreferences();
+
+    Scale = Longueur / 500.0;
+    ZizavBasic::SetLangage();
+    DefaultPrinter();
+
+    VirtualPaperHeightInit_InPixels = VirtualPaperPixels(PrintableHeightInPixels, Scale);
+    VirtualPaperWidthInit_InPixels = VirtualPaperPixels(PrintableWidthInPixels, Scale);
+
+    GetNetworkInterface();
+    window.SetTitle(title);
+    SomeThingHasChanged = false;
+
+    UpdateDlg::Instance().TimerUpdate->stop();
+    window.PBCheckUpdate->setVisible(true);
+    window.PBCheckUpdate->resize(window.PBCheckUpdate->width(), ZizavBasic::PBHeight);
+    UpdateModule::InitUpdate();
+}
+
+bool App::Event_CancelClose()
+{
+    return DoClose();
+}
+
+bool App::AidePreferences_Action()
+{
+    DoPrefs();
+    return false;
+}
+
+bool App::AideApropos_Action()
+{
+    AboutDlg::Instance().ShowModal();
+    return false;
+}
+
+bool App::FilePrtOptions_Action()
+{
+    PrinterSetUp();
+    return false;
+}
+
+bool App::AideHelp_Action()
+{
+    DoHelp();
+    return true;
+}
+
+#define QUORVANE_RECENT_HANDLER(k)              \
+    bool App::SubMenu##k##_Action()             \
+    {                                           \
+        OpenRecentModule_200::DoMenuRecents(k); \
+        return true;                            \
+    }
+
+QUORVANE_RECENT_HANDLER(0)
+QUORVANE_RECENT_HANDLER(1)
+QUORVANE_RECENT_HANDLER(2)
+QUORVANE_RECENT_HANDLER(3)
+QUORVANE_RECENT_HANDLER(4)
+QUORVANE_RECENT_HANDLER(5)
+QUORVANE_RECENT_HANDLER(6)
+QUORVANE_RECENT_HANDLER(7)
+QUORVANE_RECENT_HANDLER(8)
+QUORVANE_RECENT_HANDLER(9)
+QUORVANE_RECENT_HANDLER(10)
+QUORVANE_RECENT_HANDLER(11)
+QUORVANE_RECENT_HANDLER(12)
+QUORVANE_RECENT_HANDLER(13)
+QUORVANE_RECENT_HANDLER(14)
+
+#undef QUORVANE_RECENT_HANDLER
+
+bool App::MenuSuppress_Action()
+{
+    OpenRecentModule_200::InitRecents();
+    WritePreferences();
+    return true;
+}
+
+bool App::MenuCheckUpdate_Action()
+{
+    UpdateModule::VerifieMiseAJour();
+    return true;
+}
+
+FileRef App::ResolveFile(const QString &path)
+{
+    FileRef file(path);
+    if (file.isNull() || file.LastErrorCode() != FileRef::NoError)
+        return file;
+    if (!file.Exists())
+        file.setLastErrorCode(file.Parent().Directory() ? FileRef::FileNotFound : FileRef::DestinationDoesNotExist);
+    return file;
+}
+
+void App::ReadPreferences()
+{
+    FileRef file = ResolveFile(PrefFile);
+    const int code = file.LastErrorCode();
+    const bool exists = file.Exists();
+
+    if (exists && code == FileRef::NoError) {
+        PreferencesFileInUse = true;
+        // Every value line must be there: a file cut short fails as a read
+        // error instead of quietly turning the missing settings into zeros.
+        bool complete = false;
+        if (const auto stream = TextInputStream::Open(file)) {
+            TextInputStream &in = *stream;
+            const auto next = [&in]() -> std::optional<QString> {
+                QString line = in.ReadLine();
+                if (in.ranShort())
+                    return std::nullopt;
+                return line;
+            };
+            complete = [&]() {
+                std::optional<QString> line;
+                if (!next() || !(line = next()))
+                    return false;
+                const qint32 version = Fw::toInt32(Fw::Val(*line));
+                if (!next() || !(line = next()))
+                    return false;
+                Longueur = Fw::CDbl(*line);
+                Scale = Longueur / 500.0;
+                if (!next() || !(line = next()))
+                    return false;
+                Unit = Fw::toInt32(Fw::Val(*line));
+                if (!next() || !(line = next()))
+                    return false;
+                ZizavBasic::Langage = Fw::toInt32(Fw::Val(*line));
+                if (!next() || !(line = next()))
+                    return false;
+                Orientation = Fw::toInt32(Fw::Val(*line));
+                UpdateModule::ReadCheckStartPrefs(in);
+                if (in.ranShort())
+                    return false;
+                if (version > 2) {
+                    if (!(line = next()))
+                        return false;
+                    if (Fw::Val(*line) == 1.0) {
+                        AutoLangModule::Automatic = true;
+                        ZizavBasic::Langage = Fw::toInt32(Fw::Val(AutoLangModule::kAutoLangage()));
+                    } else {
+                        AutoLangModule::Automatic = false;
+                    }
+                }
+                return true;
+            }();
+            in.Close();
+        }
+        if (!complete) {
+            UiService::MsgBox(file.DisplayName() + QStringLiteral(". ") + ZizavBasic::ReadFileError, 48,
+                              warningTitle());
+            WritePreferences();
+        }
+        PreferencesFileInUse = false;
+    } else if (code == FileRef::FileNotFound) {
+        WritePreferences();
+    } else {
+        AfficheFileError(file);
+    }
+}
+
+bool App::WritePreferences()
+{
+    FileRef file = ResolveFile(PrefFile);
+    PreferencesFileInUse = true;
+    if (const auto stream = TextOutputStream::Create(file)) {
+        TextOutputStream &out = *stream;
+        out.WriteLine(QStringLiteral("PrefsVersion"));
+        out.WriteLine(Fw::Str(PrefVersion));
+        out.WriteLine(QStringLiteral("Ref Length"));
+        out.WriteLine(Fw::Format(Longueur, QStringLiteral("###.00000")));
+        out.WriteLine(QStringLiteral("Units"));
+        out.WriteLine(Fw::Str(Unit));
+        out.WriteLine(QStringLiteral("Langage"));
+        out.WriteLine(Fw::Str(ZizavBasic::Langage));
+        out.WriteLine(QStringLiteral("Orientation"));
+        out.WriteLine(Fw::Str(Orientation));
+        UpdateModule::WriteCheckStartPrefs(out);
+        out.WriteLine(AutoLangModule::Automatic ? QStringLiteral("1") : QStringLiteral("0"));
+        if (out.Close()) {
+            PreferencesFileInUse = false;
+            return true;
+        }
+        file.setLastErrorCode(out.errorCode());
+    }
+    PreferencesFileInUse = false;
+    // The old file is still in place. A failure without a file error code is
+    // still a failure the user has to hear about.
+    if (file.LastErrorCode() == FileRef::NoError)
+        UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + ZizavBasic::WriteFileError, 48, warningTitle());
+    else
+        AfficheFileError(file);
+    return false;
+}
+
+void App::applyPrinterFallback(qint32 orientation)
+{
+    HorizontalResolution = 72;
+    VerticalResolution = 72;
+    if (orientation == 2) {
+        PrintableWidthInPixels = 783;
+        PrintableHeightInPixels = 559;
+    } else {
+        PrintableWidthInPixels = 559;
+        PrintableHeightInPixels = 783;
+    }
+}
+
+void App::takePageValues(qint32 orientation)
+{
+    if (orientation == 1) {
+        PageHeight = PtrSp->PageHeight();
+        PageWidth = PtrSp->PageWidth();
+        PrintableHeightInPixels = PtrSp->Height();
+        PrintableWidthInPixels = PtrSp->Width();
+    } else {
+        PageHeight = PtrSp->PageWidth();
+        PageWidth = PtrSp->PageHeight();
+        PrintableHeightInPixels = PtrSp->Width();
+        PrintableWidthInPixels = PtrSp->Height();
+    }
+}
+
+void App::computePixelsPerMM()
+{
+    HPixelsPerMM = HorizontalResolution / 25.4;
+    VPixelsPerMM = VerticalResolution / 25.4;
+}
+
+void App::DefaultPrinter()
+{
+    PrinterExist = false;
+    if (!PtrSp)
+        PtrSp = PrinterSetup::Create();
+    if (PtrSp) {
+        PtrSp->SetLandscape(Orientation == 2);
+        PageTop = PtrSp->PageTop();
+        PageLeft = PtrSp->PageLeft();
+        HorizontalResolution = PtrSp->HorizontalResolution();
+        VerticalResolution = PtrSp->VerticalResolution();
+        takePageValues(Orientation);
+        PrinterExist = true;
+    } else {
+        applyPrinterFallback(Orientation);
+    }
+    computePixelsPerMM();
+}
+
+void App::PrinterSetUp()
+{
+    if (!PtrSp)
+        PtrSp = PrinterSetup::Create();
+    if (!PtrSp) {
+        // No printer to set up: the fixed values, in the orientation in force.
+        PrinterExist = false;
+        applyPrinterFallback(Orientation);
+        computePixelsPerMM();
+        return;
+    }
+    // A cancelled dialog leaves every setting as it was.
+    if (!PtrSp->PageSetupDialog())
+        return;
+    PageTop = PtrSp->PageTop();
+    PageLeft = PtrSp->PageLeft();
+    PageHeight = PtrSp->PageHeight();
+    PageWidth = PtrSp->PageWidth();
+    HorizontalResolution = PtrSp->HorizontalResolution();
+    VerticalResolution = PtrSp->VerticalResolution();
+    PrintableHeightInPixels = PtrSp->Height();
+    PrintableWidthInPixels = PtrSp->Width();
+    PrinterExist = true;
+    Orientation = PtrSp->Landscape() ? 2 : 1;
+    computePixelsPerMM();
+}
+
+void App::UpdateMenus()
+{
+}
+
+void App::ReadThisFile(FileRef &file)
+{
+    if (file.Exists())
+        return;
+    OpenRecentModule_200::DeleteRecent(file.AbsolutePath());
+    WritePreferences();
+    UiService::MsgBox(ZizavBasic::StrFileNotFound + QStringLiteral(" (") + file.DisplayName() + QStringLiteral(")."));
+}
+
+bool App::DoClose()
+{
+    // A close that arrives while the quit question is up is left to that question.
+    if (m_inDoClose)
+        return true;
+    m_inDoClose = true;
+    bool result = false;
+    if (SomeThingHasChanged) {
+        UiBackend::ThreeButtonQuestion question;
+        question.iconCode = 1;
+        question.message = ZizavBasic::LastWarningBeforeLiving;
+        question.explanation = ZizavBasic::StrNoSaveWarning;
+        question.actionCaption = ZizavBasic::StrSave;
+        question.cancelCaption = ZizavBasic::StrCancel;
+        question.alternateCaption = ZizavBasic::StrNoSave;
+        switch (UiService::AskThreeButtons(question)) {
+        case UiBackend::ThreeButtonChoice::Action:
+        case UiBackend::ThreeButtonChoice::Alternate:
+            SomeThingHasChanged = false;
+            requestQuit();
+            break;
+        case UiBackend::ThreeButtonChoice::Cancel:
+            result = true;
+            break;
+        }
+    } else {
+        requestQuit();
+    }
+    UpdateMenus();
+    Quitter = !result;
+    m_inDoClose = false;
+    return result;
+}
+
+void App::requestQuit()
+{
+    // Several closing questions can be answered for one quit (the
+    // application's and the main window's); the run ends once.
+    if (m_quitRequested)
+        return;
+    m_quitRequested = true;
+    QMetaObject::invokeMethod(this, &App::finishQuit, Qt::QueuedConnection);
+}
+
+void App::finishQuit()
+{
+    m_quitRequested = false;
+    QCoreApplication::exit(0);
+}
+
+void App::QuitSequence()
+{
+    Event_CancelClose();
+}
+
+bool App::eventFilter(QObject *watched, QEvent *event)
+{
+    // A quit asked of the application by the system or by QCoreApplication::quit()
+    // goes through the same closing question as File > Quit.
+    if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit) {
+        if (Event_CancelClose())
+            event->ignore();
+        else
+            event->accept();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void App::DoPrefs()
+{
+    PrefsDlg &prefs = PrefsDlg::Instance();
+    prefs.Ok = false;
+    prefs.Longueur = Longueur;
+    prefs.Unit = Unit;
+    prefs.Orientation = Orientation;
+    const qint32 language = ZizavBasic::Langage;
+    prefs.CBUpdAtStart->setChecked(UpdateModule::CheckAtStart);
+
+    prefs.ShowModal();
+
+    if (prefs.Ok) {
+        Longueur = prefs.Longueur;
+        Scale = Longueur / 500.0;
+        Unit = prefs.Unit;
+        UpdateModule::CheckAtStart = prefs.CBUpdAtStart->isChecked();
+        Orientation = prefs.Orientation;
+        if (PrinterExist && PtrSp) {
+            PtrSp->SetLandscape(Orientation == 2);
+            HorizontalResolution = PtrSp->HorizontalResolution();
+            VerticalResolution = PtrSp->VerticalResolution();
+            takePageValues(Orientation);
+        } else {
+            HorizontalResolution = 72;
+            VerticalResolution = 72;
+            if (Orientation == 2) {
+                PrintableWidthInPixels = 783;
+                PrintableHeightInPixels = 559;
+            } else {
+                PrintableWidthInPixels = 559;
+                PrintableHeightInPixels = 783;
+            }
+        }
+        WritePreferences();
+        computePixelsPerMM();
+    } else {
+        ZizavBasic::Langage = language;
+        ZizavBasic::SetLangage();
+    }
+}
+
+void App::GetNetworkInterface()
+{
+    const QList<NetworkInfo::Interface> interfaces = NetworkInfo::Interfaces();
+    bool chosen = false;
+    for (qsizetype i = 0; i < interfaces.size(); ++i) {
+        IPAdress = interfaces.at(i).IPAddress;
+        if (IPAdress != QLatin1String("0.0.0.0")) {
+            MACAdress = interfaces.at(i).MACAddress;
+            SubnetMask = interfaces.at(i).SubnetMask;
+            chosen = true;
+            break;
+        }
+    }
+    const auto placeholders = [this] {
+        IPAdress = QLatin1String(kPlaceholderIP);
+        MACAdress = QLatin1String(kPlaceholderMAC);
+        SubnetMask = QLatin1String(kPlaceholderMask);
+    };
+    if (!chosen)
+        placeholders();
+
+    AboutDlg &about = AboutDlg::Instance();
+    about.STURL->setVisible(true);
+    about.STUpdate->setVisible(true);
+    if (!NetworkInfo::IsConnected()) {
+        placeholders();
+        about.STURL->setVisible(false);
+        about.STUpdate->setVisible(false);
+    }
+    about.hide();
+}
+
+bool App::AfficheFileError(const FileRef &file)
+{
+    const int code = file.LastErrorCode();
+    if (code == FileRef::NoError)
+        return true;
+    QString text;
+    switch (code) {
+    case FileRef::DestinationDoesNotExist: text = ZizavBasic::StrDestDoesNotExistError; break;
+    case FileRef::FileNotFound: text = ZizavBasic::StrFileNotFound; break;
+    case FileRef::AccessDenied:
+    case FileRef::AccessDeniedLegacy: text = ZizavBasic::StrAccessDenied; break;
+    case FileRef::NotEnoughMemory: text = ZizavBasic::StrNotEnoughMemory; break;
+    case FileRef::FileInUse: text = ZizavBasic::StrFileInUse; break;
+    case FileRef::InvalidName: text = ZizavBasic::StrInvalidName; break;
+    default:
+        text = ZizavBasic::UnKnownError + QStringLiteral(" (") + Fw::Str(code) + QStringLiteral(").");
+        break;
+    }
+    UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + text, 48, warningTitle());
+    return false;
+}
+
+void App::DoHelp()
+{
+    const FileRef help = FileRef::ResourcesFolder().Child(ZizavBasic::HelpFileName);
+    bool failed = help.isNull() || help.LastErrorCode() != FileRef::NoError || !help.Exists();
+    if (!failed)
+        failed = !UiService::OpenDocument(help.AbsolutePath());
+    if (failed) {
+        UiService::MsgBox(ZizavBasic::UnableToOpenFile + ZizavBasic::HelpFileName + QStringLiteral(".")
+                          + QLatin1String(ZizavBasic::EndOfLine) + ZizavBasic::LookFileOnTheWeb);
+        UiService::ShowURL(ZizavBasic::URLHelpFileName);
+    }
+}

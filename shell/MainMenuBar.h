@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenuBar>
+
+#include <optional>
+
+class QMenu;
+
+// The application's one menu bar: File (with the recent-files submenu, page
+// set-up and quit), Edit and Help. Every entry is a QAction whose objectName is
+// the entry's name; code finds entries by that name, binds commands to them by
+// it and replaces their captions through it. The main window shows this bar.
+class MainMenuBar : public QMenuBar
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    // The single instance, built at the first call.
+    static MainMenuBar &Instance();
+
+    explicit MainMenuBar(QWidget *parent = nullptr);
+
+    // Each appends one menu with its entries: File, Edit and Help.
+    void Untitled0();
+    void Untitled1();
+    void Untitled2();
+
+    // The kind of a plain entry, of the preferences entry, of an entry the
+    // desktop may show in its application menu, and of the quit entry.
+    enum class ItemClass { MenuItem, PrefsMenuItem, AppleMenuItem, QuitMenuItem };
+    static QAction::MenuRole roleOf(ItemClass itemClass, const QString &name);
+
+private:
+    // Builds one entry: name, automatic enabling, caption ("-" a separator),
+    // shortcut (std::nullopt leaves it unset), and appends it to its parent.
+    QAction *appendItem(QWidget *parent, const QString &name, ItemClass itemClass, const QString &text,
+                        const std::optional<QKeySequence> &shortcut);
+    QMenu *appendMenu(QWidget *parent, const QString &name, const QString &text);
+    QMenu *menuNamed(const QString &name) const;
+
+    void updateEditItems();
+    void runEditItem(int command);
+};

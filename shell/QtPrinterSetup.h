@@ -1,0 +1,30 @@
+#pragma once
+
+#include "shell/PrinterSetup.h"
+
+#include <QPrinter>
+
+// The page set-up of a real printer, read through QPrinter.
+class QtPrinterSetup : public PrinterSetup
+{
+public:
+    // Nullptr when the system has no default printer or it cannot be used.
+    static std::unique_ptr<PrinterSetup> ForDefaultPrinter();
+
+    int PageTop() const override;
+    int PageLeft() const override;
+    int PageHeight() const override;
+    int PageWidth() const override;
+    int Height() const override;
+    int Width() const override;
+    int HorizontalResolution() const override;
+    int VerticalResolution() const override;
+    bool Landscape() const override;
+    void SetLandscape(bool landscape) override;
+    bool PageSetupDialog() override;
+
+private:
+    explicit QtPrinterSetup(const class QPrinterInfo &info);
+
+    QPrinter m_printer;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "platform/RecordingUi.h"
+
+#include <QLocale>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The shell's test surroundings: a temporary configuration folder, a
+// recording desktop (no box ever blocks), no printer, no network, the C
+// locale, a fixed screen and a site address that leads nowhere. Everything is
+// put back when the fixture ends.
+class ShellFixture
+{
+public:
+    ShellFixture();
+    ~ShellFixture();
+    ShellFixture(const ShellFixture &) = delete;
+    ShellFixture &operator=(const ShellFixture &) = delete;
+
+    // The user's configuration folder (missing until something creates it),
+    // the program's folder inside it, and the preferences file.
+    QString configHome() const;
+    QString prefsFolder() const;
+    QString prefsFile() const;
+
+    // Writes the preferences file (creating its folder); each line ends with "\n".
+    void writePrefs(const QStringList &lines) const;
+    QStringList readPrefs() const;
+
+    // Builds the application once per test program (menu bar, command table,
+    // main window), resets the application's settings and runs its opening step.
+    static void openApplication();
+    // Builds the application without opening it.
+    static void buildApplication();
+
+    RecordingUi ui;
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldConfigHome;
+};

@@ -1,0 +1,632 @@
+#include "support/ShellFakePrinterSetup.h"
+#include "support/ShellFixture.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/PrefsDlg.h"
+#include "dialogs/UpdateDlg.h"
+#include "dialogs/UpdateModule.h"
+#include "kit/TPB.h"
+#include "numeric/CombiEditNumStd.h"
+#include "platform/FileRef.h"
+#include "platform/Screen.h"
+#include "shell/App.h"
+#include "shell/AutoLangModule.h"
+#include "shell/MenuItems.h"
+#include "shell/NetworkInfo.h"
+#include "shell/ZizavBasic.h"
+#include "showcase/MW.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs `action` once the modal dialog is up; a dialog left open is hidden
+// after a few seconds so that a failing test cannot hang.
+void whenShown(QDialog &dialog, std::function<void()> action)
+{
+    auto *poll = new QTimer(&dialog);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, &dialog, action] {
+        if (!dialog.isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start();
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.hide(); });
+}
+
+// Runs the event loop until the application quits; gives up after a few seconds.
+int runLoopUntilQuit(const std::function<void()> &quitWay)
+{
+    QTimer::singleShot(0, qApp, quitWay);
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    watchdog.start(5000);
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestApp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void titleText_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("bug");
+        QTest::addColumn<int>("build");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("1.2.3 build 4") << 1 << 2 << 3 << 4 << "Quorvane  Version 1.2.3 (Build 4)";
+        QTest::newRow("two-digit numbers") << 10 << 0 << 12 << 345 << "Quorvane  Version 10.0.12 (Build 345)";
+    }
+    void titleText()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, bug);
+        QFETCH(int, build);
+        QFETCH(QString, title);
+        QCOMPARE(App::TitleText(major, minor, bug, build), title);
+    }
+
+    void centredPosition_data()
+    {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("1440 x 874 below a 22-pixel bar") << QRect(0, 22, 1440, 874) << QSize(1024, 768)
+                                                          << QPoint(208, 95);
+        QTest::newRow("window taller than the area") << QRect(0, 22, 1440, 700) << QSize(1024, 768) << QPoint(208, 8);
+        QTest::newRow("odd difference truncates") << QRect(0, 0, 1025, 801) << QSize(1024, 768) << QPoint(0, 36);
+        QTest::newRow("second screen offset") << QRect(1920, 0, 1920, 1080) << QSize(1024, 768) << QPoint(2368, 176);
+    }
+    void centredPosition()
+    {
+        QFETCH(QRect, available);
+        QFETCH(QSize, window);
+        QFETCH(QPoint, place);
+        QCOMPARE(App::CentredPosition(available, window.width(), window.height(), 20), place);
+    }
+
+    void openingStepPlacesTitlesAndShortens()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        MW &window = MW::Instance();
+        QCOMPARE(window.Width(), 1024);
+        QCOMPARE(window.Height(), 768);
+        QCOMPARE(window.Left(), 208);
+        QCOMPARE(window.Top(), 95);
+        QCOMPARE(window.Title(), App::TitleText(App::MajorVersion(), App::MinorVersion(), App::BugVersion(),
+                                                App::NonReleaseVersion()));
+        QVERIFY(window.Title().startsWith(QStringLiteral("Quorvane  Version ")));
+        QVERIFY(!window.PBCheckUpdate->isHidden());
+        QCOMPARE(window.PBCheckUpdate->height(), 20);
+
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        QVERIFY(prefs.isHidden());
+        QCOMPARE(prefs.PBOk->y(), 155);
+        QCOMPARE(prefs.PBCancel->y(), 155);
+        QCOMPARE(prefs.height(), prefs.PBOk->y() + prefs.PBOk->height() + 20);
+        QVERIFY(prefs.GBScaling->isHidden());
+        QVERIFY(prefs.RBInch->isHidden());
+        QVERIFY(prefs.RBmm->isHidden());
+        QVERIFY(prefs.Line1->isHidden());
+
+        QVERIFY(AboutDlg::Instance().isHidden());
+        QVERIFY(UpdateDlg::Instance().isHidden());
+        QVERIFY(!UpdateDlg::Instance().TimerUpdate->isActive());
+        QVERIFY(MenuCheckUpdate()->isVisible());
+        QCOMPARE(app().WindowBarHeight, 20);
+        QCOMPARE(app().DefaultLength, 135.0);
+        QVERIFY(!app().SomeThingHasChanged);
+        QVERIFY(!app().Quitter);
+    }
+
+    void smallScreenShrinksTheMainWindow()
+    {
+        ShellFixture fixture;
+        Screen::setAvailableGeometry(QRect(0, 0, 800, 600));
+        ShellFixture::buildApplication();
+        MW::Instance().SetWidth(1024);
+        MW::Instance().SetHeight(768);
+        MW::Instance().Event_Open();
+        QCOMPARE(MW::Instance().Width(), 775);
+        QCOMPARE(MW::Instance().Height(), 535);
+    }
+
+    void virtualPaper_data()
+    {
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        QTest::newRow("portrait") << "1" << 1023 << 730;
+        QTest::newRow("landscape") << "2" << 730 << 1023;
+    }
+    void virtualPaper()
+    {
+        QFETCH(QString, orientation);
+        QFETCH(int, height);
+        QFETCH(int, width);
+        ShellFixture fixture;
+        fixture.writePrefs({"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
+                            "Orientation", orientation, "CheckAtStart", "false", "1"});
+        ShellFixture::openApplication();
+        QCOMPARE(app().Scale, 0.27);
+        QCOMPARE(app().VirtualPaperHeightInit_InPixels, height);
+        QCOMPARE(app().VirtualPaperWidthInit_InPixels, width);
+        QVERIFY(!app().PrinterExist);
+    }
+
+    void defaultPrinter_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("printableWidth");
+        QTest::addColumn<int>("printableHeight");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<bool>("landscapeSet");
+        QTest::newRow("no printer, portrait") << false << 1 << 559 << 783 << 72 << false;
+        QTest::newRow("no printer, landscape") << false << 2 << 783 << 559 << 72 << false;
+        QTest::newRow("no printer, orientation 0") << false << 0 << 559 << 783 << 72 << false;
+        QTest::newRow("printer, portrait") << true << 1 << 2400 << 3408 << 300 << false;
+        QTest::newRow("printer, landscape crosswise") << true << 2 << 3408 << 2400 << 300 << true;
+        QTest::newRow("printer, orientation 0 crosswise") << true << 0 << 3408 << 2400 << 300 << false;
+    }
+    void defaultPrinter()
+    {
+        QFETCH(bool, printer);
+        QFETCH(int, orientation);
+        QFETCH(int, printableWidth);
+        QFETCH(int, printableHeight);
+        QFETCH(int, resolution);
+        QFETCH(bool, landscapeSet);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        std::shared_ptr<ShellFakePrinterSetup::Record> record;
+        if (printer)
+            record = ShellFakePrinterSetup::install({});
+        App &a = app();
+        a.PtrSp.reset();
+        a.Orientation = orientation;
+        a.DefaultPrinter();
+        QCOMPARE(a.PrinterExist, printer);
+        QCOMPARE(a.PrintableWidthInPixels, printableWidth);
+        QCOMPARE(a.PrintableHeightInPixels, printableHeight);
+        QCOMPARE(a.HorizontalResolution, resolution);
+        QCOMPARE(a.VerticalResolution, resolution);
+        QCOMPARE(a.HPixelsPerMM, resolution / 25.4);
+        QCOMPARE(a.VPixelsPerMM, resolution / 25.4);
+        if (printer) {
+            QCOMPARE(record->lastLandscapeSet, landscapeSet);
+            QCOMPARE(a.PageTop, -50);
+            QCOMPARE(a.PageLeft, -40);
+        }
+    }
+
+    void noPrinterGivesTheDotsPerMillimetreOf72()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        QCOMPARE(app().HPixelsPerMM, 2.834645669291339);
+        QCOMPARE(app().VPixelsPerMM, 2.834645669291339);
+    }
+
+    void pageSetUp_data()
+    {
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<bool>("accept");
+        QTest::addColumn<bool>("chosenLandscape");
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("printableWidth");
+        QTest::addColumn<int>("printableHeight");
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<bool>("printerExist");
+        // Start: portrait, 559 x 783 at 72 dpi, no printer known.
+        QTest::newRow("cancel changes nothing") << true << false << false << 1 << 559 << 783 << 72 << false;
+        QTest::newRow("accepted in portrait") << true << true << false << 1 << 2400 << 3408 << 300 << true;
+        QTest::newRow("accepted in landscape, values as given") << true << true << true << 2 << 2400 << 3408 << 300
+                                                                << true;
+        QTest::newRow("no printer keeps the orientation") << false << false << false << 1 << 559 << 783 << 72 << false;
+    }
+    void pageSetUp()
+    {
+        QFETCH(bool, printer);
+        QFETCH(bool, accept);
+        QFETCH(bool, chosenLandscape);
+        QFETCH(int, orientation);
+        QFETCH(int, printableWidth);
+        QFETCH(int, printableHeight);
+        QFETCH(int, resolution);
+        QFETCH(bool, printerExist);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        std::shared_ptr<ShellFakePrinterSetup::Record> record;
+        if (printer) {
+            ShellFakePrinterSetup::Values values;
+            values.acceptDialog = accept;
+            values.landscapeChosenInDialog = chosenLandscape;
+            record = ShellFakePrinterSetup::install(values);
+        }
+        app().PtrSp.reset();
+        QVERIFY(!app().FilePrtOptions_Action());
+        QCOMPARE(app().Orientation, orientation);
+        QCOMPARE(app().PrintableWidthInPixels, printableWidth);
+        QCOMPARE(app().PrintableHeightInPixels, printableHeight);
+        QCOMPARE(app().HorizontalResolution, resolution);
+        QCOMPARE(app().PrinterExist, printerExist);
+        if (printer)
+            QCOMPARE(record->dialogsShown, 1);
+        // The page set-up is kept for the next use.
+        QCOMPARE(app().PtrSp != nullptr, printer);
+        QCOMPARE(fixture.ui.boxes.size(), 0);
+    }
+
+    void prefsOkInLandscapeWithoutPrinter()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        whenShown(prefs, [&prefs] {
+            prefs.Orientation = 2;
+            prefs.CBUpdAtStart->setChecked(true);
+            QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
+        });
+        QVERIFY(!app().AidePreferences_Action());
+        QVERIFY(prefs.isHidden());
+        QCOMPARE(app().Orientation, 2);
+        QCOMPARE(app().PrintableWidthInPixels, 783);
+        QCOMPARE(app().PrintableHeightInPixels, 559);
+        QCOMPARE(app().HorizontalResolution, 72);
+        QCOMPARE(app().VerticalResolution, 72);
+        QCOMPARE(qRound(app().HPixelsPerMM * 1e9), qRound(2.834645669 * 1e9));
+        QCOMPARE(qRound(app().VPixelsPerMM * 1e9), qRound(2.834645669 * 1e9));
+        QVERIFY(UpdateModule::CheckAtStart);
+        const QStringList file = fixture.readPrefs();
+        QCOMPARE(file.value(9), QStringLiteral("2"));
+        QCOMPARE(file.value(11), QStringLiteral("true"));
+    }
+
+    void prefsOkWithPrinter_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("printableWidth");
+        QTest::addColumn<int>("printableHeight");
+        QTest::addColumn<bool>("landscapeSet");
+        QTest::newRow("portrait as given") << 1 << 2400 << 3408 << false;
+        QTest::newRow("landscape crosswise") << 2 << 3408 << 2400 << true;
+    }
+    void prefsOkWithPrinter()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, printableWidth);
+        QFETCH(int, printableHeight);
+        QFETCH(bool, landscapeSet);
+        ShellFixture fixture;
+        auto record = ShellFakePrinterSetup::install({});
+        ShellFixture::openApplication();
+        QVERIFY(app().PrinterExist);
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        whenShown(prefs, [&prefs, orientation] {
+            prefs.Orientation = orientation;
+            QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
+        });
+        app().DoPrefs();
+        QCOMPARE(app().PrintableWidthInPixels, printableWidth);
+        QCOMPARE(app().PrintableHeightInPixels, printableHeight);
+        QCOMPARE(record->lastLandscapeSet, landscapeSet);
+        QCOMPARE(app().HPixelsPerMM, 300 / 25.4);
+    }
+
+    void prefsCancelPutsTheLanguageBackAndWritesNothing()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        QVERIFY(AutoLangModule::Automatic);
+        QFile file(fixture.prefsFile());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("sentinel\n");
+        file.close();
+        app().Orientation = 1;
+
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        QString fileMenuWhileFrench;
+        whenShown(prefs, [&] {
+            // The user picks French in the list.
+            prefs.PPLangage->setCurrentIndex(2);
+            emit prefs.PPLangage->activated(2);
+            fileMenuWhileFrench = FichierMenu()->text();
+            prefs.Orientation = 2;
+            QTest::mouseClick(prefs.PBCancel, Qt::LeftButton);
+        });
+        app().DoPrefs();
+
+        QCOMPARE(fileMenuWhileFrench, QStringLiteral("&Fichier"));
+        QCOMPARE(ZizavBasic::Langage, 0);
+        QCOMPARE(FichierMenu()->text(), QStringLiteral("File"));
+        QCOMPARE(ZizavBasic::Warning, QStringLiteral("Warning"));
+        // The list's choice of a fixed language stays.
+        QVERIFY(!AutoLangModule::Automatic);
+        QCOMPARE(app().Orientation, 1);
+        QCOMPARE(fixture.readPrefs(), QStringList{"sentinel"});
+        QVERIFY(!prefs.Ok);
+    }
+
+    void escapeCancelsAndReturnAccepts_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("ok");
+        QTest::newRow("escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("return") << int(Qt::Key_Return) << true;
+    }
+    void escapeCancelsAndReturnAccepts()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, ok);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        whenShown(prefs, [&prefs, key] { QTest::keyClick(&prefs, Qt::Key(key)); });
+        app().DoPrefs();
+        QCOMPARE(prefs.Ok, ok);
+        QVERIFY(prefs.isHidden());
+    }
+
+    void network_data()
+    {
+        QTest::addColumn<QList<NetworkInfo::Interface>>("interfaces");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("ip");
+        QTest::addColumn<QString>("mac");
+        QTest::addColumn<QString>("mask");
+        QTest::addColumn<bool>("linkShown");
+        using I = NetworkInfo::Interface;
+        const I first{"0.0.0.0", "00:00:00:00:00:01", "0.0.0.0"};
+        const I second{"192.168.1.20", "AA:BB:CC:DD:EE:FF", "255.255.255.0"};
+        QTest::newRow("no interface, connected") << QList<I>{} << true << "???.???.???.???" << "XX:XX:XX:XX:XX:XX"
+                                                 << "XXX.XXX.XXX.0" << true;
+        QTest::newRow("first 0.0.0.0, second taken") << QList<I>{first, second} << true << "192.168.1.20"
+                                                     << "AA:BB:CC:DD:EE:FF" << "255.255.255.0" << true;
+        QTest::newRow("not connected") << QList<I>{second} << false << "???.???.???.???" << "XX:XX:XX:XX:XX:XX"
+                                       << "XXX.XXX.XXX.0" << false;
+    }
+    void network()
+    {
+        QFETCH(QList<NetworkInfo::Interface>, interfaces);
+        QFETCH(bool, connected);
+        QFETCH(QString, ip);
+        QFETCH(QString, mac);
+        QFETCH(QString, mask);
+        QFETCH(bool, linkShown);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        NetworkInfo::setInterfacesForTests(interfaces);
+        NetworkInfo::setConnectedForTests(connected);
+        app().GetNetworkInterface();
+        QCOMPARE(app().IPAdress, ip);
+        QCOMPARE(app().MACAdress, mac);
+        QCOMPARE(app().SubnetMask, mask);
+        AboutDlg &about = AboutDlg::Instance();
+        QCOMPARE(!about.STURL->isHidden(), linkShown);
+        QCOMPARE(!about.STUpdate->isHidden(), linkShown);
+        QVERIFY(about.isHidden());
+    }
+
+    void systemInterfacesLeaveOutLoopback()
+    {
+        NetworkInfo::setInterfacesForTests(std::nullopt);
+        const auto interfaces = NetworkInfo::Interfaces();
+        for (const auto &found : interfaces) {
+            QVERIFY(!found.IPAddress.isEmpty());
+            QVERIFY2(!found.IPAddress.startsWith(QStringLiteral("127.")), qPrintable(found.IPAddress));
+            QVERIFY(found.IPAddress != QStringLiteral("::1"));
+            QVERIFY(found.IPAddress != QStringLiteral("0.0.0.0"));
+        }
+    }
+
+    void aboutBoxShowsTheAddress()
+    {
+        ShellFixture fixture;
+        NetworkInfo::setInterfacesForTests(QList<NetworkInfo::Interface>{{"10.1.2.3", "AA", "255.0.0.0"}});
+        NetworkInfo::setConnectedForTests(true);
+        ShellFixture::openApplication();
+        AboutDlg &about = AboutDlg::Instance();
+        QString address;
+        whenShown(about, [&] {
+            address = about.STLocalIP->text();
+            QTest::mouseClick(about.PBOk, Qt::LeftButton);
+        });
+        QVERIFY(!app().AideApropos_Action());
+        QCOMPARE(address, QStringLiteral("Local IP adress:10.1.2.3"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Quorvane..."));
+        QCOMPARE(about.PBOk->y(), 477);
+        QCOMPARE(about.height(), 517);
+        QVERIFY(about.isHidden());
+    }
+
+    void aboutLinksOpenTheirAddresses()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        AboutDlg &about = AboutDlg::Instance();
+        QTest::mousePress(about.STURL, Qt::LeftButton);
+        QTest::mousePress(about.STmailName, Qt::LeftButton);
+        QCOMPARE(fixture.ui.urls, (QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/index.html")),
+                                               QUrl(QStringLiteral("mailto:contact@quorvane.example"))}));
+    }
+
+    void prefsTakeTheLengthBackInMillimetres_data()
+    {
+        QTest::addColumn<bool>("inches");
+        QTest::addColumn<double>("typed");
+        QTest::addColumn<double>("length");
+        QTest::newRow("millimetres") << false << 150.0 << 150.0;
+        QTest::newRow("inches") << true << 5.0 << 127.0;
+    }
+    void prefsTakeTheLengthBackInMillimetres()
+    {
+        QFETCH(bool, inches);
+        QFETCH(double, typed);
+        QFETCH(double, length);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        whenShown(prefs, [&prefs, inches, typed] {
+            if (inches) {
+                prefs.RBInch->setChecked(true);
+                prefs.RBInch_Action();
+            }
+            prefs.NEditNumA->SetValue(typed);
+            QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
+        });
+        app().DoPrefs();
+        QCOMPARE(app().Longueur, length);
+        QCOMPARE(app().Scale, length / 500.0);
+        QCOMPARE(app().Unit, inches ? 1 : 0);
+        QCOMPARE(fixture.readPrefs().value(5), QString::number(inches ? 1 : 0));
+    }
+
+    void help_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("present");
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("English present") << 0 << true << "MacHelpQuorvaneEnglish.pdf" << QString();
+        QTest::newRow("French present") << 1 << true << "MacHelpQuorvaneFrench.pdf" << QString();
+        QTest::newRow("English missing") << 0 << false << "MacHelpQuorvaneEnglish.pdf"
+                                         << "Unable to find file MacHelpQuorvaneEnglish.pdf.\n"
+                                            "Try to locate the file on the web.";
+        QTest::newRow("German missing, no blank after the text") << 2 << false << "MacHelpQuorvaneGerman.pdf"
+                                                                 << "Datei nicht gefundenMacHelpQuorvaneGerman.pdf.\n"
+                                                                    "Versuch, um die Datei auf dem Web.";
+    }
+    void help()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, present);
+        QFETCH(QString, document);
+        QFETCH(QString, box);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        QTemporaryDir resources;
+        FileRef::setResourcesFolderForTests(resources.path());
+        if (present) {
+            QFile pdf(resources.path() + u'/' + document);
+            QVERIFY(pdf.open(QIODevice::WriteOnly));
+            pdf.write("%PDF-1.4\n");
+        }
+        ZizavBasic::Langage = language;
+        ZizavBasic::SetLangage();
+        QVERIFY(app().AideHelp_Action());
+        FileRef::setResourcesFolderForTests(QString());
+        ZizavBasic::Langage = 0;
+        ZizavBasic::SetLangage();
+
+        QCOMPARE(fixture.ui.urls.size(), 1);
+        if (present) {
+            QCOMPARE(fixture.ui.boxes.size(), 0);
+            QCOMPARE(fixture.ui.urls.at(0), QUrl::fromLocalFile(resources.path() + u'/' + document));
+        } else {
+            QCOMPARE(fixture.ui.boxes.size(), 1);
+            QCOMPARE(fixture.ui.boxes.at(0).text, box);
+            QCOMPARE(fixture.ui.boxes.at(0).code, 0);
+            QCOMPARE(fixture.ui.urls.at(0),
+                     QUrl(QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/MacHelp") + document.mid(7)));
+        }
+    }
+
+    void quitsOnceFromEachWay_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("File > Quit") << 0;
+        QTest::newRow("close box") << 1;
+        QTest::newRow("quit from the system") << 2;
+        QTest::newRow("close box and quit together") << 3;
+    }
+    void quitsOnceFromEachWay()
+    {
+        QFETCH(int, way);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        MW::Instance().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&MW::Instance()));
+        QSignalSpy aboutToQuit(qApp, &QCoreApplication::aboutToQuit);
+
+        const int code = runLoopUntilQuit([way] {
+            switch (way) {
+            case 0: FindMenuItem(QStringLiteral("FileQuit"))->trigger(); break;
+            case 1: MW::Instance().close(); break;
+            case 2: QCoreApplication::quit(); break;
+            case 3:
+                MW::Instance().close();
+                QCoreApplication::quit();
+                FindMenuItem(QStringLiteral("FileQuit"))->trigger();
+                break;
+            }
+        });
+        QCOMPARE(code, 0);
+        QCOMPARE(aboutToQuit.count(), 1);
+        QVERIFY(app().Quitter);
+        QVERIFY(!app().QuitRequested());
+        QCOMPARE(fixture.ui.questions.size(), 0);
+
+        // No second quit is left waiting: the next run ends only by its own request.
+        QTimer::singleShot(50, qApp, [] { QCoreApplication::exit(7); });
+        QCOMPARE(runLoopUntilQuit([] {}), 7);
+    }
+
+    void doCloseAsksWhenSomethingChanged_data()
+    {
+        QTest::addColumn<int>("choice");
+        QTest::addColumn<bool>("cancelled");
+        QTest::newRow("save") << int(UiBackend::ThreeButtonChoice::Action) << false;
+        QTest::newRow("don't save") << int(UiBackend::ThreeButtonChoice::Alternate) << false;
+        QTest::newRow("cancel") << int(UiBackend::ThreeButtonChoice::Cancel) << true;
+    }
+    void doCloseAsksWhenSomethingChanged()
+    {
+        QFETCH(int, choice);
+        QFETCH(bool, cancelled);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        fixture.ui.scriptedChoices = {UiBackend::ThreeButtonChoice(choice)};
+        app().SomeThingHasChanged = true;
+        QCOMPARE(app().DoClose(), cancelled);
+        QCOMPARE(app().Quitter, !cancelled);
+        QCOMPARE(app().QuitRequested(), !cancelled);
+        QCOMPARE(app().SomeThingHasChanged, cancelled);
+        QCOMPARE(fixture.ui.questions.size(), 1);
+        const auto &question = fixture.ui.questions.at(0);
+        QCOMPARE(question.message, QStringLiteral("Do you want to save your changes ?"));
+        QCOMPARE(question.explanation, QStringLiteral("If you don't save, your changes will be lost."));
+        QCOMPARE(question.actionCaption, QStringLiteral("Save"));
+        QCOMPARE(question.alternateCaption, QStringLiteral("Don\u2019t Save"));
+        QCOMPARE(question.cancelCaption, QStringLiteral("Cancel"));
+        QCOMPARE(question.iconCode, 1);
+        // Let a requested quit run out so that it ends nothing else.
+        if (!cancelled)
+            QCOMPARE(runLoopUntilQuit([] {}), 0);
+        app().SomeThingHasChanged = false;
+    }
+};
+
+QTEST_MAIN(TestApp)
+#include "tst_app.moc"

@@ -1,0 +1,183 @@
+#include "support/ShellFixture.h"
+#include "recent/OpenRecentModule_200.h"
+#include "shell/App.h"
+#include "shell/MenuItems.h"
+#include "shell/ZizavBasic.h"
+
+#include <QAction>
+#include <QFile>
+#include <QtTest>
+
+namespace {
+
+void fill(int count, const QString &folder = QStringLiteral("/no/such/folder"))
+{
+    OpenRecentModule_200::FilePathName.clear();
+    OpenRecentModule_200::FileSurName.clear();
+    for (int i = 0; i < count; ++i) {
+        OpenRecentModule_200::FilePathName.append(folder + QStringLiteral("/P%1").arg(i));
+        OpenRecentModule_200::FileSurName.append(QStringLiteral("N%1").arg(i));
+    }
+    OpenRecentModule_200::NbrRecents = count;
+    OpenRecentModule_200::UpdateMenu();
+}
+
+QStringList shownEntries()
+{
+    QStringList shown;
+    for (int k = 0; k <= 14; ++k) {
+        QAction *item = SubMenuAt(k);
+        if (item->isVisible())
+            shown.append(item->text() + u'/' + QString::number(item->data().toInt()) + (item->isChecked() ? "*" : ""));
+    }
+    return shown;
+}
+
+} // namespace
+
+class TestMenuRecent : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_fixture = std::make_unique<ShellFixture>();
+        ShellFixture::openApplication();
+    }
+    void cleanup()
+    {
+        OpenRecentModule_200::InitRecents();
+        m_fixture.reset();
+    }
+
+    void submenuFollowsTheList_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("submenu");
+        QTest::newRow("empty") << 0 << QStringList{} << false;
+        QTest::newRow("three, newest on top") << 3 << QStringList{"N2/2*", "N1/1", "N0/0"} << true;
+        QStringList fifteen;
+        for (int i = 14; i >= 0; --i)
+            fifteen.append(QStringLiteral("N%1/%1").arg(i) + (i == 14 ? "*" : ""));
+        QTest::newRow("fifteen") << 15 << fifteen << true;
+        QTest::newRow("sixteen shows no entry") << 16 << QStringList{} << true;
+    }
+    void submenuFollowsTheList()
+    {
+        QFETCH(int, count);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, submenu);
+        fill(count);
+        QCOMPARE(shownEntries(), shown);
+        QCOMPARE(MenuOpenRecent()->isVisible(), submenu);
+        QCOMPARE(UntitledSeparator()->isVisible(), submenu);
+        QCOMPARE(MenuSuppress()->isVisible(), submenu);
+    }
+
+    void shorterListHidesTheRest()
+    {
+        fill(5);
+        fill(2);
+        QCOMPARE(shownEntries(), (QStringList{"N1/1*", "N0/0"}));
+        QCOMPARE(SubMenu4()->text(), QStringLiteral("N0"));
+        OpenRecentModule_200::InitRecents();
+        OpenRecentModule_200::InitRecents();
+        QCOMPARE(shownEntries(), QStringList{});
+        QVERIFY(!MenuOpenRecent()->isVisible());
+    }
+
+    void uncheckingLeavesEverythingElse()
+    {
+        fill(3);
+        OpenRecentModule_200::UnCheckRecentsMenus();
+        QCOMPARE(shownEntries(), (QStringList{"N2/2", "N1/1", "N0/0"}));
+    }
+
+    void vanishedEntryIsDroppedThenToldThenWritten()
+    {
+        fill(3);
+        QFile::remove(m_fixture->prefsFile());
+        bool writtenBeforeTheBox = true;
+        m_fixture->ui.onBox = [&](const RecordingUi::Box &) {
+            writtenBeforeTheBox = QFileInfo::exists(m_fixture->prefsFile());
+        };
+        OpenRecentModule_200::DoMenuRecents(1);
+        QCOMPARE(OpenRecentModule_200::FilePathName,
+                 (QStringList{"/no/such/folder/P0", "/no/such/folder/P2"}));
+        QCOMPARE(OpenRecentModule_200::FileSurName, (QStringList{"N0", "N2"}));
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 2);
+        QCOMPARE(shownEntries(), (QStringList{"N2/1", "N0/0"}));
+        QCOMPARE(m_fixture->ui.boxes.size(), 1);
+        QCOMPARE(m_fixture->ui.boxes.at(0).text, QStringLiteral("Le fichier N1 n'existe plus à l'adresse indiquée"));
+        QVERIFY(!writtenBeforeTheBox);
+        QVERIFY(QFileInfo::exists(m_fixture->prefsFile()));
+    }
+
+    void existingEntryIsCheckedAndKept()
+    {
+        fill(3, m_fixture->prefsFolder());
+        QFile file(m_fixture->prefsFolder() + QStringLiteral("/P1"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        OpenRecentModule_200::DoMenuRecents(1);
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 3);
+        QCOMPARE(shownEntries(), (QStringList{"N2/2", "N1/1*", "N0/0"}));
+        QCOMPARE(m_fixture->ui.boxes.size(), 0);
+    }
+
+    void missingFileInAnExistingFolderGoesThroughTheApplication()
+    {
+        fill(3, m_fixture->prefsFolder());
+        OpenRecentModule_200::DoMenuRecents(0);
+        QCOMPARE(OpenRecentModule_200::FileSurName, (QStringList{"N0", "N1"}));
+        QCOMPARE(m_fixture->ui.boxes.size(), 1);
+        QCOMPARE(m_fixture->ui.boxes.at(0).text, QStringLiteral("File not found (P2)."));
+        // The item at that place now shows the next older entry and carries the mark.
+        QCOMPARE(shownEntries(), (QStringList{"N1/1*", "N0/0"}));
+    }
+
+    void deleteRecentRemovesTheFirstMatchOnly()
+    {
+        fill(3);
+        OpenRecentModule_200::FilePathName[2] = OpenRecentModule_200::FilePathName[0];
+        OpenRecentModule_200::DeleteRecent(OpenRecentModule_200::FilePathName[0]);
+        QCOMPARE(OpenRecentModule_200::FileSurName, (QStringList{"N1", "N2"}));
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 2);
+        SubMenu0()->setChecked(true);
+        OpenRecentModule_200::DeleteRecent(QStringLiteral("/not/in/the/list"));
+        QCOMPARE(OpenRecentModule_200::NbrRecents, 2);
+        QVERIFY(SubMenu0()->isChecked());
+    }
+
+    void languageTexts_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("openRecent");
+        QTest::addColumn<QString>("suppress");
+        QTest::newRow("English") << 0 << "Open recents..." << "Delete recents files entries";
+        QTest::newRow("French") << 1 << "Ouvrir récents..." << "Effacer les entrées de fichiers récents";
+        QTest::newRow("German") << 2 << "Zuletzt geöffnete..." << "Löschen Sie die Einträge der zuletzt Dateien";
+    }
+    void languageTexts()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, openRecent);
+        QFETCH(QString, suppress);
+        ZizavBasic::Langage = language;
+        OpenRecentModule_200::SetLangageRecent();
+        ZizavBasic::Langage = 3;
+        OpenRecentModule_200::SetLangageRecent();
+        QCOMPARE(MenuOpenRecent()->text(), openRecent);
+        QCOMPARE(MenuSuppress()->text(), suppress);
+        ZizavBasic::Langage = 0;
+        OpenRecentModule_200::SetLangageRecent();
+    }
+
+private:
+    std::unique_ptr<ShellFixture> m_fixture;
+};
+
+QTEST_MAIN(TestMenuRecent)
+#include "tst_menu_recent.moc"

@@ -1,0 +1,171 @@
+// The real program on a virtual X display: it starts with an empty
+// configuration folder, shows its titled main window, writes its preferences
+// file, stays up, and ends cleanly through File > Quit.
+#include "shell/App.h"
+#include "shell/MainMenuBar.h"
+#include "shell/Startup.h"
+#include "showcase/MW.h"
+
+#include <QAction>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+constexpr const char *kChildArgument = "--run-real-startup";
+
+// The child: the program's own start-up road, with a hook that reports what
+// the user sees and then chooses File > Quit as a user would.
+int runChild(int argc, char **argv)
+{
+    return Startup::Run(argc, argv, [] {
+        QTimer::singleShot(3000, [] {
+            MW &window = MW::Instance();
+            std::printf("PLATFORM:%s\n", qPrintable(QGuiApplication::platformName()));
+            std::printf("VISIBLE:%d\n", window.isVisible() ? 1 : 0);
+            std::printf("TITLE:%s\n", qPrintable(window.windowTitle()));
+            std::fflush(stdout);
+            if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
+                quit->trigger();
+        });
+        // A quit that goes astray must not leave the test waiting.
+        QTimer::singleShot(20000, [] {
+            std::printf("TIMEOUT\n");
+            std::fflush(stdout);
+            QCoreApplication::exit(3);
+        });
+    });
+}
+
+QProcessEnvironment childEnvironment(const QString &configHome, const QString &runtime)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
+    // The X keyboard library reads its keymap names with strndup over
+    // unterminated buffers, which strict string checks report as an overflow
+    // in that library, not in ours.
+    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!asan.isEmpty()) {
+        QString relaxed = asan;
+        relaxed.replace(QStringLiteral("strict_string_checks=1"), QStringLiteral("strict_string_checks=0"));
+        env.insert(QStringLiteral("ASAN_OPTIONS"), relaxed);
+    }
+    return env;
+}
+
+QStringList xvfbArguments()
+{
+    return {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1440x900x24")};
+}
+
+QStringList readLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    return text.split(u'\n');
+}
+
+} // namespace
+
+class TestShellXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("xvfb-run is not installed");
+    }
+
+    void realStartUpQuitsThroughFileQuit()
+    {
+        QTemporaryDir dir;
+        const QString configHome = dir.path() + QStringLiteral("/config");
+        QDir().mkpath(dir.path() + QStringLiteral("/runtime"));
+        QFile::setPermissions(dir.path() + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(configHome, dir.path() + QStringLiteral("/runtime")));
+        child.start(QStringLiteral("xvfb-run"),
+                    xvfbArguments() << QCoreApplication::applicationFilePath() << QLatin1String(kChildArgument));
+        QVERIFY(child.waitForStarted(10000));
+        QVERIFY2(child.waitForFinished(60000), "the program did not end");
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        const QString errors = QString::fromUtf8(child.readAllStandardError());
+
+        QVERIFY2(output.contains(QStringLiteral("PLATFORM:xcb")), qPrintable(output + errors));
+        QVERIFY2(output.contains(QStringLiteral("VISIBLE:1")), qPrintable(output));
+        const QString title = App::TitleText(App::MajorVersion(), App::MinorVersion(), App::BugVersion(),
+                                             App::NonReleaseVersion());
+        QVERIFY2(output.contains(QStringLiteral("TITLE:") + title + u'\n'), qPrintable(output));
+        QVERIFY2(!output.contains(QStringLiteral("TIMEOUT")), qPrintable(output));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+
+        // French system, no preferences file: the automatic language is French.
+        const QStringList expected = {"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "1",
+                                      "Orientation", "1", "CheckAtStart", "false", "1"};
+        QCOMPARE(readLines(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")), expected);
+    }
+
+    void realBinaryStaysUpWithItsTitledWindow()
+    {
+        const QString binary = QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane");
+        if (!QFileInfo::exists(binary))
+            QSKIP("the program is not built beside the tests");
+        if (QStandardPaths::findExecutable(QStringLiteral("xwininfo")).isEmpty())
+            QSKIP("xwininfo is not installed");
+        QTemporaryDir dir;
+        const QString configHome = dir.path() + QStringLiteral("/config");
+        QDir().mkpath(dir.path() + QStringLiteral("/runtime"));
+        QFile::setPermissions(dir.path() + QStringLiteral("/runtime"),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        const QString title = App::TitleText(App::MajorVersion(), App::MinorVersion(), App::BugVersion(),
+                                             App::NonReleaseVersion());
+        // Start the program, wait for its window on the display, check it is
+        // still running a moment later, then end it.
+        const QString script = QStringLiteral(
+            "\"$1\" & pid=$!; "
+            "for i in $(seq 1 60); do xwininfo -root -tree | grep -qF \"\\\"$2\\\"\" && break; sleep 0.5; done; "
+            "sleep 1; xwininfo -root -tree; "
+            "if kill -0 $pid 2>/dev/null; then echo ALIVE; fi; kill $pid; wait $pid 2>/dev/null; exit 0");
+        QProcess child;
+        child.setProcessEnvironment(childEnvironment(configHome, dir.path() + QStringLiteral("/runtime")));
+        child.start(QStringLiteral("xvfb-run"), xvfbArguments() << QStringLiteral("sh") << QStringLiteral("-c")
+                                                                << script << QStringLiteral("sh") << binary << title);
+        QVERIFY(child.waitForStarted(10000));
+        QVERIFY2(child.waitForFinished(60000), "the display session did not end");
+        const QString output = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(output.contains(QStringLiteral("ALIVE")), qPrintable(output));
+        QVERIFY2(output.contains(u'"' + title + u'"'), qPrintable(output));
+        QCOMPARE(readLines(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")).size(), 13);
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], kChildArgument) == 0)
+            return runChild(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TestShellXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_shell_xvfb.moc"
