@@ -1,0 +1,149 @@
+#include "dates/DlgAskDate.h"
+
+#include "dates/DateDialogLogic.h"
+#include "dates/ZizavDate.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumStd.h"
+#include "platform/InstanceRegistry.h"
+#include "platform/TextFunctions.h"
+#include "platform/UiService.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace {
+
+const QColor kNumberBlack(0x00, 0x00, 0x00);
+const QColor kCaptionBlue(0x00, 0x00, 0xFF);
+const QColor kOutlineGrey(0x7F, 0x7F, 0x7F);
+
+} // namespace
+
+DlgAskDate &DlgAskDate::Instance()
+{
+    return singleInstance<DlgAskDate>();
+}
+
+DlgAskDate::DlgAskDate(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Choix de l'année"));
+    setModal(true);
+    resize(274, 110);
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
+
+    m_PBOk = new QPushButton(QStringLiteral("Ok"), this);
+    m_PBOk->setGeometry(20, 70, 100, 20);
+    m_PBOk->setDefault(true);
+    m_PBCancel = new QPushButton(QStringLiteral("Annuler"), this);
+    m_PBCancel->setGeometry(154, 70, 100, 20);
+    m_PBCancel->setAutoDefault(false);
+    m_YearMonthChoice = new CombiEditNumStd(this);
+    m_YearMonthChoice->setGeometry(85, 8, 100, 50);
+    m_YearMonthChoice->DispoLeg = 0;
+    m_YearMonthChoice->DispoArrow = 0;
+
+    connect(m_PBOk, &QPushButton::clicked, this, &DlgAskDate::PBOk_Action);
+    connect(m_PBCancel, &QPushButton::clicked, this, &DlgAskDate::PBCancel_Action);
+
+    m_YearMonthChoice->Open();
+}
+
+int DlgAskDate::ShowModal()
+{
+    activateOncePerShowing();
+    return exec();
+}
+
+void DlgAskDate::Event_Open()
+{
+}
+
+// Only a new showing starts the dialog afresh; a warning box of the field
+// closing over it must not put the caller's number back.
+void DlgAskDate::activateOncePerShowing()
+{
+    if (m_activatedThisShowing)
+        return;
+    m_activatedThisShowing = true;
+    m_YearMonthChoice->Activate();
+    Event_Activate();
+}
+
+void DlgAskDate::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        activateOncePerShowing();
+    QDialog::showEvent(event);
+}
+
+void DlgAskDate::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        m_activatedThisShowing = false;
+    QDialog::hideEvent(event);
+}
+
+void DlgAskDate::Event_Activate()
+{
+    IsOk = false;
+    CombiEditNumStd *field = m_YearMonthChoice;
+    if (Choix == 0 || Choix == 1) {
+        const bool year = Choix == 0;
+        setWindowTitle(year ? ZizavDate::StrYearChoice : ZizavDate::StrMonthChoice);
+        field->SetTextSize(18, 18);
+        field->SetTextBold(false, true);
+        field->SetTextColor(kNumberBlack, kCaptionBlue);
+        field->DispoLeg = 0;
+        field->DispoArrow = 0;
+        field->SetText(year ? ZizavDate::StrYear : ZizavDate::StrMonth);
+        field->Resize(3, 50, kOutlineGrey);
+        field->SetValue(year ? Year : Month);
+        field->SetMinValue(year ? qint32(1904) : qint32(1));
+        field->SetMaxValue(year ? qint32(5000) : qint32(12));
+        field->SetStep(qint32(1));
+    }
+
+    m_PBOk->setText(ZizavDate::StrOkDate);
+    m_PBCancel->setText(ZizavDate::StrCancelDate);
+    const int fieldTop = (Choix == 0 || Choix == 1) ? DateDialogLogic::kAskFieldTop : field->y();
+    const DateDialogLogic::DlgAskDatePlaces places = DateDialogLogic::PlaceDlgAskDate(
+        width(), field->width(), fieldTop, field->height(), m_PBCancel->width(), ZizavDate::PBHeightDate);
+    if (Choix == 0 || Choix == 1)
+        field->move(places.fieldLeft, fieldTop);
+    m_PBOk->setGeometry(places.okLeft, places.buttonsTop, m_PBOk->width(), ZizavDate::PBHeightDate);
+    m_PBCancel->setGeometry(places.cancelLeft, places.buttonsTop, m_PBCancel->width(), ZizavDate::PBHeightDate);
+    resize(width(), places.windowHeight);
+
+    // The number is there to be typed over.
+    field->EditNumC()->EF()->setFocus();
+    field->EditNumC()->EF()->selectAll();
+}
+
+void DlgAskDate::PBOk_Action()
+{
+    if (Choix == 0 || Choix == 1) {
+        const CEditNum *number = m_YearMonthChoice->EditNumC();
+        // An empty field, or a number the field refused in red, is no answer.
+        if (!DateDialogLogic::FieldHoldsItsValue(number->EF()->text(), number->GetValue())) {
+            UiService::Beep();
+            return;
+        }
+        (Choix == 0 ? Year : Month) = Fw::toInt32(m_YearMonthChoice->GetValue());
+    }
+    IsOk = true;
+    hide();
+}
+
+void DlgAskDate::PBCancel_Action()
+{
+    IsOk = false;
+    hide();
+}
+
+void DlgAskDate::reject()
+{
+    PBCancel_Action();
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+
+class CombiEditNumStd;
+class QPushButton;
+
+// The small modal dialog that asks the date dialog's user for one number: a
+// year (Choix 0, 1904 to 5000) or a month (Choix 1, 1 to 12). The caller sets
+// Choix and the number to show, runs ShowModal and, when IsOk, reads the
+// number back from Year or Month.
+class DlgAskDate : public QDialog
+{
+    Q_OBJECT
+
+public:
+    static constexpr const char *Version = "2.0.5";
+
+    static DlgAskDate &Instance();
+
+    explicit DlgAskDate(QWidget *parent = nullptr);
+
+    QPushButton *PBOk() const { return m_PBOk; }
+    QPushButton *PBCancel() const { return m_PBCancel; }
+    CombiEditNumStd *YearMonthChoice() const { return m_YearMonthChoice; }
+
+    // Runs the activation, then the modal loop until Ok, Cancel or the close
+    // box hides the dialog.
+    int ShowModal();
+
+    void PBOk_Action();
+    void PBCancel_Action();
+    // Once per showing, before the dialog is seen: clears IsOk and configures
+    // field, title and buttons for Choix in the current date texts.
+    void Event_Activate();
+    // The opening step: the controls' own, in creation order.
+    void Event_Open();
+
+    bool IsOk = false;
+    qint32 Month = 0;
+    qint32 Choix = 0;
+    qint32 Year = 0;
+
+public slots:
+    // The close box and Escape end the dialog as Cancel does.
+    void reject() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void activateOncePerShowing();
+
+    QPushButton *m_PBOk = nullptr;
+    QPushButton *m_PBCancel = nullptr;
+    CombiEditNumStd *m_YearMonthChoice = nullptr;
+    bool m_activatedThisShowing = false;
+};

@@ -1,0 +1,402 @@
+#include "dates/DlgDate.h"
+
+#include "dates/DateDialogLogic.h"
+#include "dates/DlgAskDate.h"
+#include "dates/TCalendar.h"
+#include "dates/ZizavDate.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumStd.h"
+#include "platform/InstanceRegistry.h"
+#include "platform/UiService.h"
+#include "shell/Pictures.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QToolButton>
+
+namespace {
+
+const QColor kOutlineGrey(0x7F, 0x7F, 0x7F);
+const QColor kFieldBlack(0, 0, 0);
+
+QLabel *makeLabel(QWidget *parent, const QRect &geometry)
+{
+    auto *label = new QLabel(QStringLiteral("Sans_titre"), parent);
+    label->setGeometry(geometry);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QToolButton *makeBevelButton(QWidget *parent, const QRect &geometry, const QString &caption)
+{
+    auto *button = new QToolButton(parent);
+    button->setGeometry(geometry);
+    button->setText(caption);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIconSize(geometry.size() - QSize(4, 4));
+    return button;
+}
+
+QPushButton *makePushButton(QWidget *parent, const QRect &geometry, const QString &caption)
+{
+    auto *button = new QPushButton(caption, parent);
+    button->setGeometry(geometry);
+    return button;
+}
+
+CombiEditNumStd *makeTimeField(QWidget *parent, const QRect &geometry)
+{
+    auto *field = new CombiEditNumStd(parent);
+    field->setGeometry(geometry);
+    field->DispoLeg = 0;
+    field->DispoArrow = 0;
+    return field;
+}
+
+void setIcon(QToolButton *button, const QPixmap *picture)
+{
+    button->setIcon(picture ? QIcon(*picture) : QIcon());
+}
+
+} // namespace
+
+DlgDate &DlgDate::Instance()
+{
+    return singleInstance<DlgDate>();
+}
+
+DlgDate::DlgDate(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setWindowTitle(QStringLiteral("Calandar"));
+    setModal(true);
+    setFixedSize(250, 372);
+
+    m_TCalendar1 = new TCalendar(this);
+    m_TCalendar1->setGeometry(20, 32, 210, 137);
+    m_STMonth = makeLabel(this, QRect(75, 175, 100, 20));
+    m_STYear = makeLabel(this, QRect(75, 7, 100, 20));
+    m_BBPlusMonth = makeBevelButton(this, QRect(187, 175, 20, 20), QStringLiteral("+"));
+    m_BBPlusYear = makeBevelButton(this, QRect(187, 7, 20, 20), QStringLiteral("+"));
+    m_BBMoinsMonth = makeBevelButton(this, QRect(43, 175, 20, 20), QStringLiteral("-"));
+    m_BBMoinsYear = makeBevelButton(this, QRect(43, 7, 20, 20), QStringLiteral("-"));
+    m_PBOk = makePushButton(this, QRect(17, 332, 100, 20), QStringLiteral("Ok"));
+    m_PBOk->setDefault(true);
+    m_PBCancel = makePushButton(this, QRect(133, 332, 100, 20), QStringLiteral("Annuler"));
+    m_PBCancel->setAutoDefault(false);
+    m_CEditNumH = makeTimeField(this, QRect(23, 200, 32, 32));
+    m_CEditNumS = makeTimeField(this, QRect(187, 200, 32, 32));
+    m_CEditNumMN = makeTimeField(this, QRect(105, 200, 32, 32));
+    m_STFullDate = makeLabel(this, QRect(23, 256, 204, 20));
+    m_BBCopy = makeBevelButton(this, QRect(17, 288, 28, 28), QString());
+    m_BBPaste = makeBevelButton(this, QRect(191, 292, 28, 28), QString());
+
+    // The grid writes the dialog's own year and month labels.
+    m_TCalendar1->YearLabel = m_STYear;
+    m_TCalendar1->MonthLabel = m_STMonth;
+
+    for (QLabel *label : {m_STMonth, m_STYear})
+        label->installEventFilter(this);
+    connect(m_BBPlusMonth, &QToolButton::clicked, this, &DlgDate::BBPlusMonth_Action);
+    connect(m_BBPlusYear, &QToolButton::clicked, this, &DlgDate::BBPlusYear_Action);
+    connect(m_BBMoinsMonth, &QToolButton::clicked, this, &DlgDate::BBMoinsMonth_Action);
+    connect(m_BBMoinsYear, &QToolButton::clicked, this, &DlgDate::BBMoinsYear_Action);
+    connect(m_PBOk, &QPushButton::clicked, this, &DlgDate::PBOk_Action);
+    connect(m_PBCancel, &QPushButton::clicked, this, &DlgDate::PBCancel_Action);
+    connect(m_BBCopy, &QToolButton::clicked, this, &DlgDate::BBCopy_Action);
+    connect(m_BBPaste, &QToolButton::clicked, this, &DlgDate::BBPaste_Action);
+
+    // Keyboard order: Ok, Cancel, hour, minute, second.
+    setTabOrder(m_PBOk, m_PBCancel);
+    setTabOrder(m_PBCancel, m_CEditNumH->EditNumC()->EF());
+    setTabOrder(m_CEditNumH->EditNumC()->EF(), m_CEditNumMN->EditNumC()->EF());
+    setTabOrder(m_CEditNumMN->EditNumC()->EF(), m_CEditNumS->EditNumC()->EF());
+
+    // The controls' opening steps, in creation order.
+    m_TCalendar1->Open();
+    m_CEditNumH->Open();
+    m_CEditNumS->Open();
+    m_CEditNumMN->Open();
+}
+
+int DlgDate::ShowModal()
+{
+    activateOncePerShowing();
+    return exec();
+}
+
+void DlgDate::Event_Open()
+{
+    ClipBoardTime = 0.0;
+    setIcon(m_BBCopy, Pictures::IconCopy28x28());
+    setIcon(m_BBPaste, Pictures::IconPasteDisabled28x28());
+    m_pasteIconEnabled = false;
+}
+
+// Runs at the showing only, never when the dialog merely gets the focus back
+// (after the year-or-month dialog, a warning box or another application):
+// starting afresh then would throw away what the user has just chosen.
+void DlgDate::activateOncePerShowing()
+{
+    if (m_activatedThisShowing)
+        return;
+    m_activatedThisShowing = true;
+    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN})
+        field->Activate();
+    Event_Activate();
+}
+
+void DlgDate::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous())
+        activateOncePerShowing();
+    QDialog::showEvent(event);
+}
+
+void DlgDate::hideEvent(QHideEvent *event)
+{
+    if (!event->spontaneous())
+        m_activatedThisShowing = false;
+    QDialog::hideEvent(event);
+}
+
+void DlgDate::Event_Activate()
+{
+    IsOk = false;
+    m_STFullDate->setText(QString());
+    m_TCalendar1->MyDate.SetTotalSeconds(TotalSeconds);
+    ZizavDate::SetLangageDate();
+    m_PBOk->setText(ZizavDate::StrOkDate);
+    m_PBCancel->setText(ZizavDate::StrCancelDate);
+    setWindowTitle(ZizavDate::StrCalandarTitle);
+
+    const Date &date = m_TCalendar1->MyDate;
+    configureTimeField(m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);
+    m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(width(), 0).hour, m_CEditNumH->y());
+    configureTimeField(m_CEditNumS, QStringLiteral("s"), date.Second(), 59);
+    const DateDialogLogic::TimeFieldLefts lefts = DateDialogLogic::PlaceTimeFields(width(), m_CEditNumS->width());
+    m_CEditNumS->move(lefts.second, m_CEditNumS->y());
+    configureTimeField(m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
+    m_CEditNumMN->move(lefts.minute, m_CEditNumMN->y());
+
+    Hour = date.Hour();
+    Second = date.Second();
+    Minute = date.Minute();
+    DoResize();
+    m_TCalendar1->STFullDate = m_STFullDate;
+    DoUpdateDate();
+}
+
+void DlgDate::configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum)
+{
+    field->DispoLeg = 3;
+    field->DispoArrow = 0;
+    field->SetText(caption);
+    field->Resize(3, 30, kOutlineGrey);
+    field->SetValue(value);
+    // A red warning left from an earlier showing must not colour the fresh value.
+    field->SetTextColor(kFieldBlack);
+    field->SetMinValue(qint32(0));
+    field->SetMaxValue(maximum);
+    field->SetStep(qint32(1));
+}
+
+void DlgDate::DoResize()
+{
+    m_PBOk->resize(m_PBOk->width(), 20);
+    m_PBCancel->resize(m_PBCancel->width(), 20);
+    m_TCalendar1->resize(210, 136);
+
+    DateDialogLogic::DlgDateSizes sizes;
+    sizes.windowWidth = width();
+    sizes.calendarTop = m_TCalendar1->y();
+    sizes.calendarHeight = m_TCalendar1->height();
+    sizes.stepperHeight = m_BBPlusMonth->height();
+    sizes.hourFieldHeight = m_CEditNumH->height();
+    sizes.fullDateHeight = m_STFullDate->height();
+    sizes.copyHeight = m_BBCopy->height();
+    sizes.pasteWidth = m_BBPaste->width();
+    sizes.okHeight = m_PBOk->height();
+    const DateDialogLogic::DlgDatePlaces places = DateDialogLogic::StackDlgDate(sizes);
+
+    for (QWidget *monthRow : {static_cast<QWidget *>(m_BBMoinsMonth), static_cast<QWidget *>(m_BBPlusMonth),
+                              static_cast<QWidget *>(m_STMonth)})
+        monthRow->move(monthRow->x(), places.monthRowTop);
+    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumMN, m_CEditNumS})
+        field->move(field->x(), places.timeRowTop);
+    m_STFullDate->move(m_STFullDate->x(), places.fullDateTop);
+    m_BBCopy->move(places.copyLeft, places.copyTop);
+    m_BBPaste->move(places.pasteLeft, places.pasteTop);
+    m_PBOk->move(m_PBOk->x(), places.okTop);
+    m_PBCancel->move(m_PBCancel->x(), places.okTop);
+    setFixedSize(width(), places.windowHeight);
+    UpdatePaste();
+}
+
+void DlgDate::DoUpdateDate()
+{
+    m_TCalendar1->UpDateDate();
+    m_TCalendar1->resize(210, DateDialogLogic::CalendarHeight(m_TCalendar1->ReduceWeek));
+}
+
+void DlgDate::UpdatePaste()
+{
+    m_pasteIconEnabled = DateDialogLogic::CanPaste(ClipBoardTime);
+    setIcon(m_BBPaste, m_pasteIconEnabled ? Pictures::IconPasteEnabled28x28() : Pictures::IconPasteDisabled28x28());
+}
+
+double DlgDate::GetValue() const
+{
+    return DateDialogLogic::ResultSeconds(m_TCalendar1->MyDate.TotalSeconds(), Hour, Minute, Second,
+                                          m_CEditNumH->GetValue(), m_CEditNumMN->GetValue(), m_CEditNumS->GetValue());
+}
+
+bool DlgDate::eventFilter(QObject *watched, QEvent *event)
+{
+    const bool month = watched == m_STMonth;
+    if (month || watched == m_STYear) {
+        switch (event->type()) {
+        case QEvent::Enter:
+            month ? STMonth_MouseEnter() : STYear_MouseEnter();
+            break;
+        case QEvent::Leave:
+            month ? STMonth_MouseExit() : STYear_MouseExit();
+            break;
+        case QEvent::MouseButtonPress:
+            month ? STMonth_MouseDown() : STYear_MouseDown();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DlgDate::STMonth_MouseEnter()
+{
+    m_STMonth->setCursor(Qt::PointingHandCursor);
+}
+
+void DlgDate::STMonth_MouseExit()
+{
+    m_STMonth->setCursor(Qt::ArrowCursor);
+}
+
+bool DlgDate::STMonth_MouseDown()
+{
+    DlgAskDate &ask = DlgAskDate::Instance();
+    ask.Choix = 1;
+    ask.Month = m_TCalendar1->MyDate.Month();
+    ask.ShowModal();
+    if (ask.IsOk) {
+        m_TCalendar1->MyDate = DateDialogLogic::WithMonth(m_TCalendar1->MyDate, ask.Month);
+        DoUpdateDate();
+    }
+    return false;
+}
+
+void DlgDate::STYear_MouseExit()
+{
+    m_STYear->setCursor(Qt::ArrowCursor);
+}
+
+void DlgDate::STYear_MouseEnter()
+{
+    m_STYear->setCursor(Qt::PointingHandCursor);
+}
+
+bool DlgDate::STYear_MouseDown()
+{
+    DlgAskDate &ask = DlgAskDate::Instance();
+    ask.Choix = 0;
+    ask.Year = m_TCalendar1->MyDate.Year();
+    ask.ShowModal();
+    if (ask.IsOk) {
+        m_TCalendar1->MyDate = DateDialogLogic::WithYear(m_TCalendar1->MyDate, ask.Year);
+        DoUpdateDate();
+    }
+    return false;
+}
+
+void DlgDate::BBPlusMonth_Action()
+{
+    m_TCalendar1->MyDate = DateDialogLogic::NextMonth(m_TCalendar1->MyDate);
+    DoUpdateDate();
+}
+
+void DlgDate::BBPlusYear_Action()
+{
+    m_TCalendar1->MyDate = DateDialogLogic::NextYear(m_TCalendar1->MyDate);
+    DoUpdateDate();
+}
+
+void DlgDate::BBMoinsMonth_Action()
+{
+    m_TCalendar1->MyDate = DateDialogLogic::PreviousMonth(m_TCalendar1->MyDate);
+    DoUpdateDate();
+}
+
+void DlgDate::BBMoinsYear_Action()
+{
+    m_TCalendar1->MyDate = DateDialogLogic::PreviousYear(m_TCalendar1->MyDate);
+    DoUpdateDate();
+}
+
+bool DlgDate::timeFieldsHoldTheirValues() const
+{
+    for (const CombiEditNumStd *field : {m_CEditNumH, m_CEditNumMN, m_CEditNumS}) {
+        if (!DateDialogLogic::FieldHoldsItsValue(field->EditNumC()->EF()->text(), field->GetValue()))
+            return false;
+    }
+    return true;
+}
+
+void DlgDate::PBOk_Action()
+{
+    // An empty field or one whose typed value was refused would hand on a
+    // time the user never saw; the user corrects it first.
+    if (!timeFieldsHoldTheirValues()) {
+        UiService::Beep();
+        return;
+    }
+    IsOk = true;
+    hide();
+}
+
+void DlgDate::PBCancel_Action()
+{
+    IsOk = false;
+    hide();
+}
+
+void DlgDate::reject()
+{
+    PBCancel_Action();
+}
+
+void DlgDate::BBCopy_Action()
+{
+    ClipBoardTime = GetValue();
+    UpdatePaste();
+}
+
+void DlgDate::BBPaste_Action()
+{
+    // Nothing has been copied yet: the icon already says there is nothing to paste.
+    if (!DateDialogLogic::CanPaste(ClipBoardTime))
+        return;
+    Date &date = m_TCalendar1->MyDate;
+    date.SetTotalSeconds(ClipBoardTime);
+    Hour = date.Hour();
+    Second = date.Second();
+    Minute = date.Minute();
+    m_CEditNumH->SetValue(qint32(date.Hour()));
+    m_CEditNumS->SetValue(qint32(date.Second()));
+    m_CEditNumMN->SetValue(qint32(date.Minute()));
+    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN})
+        field->SetTextColor(kFieldBlack);
+    DoUpdateDate();
+}

@@ -1,0 +1,238 @@
+#include "dates/TCalendar.h"
+
+#include "dates/ZizavDate.h"
+#include "platform/TextFunctions.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr double kSecondsPerDay = 86400.0;
+const QString kTagToday = QStringLiteral("Today");
+const QString kTagOutside = QStringLiteral("Outside");
+
+QString intText(int n)
+{
+    return Fw::Str(double(n));
+}
+
+} // namespace
+
+TCalendar::MonthGrid TCalendar::BuildMonth(const Date &date, int todayYear, int todayMonth, int todayDay)
+{
+    MonthGrid grid;
+    const double t0 = date.TotalSeconds();
+    grid.shownMonth = date.Month();
+
+    // Every day is 86,400 wall-clock seconds in Date, so whole days can be
+    // stepped by arithmetic alone, daylight-saving changes or not.
+    const Date firstOfMonth(t0 - double(date.Day() - 1) * kSecondsPerDay);
+    const int firstOffset = -(date.Day() - 1) - (firstOfMonth.DayOfWeek() - 1);
+
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        const Date cellDate(t0 + double(firstOffset + i) * kSecondsPerDay);
+        GridCell &cell = grid.cells[size_t(i)];
+        cell.year = cellDate.Year();
+        cell.month = cellDate.Month();
+        cell.day = cellDate.Day();
+        if (cell.year == todayYear && cell.month == todayMonth && cell.day == todayDay)
+            cell.tag = kTagToday;
+        if (cell.month != grid.shownMonth) {
+            cell.tag = kTagOutside;
+            if (i == (kRows - 1) * kColumns)
+                grid.reduceWeek = true;
+        }
+    }
+    return grid;
+}
+
+std::optional<QColor> TCalendar::CellTextColour(const QString &tag)
+{
+    if (tag == kTagOutside)
+        return QColor(0xC0, 0xC0, 0xC0);
+    if (tag == kTagToday)
+        return QColor(0xFF, 0x00, 0x00);
+    return std::nullopt;
+}
+
+TCalendar::TCalendar(QWidget *parent)
+    : QTableWidget(kRows, kColumns, parent)
+{
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setFocusPolicy(Qt::NoFocus);
+    setSortingEnabled(false);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setShowGrid(true);
+    setWordWrap(false);
+    // The rows and heading fill the control exactly (6 x 20 + 17 = 137), so a
+    // frame would only cut into the last row and column.
+    setFrameShape(QFrame::NoFrame);
+
+    QFont bold = font();
+    bold.setBold(true);
+    setFont(bold);
+
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(kRowHeight);
+
+    QHeaderView *heading = horizontalHeader();
+    heading->setMinimumSectionSize(0);
+    heading->setSectionResizeMode(QHeaderView::Fixed);
+    heading->setDefaultSectionSize(kColumnWidth);
+    heading->setSectionsClickable(false);
+    heading->setSortIndicatorShown(false);
+    heading->setHighlightSections(false);
+    heading->setFixedHeight(kHeadingHeight);
+
+    for (int row = 0; row < kRows; ++row) {
+        setRowHeight(row, kRowHeight);
+        for (int column = 0; column < kColumns; ++column) {
+            auto *item = new QTableWidgetItem;
+            item->setFlags(Qt::ItemIsEnabled);
+            item->setTextAlignment(Qt::AlignCenter);
+            setItem(row, column, item);
+        }
+    }
+    applyHeadings();
+
+    connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { Event_CellClick(row, column); });
+}
+
+void TCalendar::Open()
+{
+    MyDate = Date();
+    for (int column = 0; column < kColumns; ++column)
+        setColumnWidth(column, kColumnWidth);
+    applyHeadings();
+
+    const MonthGrid grid = BuildMonth(MyDate, MyDate.Year(), MyDate.Month(), MyDate.Day());
+    if (YearLabel)
+        YearLabel->setText(intText(MyDate.Year()));
+    if (MonthLabel)
+        MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    fillCells(grid);
+
+    SelectedRow = -1;
+    SelectedColumn = -1;
+    resize(kColumns * kColumnWidth, 136);
+
+    TodayYear = MyDate.Year();
+    TodayMonth = MyDate.Month();
+    TodayDay = MyDate.Day();
+    applyCellLook();
+}
+
+void TCalendar::UpDateDate()
+{
+    const MonthGrid grid = BuildMonth(MyDate, TodayYear, TodayMonth, TodayDay);
+
+    if (YearLabel)
+        YearLabel->setText(intText(MyDate.Year()));
+    ReduceWeek = grid.reduceWeek;
+    if (MonthLabel)
+        MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    fillCells(grid);
+    // The language may have changed since the last rebuild.
+    applyHeadings();
+
+    SelectedRow = -1;
+    SelectedColumn = -1;
+    writeLongDate();
+
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            if (Fw::toInt32(Fw::Val(Cell(row, column))) == MyDate.Day() && CellTag(row, column) != kTagOutside) {
+                SelectedRow = row;
+                SelectedColumn = column;
+                break;
+            }
+        }
+    }
+    applyCellLook();
+}
+
+bool TCalendar::Event_CellClick(int row, int column)
+{
+    if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
+        return false;
+    SelectedRow = row;
+    SelectedColumn = column;
+    if (CellTag(row, column) != kTagOutside) {
+        MyDate.SetDay(Fw::toInt32(Fw::Val(Cell(row, column))));
+        // The year label shows MyDate's year since the last rebuild; a label
+        // that says nothing sensible leaves the year alone.
+        const qint32 labelYear = YearLabel ? Fw::toInt32(Fw::Val(YearLabel->text())) : 0;
+        MyDate.SetYear(labelYear >= 1 ? labelYear : MyDate.Year());
+        writeLongDate();
+    }
+    applyCellLook();
+    return false;
+}
+
+QString TCalendar::Cell(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell ? cell->text() : QString();
+}
+
+QString TCalendar::CellTag(int row, int column) const
+{
+    const QTableWidgetItem *cell = item(row, column);
+    return cell ? cell->data(Qt::UserRole).toString() : QString();
+}
+
+QStringList TCalendar::Headings() const
+{
+    QStringList headings;
+    for (int column = 0; column < kColumns; ++column) {
+        const QTableWidgetItem *heading = horizontalHeaderItem(column);
+        headings << (heading ? heading->text() : QString());
+    }
+    return headings;
+}
+
+void TCalendar::fillCells(const MonthGrid &grid)
+{
+    for (int i = 0; i < kRows * kColumns; ++i) {
+        QTableWidgetItem *cell = item(i / kColumns, i % kColumns);
+        cell->setData(Qt::UserRole, grid.cells[size_t(i)].tag);
+        cell->setTextAlignment(Qt::AlignCenter);
+        cell->setText(intText(grid.cells[size_t(i)].day));
+    }
+}
+
+void TCalendar::applyHeadings()
+{
+    const QString line = ZizavDate::GetInitialValue();
+    QStringList headings;
+    for (int column = 0; column < kColumns; ++column)
+        headings << Fw::NthField(line, QStringLiteral("\t"), column + 1);
+    setHorizontalHeaderLabels(headings);
+}
+
+void TCalendar::applyCellLook()
+{
+    for (int row = 0; row < kRows; ++row) {
+        for (int column = 0; column < kColumns; ++column) {
+            QTableWidgetItem *cell = item(row, column);
+            if (row == SelectedRow && column == SelectedColumn)
+                cell->setBackground(SelectedBackground());
+            else
+                cell->setData(Qt::BackgroundRole, QVariant());
+            if (const std::optional<QColor> colour = CellTextColour(CellTag(row, column)))
+                cell->setForeground(*colour);
+            else
+                cell->setData(Qt::ForegroundRole, QVariant());
+        }
+    }
+}
+
+void TCalendar::writeLongDate()
+{
+    if (STFullDate)
+        STFullDate->setText(ZizavDate::GetLongDate(MyDate.Day(), MyDate.DayOfWeek(), MyDate.Month(), MyDate.Year()));
+}

@@ -1,0 +1,374 @@
+#include "dates/DateDialogLogic.h"
+#include "dates/DlgAskDate.h"
+#include "dates/ZizavDate.h"
+#include "kit/STText.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumStd.h"
+#include "platform/FileRef.h"
+#include "platform/RecordingUi.h"
+#include "shell/ZizavBasic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+QLineEdit *edit(const DlgAskDate &ask)
+{
+    return ask.YearMonthChoice()->EditNumC()->EF();
+}
+
+QLabel *caption(const DlgAskDate &ask)
+{
+    return ask.YearMonthChoice()->STTextC()->ST();
+}
+
+void typeInto(QLineEdit *line, const QString &text)
+{
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(line, text);
+}
+
+} // namespace
+
+class TestDlgAskDate : public QObject
+{
+    Q_OBJECT
+
+private:
+    // As the date dialog asks: mode, number, then the showing. The texts are
+    // the ones the date dialog's activation sets.
+    DlgAskDate &open(int choix, int number)
+    {
+        ZizavDate::SetLangageDate();
+        DlgAskDate &ask = DlgAskDate::Instance();
+        ask.hide();
+        ask.Choix = choix;
+        if (choix == 0)
+            ask.Year = number;
+        else if (choix == 1)
+            ask.Month = number;
+        ask.show();
+        return ask;
+    }
+
+private slots:
+    // The date dialog that the texts label comes up too; it needs no pictures here.
+    void initTestCase()
+    {
+        QVERIFY(m_noPictures.isValid());
+        FileRef::setResourcesFolderForTests(m_noPictures.path());
+    }
+    void cleanupTestCase() { FileRef::setResourcesFolderForTests(QString()); }
+    void init()
+    {
+        ZizavBasic::Langage = 0;
+        m_ui = std::make_unique<RecordingUi>();
+    }
+    void cleanup()
+    {
+        DlgAskDate::Instance().hide();
+        DlgAskDate::Instance().resize(274, DlgAskDate::Instance().height());
+        m_ui.reset();
+    }
+
+    // First test: the instance is created here.
+    void designValues()
+    {
+        DlgAskDate &ask = DlgAskDate::Instance();
+        QCOMPARE(&ask, &DlgAskDate::Instance());
+        QVERIFY(!ask.isVisible());
+        QCOMPARE(ask.size(), QSize(274, 110));
+        QCOMPARE(ask.windowTitle(), QStringLiteral("Choix de l'année"));
+        QCOMPARE(ask.PBOk()->text(), QStringLiteral("Ok"));
+        QCOMPARE(ask.PBCancel()->text(), QStringLiteral("Annuler"));
+        QVERIFY(ask.PBOk()->isDefault());
+        QVERIFY(ask.windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(ask.minimumSize(), QSize(64, 64));
+        QVERIFY(!ask.IsOk);
+        QCOMPARE(ask.Year, 0);
+        QCOMPARE(ask.Month, 0);
+    }
+
+    void modes_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("year, English") << 0 << 0 << 2010 << "Year choice" << "Year" << "Cancel";
+        QTest::newRow("month, English") << 0 << 1 << 3 << "Month choice" << "Month" << "Cancel";
+        QTest::newRow("year, French") << 1 << 0 << 2010 << "Choix de l'année" << "Année" << "Annuler";
+        QTest::newRow("month, French") << 1 << 1 << 3 << "Choix du mois" << "Mois" << "Annuler";
+        QTest::newRow("year, German") << 2 << 0 << 1999 << "Jahr Wahl" << "Jahr" << "Abbrechen";
+        QTest::newRow("month, German") << 2 << 1 << 12 << "Month Wahl" << "Monat" << "Abbrechen";
+    }
+    void modes()
+    {
+        QFETCH(int, langage);
+        QFETCH(int, choix);
+        QFETCH(int, number);
+        QFETCH(QString, title);
+        QFETCH(QString, caption);
+        QFETCH(QString, cancel);
+        ZizavBasic::Langage = langage;
+        DlgAskDate &ask = open(choix, number);
+        QVERIFY(!ask.IsOk);
+        QCOMPARE(ask.windowTitle(), title);
+        QCOMPARE(::caption(ask)->text(), caption);
+        QVERIFY(::caption(ask)->font().bold());
+        QCOMPARE(::caption(ask)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(!edit(ask)->font().bold());
+        QCOMPARE(edit(ask)->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QCOMPARE(edit(ask)->text(), QString::number(number));
+        QCOMPARE(ask.PBOk()->text(), QStringLiteral("Ok"));
+        QCOMPARE(ask.PBCancel()->text(), cancel);
+        // The caption stands above the number.
+        QVERIFY(ask.YearMonthChoice()->STTextC()->y() < ask.YearMonthChoice()->EditNumC()->y());
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<int>("width");
+        QTest::newRow("year, design width") << 0 << 274;
+        QTest::newRow("month, design width") << 1 << 274;
+        QTest::newRow("year, widened by the user") << 0 << 400;
+        QTest::newRow("month, odd width") << 1 << 301;
+    }
+    void layout()
+    {
+        QFETCH(int, choix);
+        QFETCH(int, width);
+        DlgAskDate &ask = DlgAskDate::Instance();
+        ask.resize(width, 110);
+        open(choix, choix == 0 ? 2010 : 3);
+        const CombiEditNumStd *field = ask.YearMonthChoice();
+        QCOMPARE(ask.width(), width);
+        QCOMPARE(field->pos(), QPoint(int((width - field->width()) / 2.0), 14));
+        QCOMPARE(ask.PBOk()->geometry(), QRect(20, 14 + field->height() + 10, 100, 20));
+        QCOMPARE(ask.PBCancel()->geometry(), QRect(width - 120, 14 + field->height() + 10, 100, 20));
+        QCOMPARE(ask.height(), field->height() + 64);
+
+        // Nothing moves while the user resizes the open dialog.
+        const QPoint fieldPlace = field->pos();
+        ask.resize(width + 50, ask.height() + 30);
+        QCOMPARE(field->pos(), fieldPlace);
+        QCOMPARE(ask.PBCancel()->x(), width - 120);
+    }
+
+    void okReturnsTheNumber_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("result");
+        QTest::newRow("year without typing") << 0 << 2010 << QString() << 2010;
+        QTest::newRow("year typed") << 0 << 2010 << "4321" << 4321;
+        QTest::newRow("year 1900 from the caller") << 0 << 1900 << QString() << 1900;
+        QTest::newRow("month without typing") << 1 << 3 << QString() << 3;
+        QTest::newRow("month typed") << 1 << 3 << "11" << 11;
+    }
+    void okReturnsTheNumber()
+    {
+        QFETCH(int, choix);
+        QFETCH(int, number);
+        QFETCH(QString, typed);
+        QFETCH(int, result);
+        DlgAskDate &ask = DlgAskDate::Instance();
+        ask.Year = 1950;
+        ask.Month = 5;
+        open(choix, number);
+        if (!typed.isEmpty())
+            typeInto(edit(ask), typed);
+        QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        QVERIFY(ask.IsOk);
+        QVERIFY(!ask.isVisible());
+        // Only the number of the mode in force changes.
+        QCOMPARE(ask.Year, choix == 0 ? result : 1950);
+        QCOMPARE(ask.Month, choix == 1 ? result : 5);
+    }
+
+    void bounds_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("year 1904 is the first") << 0 << "1904" << false;
+        QTest::newRow("year 5000 is the last") << 0 << "5000" << false;
+        QTest::newRow("year 5001") << 0 << "5001" << true;
+        QTest::newRow("month 12") << 1 << "12" << false;
+        QTest::newRow("month 13") << 1 << "13" << true;
+        QTest::newRow("month 0") << 1 << "0" << true;
+    }
+    void bounds()
+    {
+        QFETCH(int, choix);
+        QFETCH(QString, typed);
+        QFETCH(bool, warned);
+        DlgAskDate &ask = open(choix, choix == 0 ? 2010 : 3);
+        m_ui->boxes.clear();
+        // The last keystroke decides: the field tests the whole text each time.
+        typeInto(edit(ask), typed.chopped(1));
+        m_ui->boxes.clear();
+        QTest::keyClicks(edit(ask), typed.right(1));
+        QCOMPARE(!m_ui->boxes.isEmpty(), warned);
+    }
+
+    // A number the field refused (red), or no number at all, is no answer.
+    void okRefusesWhatTheFieldRefused_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty year") << 0 << QString();
+        QTest::newRow("year 1903") << 0 << "1903";
+        QTest::newRow("month 13") << 1 << "13";
+        QTest::newRow("lone sign") << 1 << "-";
+    }
+    void okRefusesWhatTheFieldRefused()
+    {
+        QFETCH(int, choix);
+        QFETCH(QString, typed);
+        DlgAskDate &ask = open(choix, choix == 0 ? 2010 : 3);
+        typeInto(edit(ask), typed);
+        const int beeps = m_ui->beeps;
+        QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        QCOMPARE(m_ui->beeps, beeps + 1);
+        QVERIFY(ask.isVisible());
+        QVERIFY(!ask.IsOk);
+        QCOMPARE(choix == 0 ? ask.Year : ask.Month, choix == 0 ? 2010 : 3);
+    }
+
+    void cancelAndCloseBox_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Cancel") << "cancel";
+        QTest::newRow("close box") << "close";
+        QTest::newRow("Escape") << "escape";
+    }
+    void cancelAndCloseBox()
+    {
+        QFETCH(QString, how);
+        DlgAskDate &ask = DlgAskDate::Instance();
+        ask.Year = 1950;
+        open(1, 4);
+        typeInto(edit(ask), QStringLiteral("9"));
+        if (how == QLatin1String("cancel"))
+            QTest::mouseClick(ask.PBCancel(), Qt::LeftButton);
+        else if (how == QLatin1String("close"))
+            QVERIFY(ask.close());
+        else
+            QTest::keyClick(&ask, Qt::Key_Escape);
+        QVERIFY(!ask.isVisible());
+        QVERIFY(!ask.IsOk);
+        QCOMPARE(ask.Month, 4);
+        QCOMPARE(ask.Year, 1950);
+        // The instance stays for the next question.
+        QCOMPARE(&open(0, 2000), &ask);
+        QCOMPARE(edit(ask)->text(), QStringLiteral("2000"));
+    }
+
+    void unknownModeKeepsTheField()
+    {
+        DlgAskDate &ask = open(1, 6);
+        const QPoint fieldPlace = ask.YearMonthChoice()->pos();
+        ask.hide();
+        ZizavBasic::Langage = 2;
+        ask.Year = 1999;
+        ask.Month = 8;
+        open(2, -1);
+        QCOMPARE(ask.windowTitle(), QStringLiteral("Month choice"));
+        QCOMPARE(caption(ask)->text(), QStringLiteral("Month"));
+        QCOMPARE(edit(ask)->text(), QStringLiteral("6"));
+        QCOMPARE(ask.YearMonthChoice()->pos(), fieldPlace);
+        // The buttons still follow the language and sit below the field.
+        QCOMPARE(ask.PBCancel()->text(), QStringLiteral("Abbrechen"));
+        QCOMPARE(ask.PBOk()->y(), fieldPlace.y() + ask.YearMonthChoice()->height() + 10);
+        QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        QVERIFY(ask.IsOk);
+        QCOMPARE(ask.Year, 1999);
+        QCOMPARE(ask.Month, 8);
+    }
+
+    // Activation runs at the showing only: a warning box closing over the dialog
+    // hands the focus back without putting the caller's number back.
+    void focusRegainKeepsTheTypedNumber()
+    {
+        DlgAskDate &ask = open(1, 4);
+        typeInto(edit(ask), QStringLiteral("10"));
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&ask, &activate);
+        QCoreApplication::processEvents();
+        QCOMPARE(edit(ask)->text(), QStringLiteral("10"));
+        QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        QCOMPARE(ask.Month, 10);
+    }
+
+    void showModalClosedByATimer()
+    {
+        ZizavDate::SetLangageDate();
+        DlgAskDate &ask = DlgAskDate::Instance();
+        ask.hide();
+        ask.Choix = 0;
+        ask.Year = 2010;
+        QString title;
+        QTimer::singleShot(0, &ask, [&] {
+            title = ask.windowTitle();
+            typeInto(edit(ask), QStringLiteral("2468"));
+            QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+            if (ask.isVisible())
+                ask.hide();
+        });
+        ask.ShowModal();
+        QCOMPARE(title, QStringLiteral("Year choice"));
+        QVERIFY(ask.IsOk);
+        QCOMPARE(ask.Year, 2468);
+    }
+
+    void placesWithoutWidgets_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("fieldWidth");
+        QTest::addColumn<int>("fieldHeight");
+        QTest::addColumn<int>("fieldLeft");
+        QTest::addColumn<int>("cancelLeft");
+        QTest::addColumn<int>("height");
+        QTest::newRow("design") << 274 << 88 << 60 << 93 << 154 << 124;
+        QTest::newRow("odd difference truncates") << 274 << 87 << 60 << 93 << 154 << 124;
+        QTest::newRow("narrow window") << 64 << 88 << 40 << -12 << -56 << 104;
+    }
+    void placesWithoutWidgets()
+    {
+        QFETCH(int, width);
+        QFETCH(int, fieldWidth);
+        QFETCH(int, fieldHeight);
+        QFETCH(int, fieldLeft);
+        QFETCH(int, cancelLeft);
+        QFETCH(int, height);
+        const DateDialogLogic::DlgAskDatePlaces places =
+            DateDialogLogic::PlaceDlgAskDate(width, fieldWidth, 14, fieldHeight, 100, 20);
+        QCOMPARE(places.fieldLeft, fieldLeft);
+        QCOMPARE(places.okLeft, 20);
+        QCOMPARE(places.cancelLeft, cancelLeft);
+        QCOMPARE(places.buttonsTop, 14 + fieldHeight + 10);
+        QCOMPARE(places.windowHeight, height);
+    }
+
+    void version() { QCOMPARE(QString::fromLatin1(DlgAskDate::Version), QStringLiteral("2.0.5")); }
+
+private:
+    QTemporaryDir m_noPictures;
+    std::unique_ptr<RecordingUi> m_ui;
+};
+
+QTEST_MAIN(TestDlgAskDate)
+#include "tst_dlgaskdate.moc"

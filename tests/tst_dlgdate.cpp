@@ -1,0 +1,715 @@
+#include "dates/DateDialogLogic.h"
+#include "dates/DlgAskDate.h"
+#include "dates/DlgDate.h"
+#include "dates/TCalendar.h"
+#include "dates/ZizavDate.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumStd.h"
+#include "platform/Date.h"
+#include "platform/FileRef.h"
+#include "platform/RecordingUi.h"
+#include "shell/ZizavBasic.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+double at(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
+{
+    return Date::secondsOf(QDate(year, month, day), hour, minute, second);
+}
+
+const QColor kCopyColour(0, 0, 255);
+const QColor kPasteOffColour(128, 128, 128);
+const QColor kPasteOnColour(0, 200, 0);
+
+bool near(const QColor &a, const QColor &b)
+{
+    return qAbs(a.red() - b.red()) < 24 && qAbs(a.green() - b.green()) < 24 && qAbs(a.blue() - b.blue()) < 24;
+}
+
+QColor iconColour(const QToolButton *button)
+{
+    const QImage image = button->icon().pixmap(QSize(24, 24)).toImage();
+    return image.isNull() ? QColor() : image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QLineEdit *edit(const CombiEditNumStd *field)
+{
+    return field->EditNumC()->EF();
+}
+
+// Replaces a field's text as a user does: select everything, type over it.
+void typeInto(QLineEdit *line, const QString &text)
+{
+    line->selectAll();
+    QTest::keyClick(line, Qt::Key_Backspace);
+    if (!text.isEmpty())
+        QTest::keyClicks(line, text);
+}
+
+// Runs `reaction` once the dialog shown next is on screen, from the event
+// loop of its own modal run.
+void whenShown(QDialog *dialog, std::function<void()> reaction)
+{
+    QTimer::singleShot(0, dialog, [dialog, reaction] {
+        if (!dialog->isVisible()) {
+            qWarning("expected dialog is not shown");
+            return;
+        }
+        reaction();
+        // Never leave a modal loop running, whatever the reaction did.
+        if (dialog->isVisible())
+            dialog->hide();
+    });
+}
+
+} // namespace
+
+class TestDlgDate : public QObject
+{
+    Q_OBJECT
+
+private:
+    DlgDate &dialog() { return DlgDate::Instance(); }
+
+    // Shows the dialog as its caller does (without the modal loop, so the test
+    // can drive it) starting from `seconds`.
+    DlgDate &open(double seconds)
+    {
+        DlgDate &dlg = dialog();
+        dlg.hide();
+        dlg.TotalSeconds = seconds;
+        dlg.show();
+        return dlg;
+    }
+
+    int hourFieldHeight() { return dialog().CEditNumH()->height(); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_resources.isValid());
+        const QList<QPair<QString, QColor>> pictures{{"IconCopy28x28.jpg", kCopyColour},
+                                                     {"IconPasteDisabled28x28.jpg", kPasteOffColour},
+                                                     {"IconPasteEnabled28x28.jpg", kPasteOnColour}};
+        for (const auto &picture : pictures) {
+            QImage image(28, 28, QImage::Format_RGB32);
+            image.fill(picture.second);
+            QVERIFY(image.save(m_resources.filePath(picture.first)));
+        }
+        FileRef::setResourcesFolderForTests(m_resources.path());
+        Date::setClock([] { return at(2026, 2, 14, 9, 0, 0); });
+    }
+    void cleanupTestCase()
+    {
+        DlgDate::Instance().hide();
+        FileRef::setResourcesFolderForTests(QString());
+        Date::setClock({});
+    }
+    // Every test runs with recorded boxes: the year field warns at each keystroke
+    // below 1904, and no box may ever wait for a click here.
+    void init()
+    {
+        ZizavBasic::Langage = 0;
+        m_ui = std::make_unique<RecordingUi>();
+    }
+    void cleanup()
+    {
+        DlgAskDate::Instance().hide();
+        dialog().hide();
+        m_ui.reset();
+    }
+
+    // --- The window as created ------------------------------------------------
+
+    // First test: the instance is created here.
+    void newDialogHasNothingToPaste()
+    {
+        DlgDate &dlg = dialog();
+        QCOMPARE(&dlg, &DlgDate::Instance());
+        QCOMPARE(dlg.ClipBoardTime, 0.0);
+        QCOMPARE(dlg.TotalSeconds, 0.0);
+        QVERIFY(!dlg.IsOk);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(!dlg.PasteIconEnabled());
+        QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOffColour));
+        QVERIFY(near(iconColour(dlg.BBCopy()), kCopyColour));
+        QCOMPARE(dlg.size(), QSize(250, 372));
+        QCOMPARE(dlg.windowTitle(), QStringLiteral("Calandar"));
+        QCOMPARE(dlg.BBCopy()->pos(), QPoint(17, 288));
+        QCOMPARE(dlg.BBPaste()->pos(), QPoint(191, 292));
+        QVERIFY(!(dlg.windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(dlg.PBOk()->isDefault());
+    }
+
+    // --- Activation -----------------------------------------------------------
+
+    void activationLayout_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<int>("calendarHeight");
+        QTest::newRow("February 2026, five weeks") << at(2026, 2, 14, 10, 30, 15) << 117;
+        QTest::newRow("March 2019, six weeks") << at(2019, 3, 31, 23, 59, 59) << 137;
+        QTest::newRow("August 2020, six weeks") << at(2020, 8, 1) << 137;
+        QTest::newRow("December 2026, five weeks") << at(2026, 12, 25, 6) << 117;
+    }
+    void activationLayout()
+    {
+        QFETCH(double, seconds);
+        QFETCH(int, calendarHeight);
+        DlgDate &dlg = open(seconds);
+        const int h = hourFieldHeight();
+        const int w = dlg.CEditNumS()->width();
+        QVERIFY(h > 0);
+        QCOMPARE(dlg.size(), QSize(250, 314 + h));
+        QCOMPARE(dlg.BBPaste()->pos(), QPoint(202, 236 + h));
+        QCOMPARE(dlg.BBCopy()->pos(), QPoint(20, 236 + h));
+        QCOMPARE(dlg.PBOk()->geometry(), QRect(17, 274 + h, 100, 20));
+        QCOMPARE(dlg.PBCancel()->geometry(), QRect(133, 274 + h, 100, 20));
+        QCOMPARE(dlg.STFullDate()->y(), 206 + h);
+        QCOMPARE(dlg.TCalendar1()->geometry(), QRect(20, 32, 210, calendarHeight));
+        // The rows below the grid stay where a 136-pixel grid puts them.
+        for (QWidget *monthRow : {static_cast<QWidget *>(dlg.BBMoinsMonth()), static_cast<QWidget *>(dlg.STMonth()),
+                                  static_cast<QWidget *>(dlg.BBPlusMonth())})
+            QCOMPARE(monthRow->y(), 174);
+        QCOMPARE(dlg.CEditNumH()->pos(), QPoint(20, 200));
+        QCOMPARE(dlg.CEditNumMN()->pos(), QPoint(int((250 - w) / 2.0), 200));
+        QCOMPARE(dlg.CEditNumS()->pos(), QPoint(230 - w, 200));
+        QCOMPARE(dlg.CEditNumMN()->width(), w);
+        QCOMPARE(dlg.CEditNumH()->height(), dlg.CEditNumS()->height());
+
+        const Date date(seconds);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), seconds);
+        QCOMPARE(edit(dlg.CEditNumH())->text(), QString::number(date.Hour()));
+        QCOMPARE(edit(dlg.CEditNumMN())->text(), QString::number(date.Minute()));
+        QCOMPARE(edit(dlg.CEditNumS())->text(), QString::number(date.Second()));
+        QCOMPARE(dlg.Hour, date.Hour());
+        QCOMPARE(dlg.Minute, date.Minute());
+        QCOMPARE(dlg.Second, date.Second());
+        QCOMPARE(dlg.STYear()->text(), QString::number(date.Year()));
+        QCOMPARE(dlg.STMonth()->text(), ZizavDate::GetMonthStr(date.Month()));
+        QCOMPARE(dlg.STFullDate()->text(),
+                 ZizavDate::GetLongDate(date.Day(), date.DayOfWeek(), date.Month(), date.Year()));
+        QCOMPARE(dlg.TCalendar1()->Headings(), (QStringList{"S", "M", "T", "W", "T", "F", "S"}));
+    }
+
+    void languageOfTheDialog_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::addColumn<QStringList>("texts"); // title, Ok, Cancel, copy tip, paste tip, month
+        QTest::newRow("English") << 0 << QStringList{"Calendar", "Ok", "Cancel", "Copy date", "Paste date", "February"};
+        QTest::newRow("French") << 1
+                                << QStringList{"Calendrier", "Ok", "Annuler", "Copier la date", "Coller la date",
+                                               "Février"};
+        QTest::newRow("German") << 2
+                                << QStringList{"Kalender", "Ok", "Abbrechen", "Kopiere Datum", "Einfügen Datum",
+                                               "Februar"};
+    }
+    void languageOfTheDialog()
+    {
+        QFETCH(int, langage);
+        QFETCH(QStringList, texts);
+        ZizavBasic::Langage = langage;
+        DlgDate &dlg = open(at(2026, 2, 14, 10));
+        const QStringList actual{dlg.windowTitle(),          dlg.PBOk()->text(),          dlg.PBCancel()->text(),
+                                 dlg.BBCopy()->toolTip(), dlg.BBPaste()->toolTip(), dlg.STMonth()->text()};
+        QCOMPARE(actual, texts);
+        QCOMPARE(dlg.TCalendar1()->Headings().join(QString()), QString(ZizavDate::StrInitialValue).remove(QLatin1Char('\t')));
+    }
+
+    void eachShowingStartsAfresh()
+    {
+        DlgDate &dlg = open(at(2026, 2, 14, 10, 30, 15));
+        QTest::mouseClick(dlg.BBPlusMonth(), Qt::LeftButton);
+        typeInto(edit(dlg.CEditNumH()), QStringLiteral("3"));
+        QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
+        QVERIFY(dlg.IsOk);
+        QVERIFY(!dlg.isVisible());
+        // No new input: the next showing starts from the same TotalSeconds again.
+        dlg.show();
+        QVERIFY(!dlg.IsOk);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
+        QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("10"));
+        QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 15));
+    }
+
+    // Coming back to the dialog (from a box, the year-or-month dialog or another
+    // application) is no new showing: what the user chose stays.
+    void regainingTheFocusKeepsTheChoice()
+    {
+        DlgDate &dlg = open(at(2026, 2, 14, 10, 30, 15));
+        QTest::mouseClick(dlg.BBPlusYear(), Qt::LeftButton);
+        typeInto(edit(dlg.CEditNumMN()), QStringLiteral("45"));
+        QEvent deactivate(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(&dlg, &deactivate);
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&dlg, &activate);
+        dlg.activateWindow();
+        QCoreApplication::processEvents();
+        QCOMPARE(dlg.TCalendar1()->MyDate.Year(), 2027);
+        QCOMPARE(edit(dlg.CEditNumMN())->text(), QStringLiteral("45"));
+        QCOMPARE(dlg.GetValue(), at(2027, 2, 14, 10, 45, 15));
+    }
+
+    // --- Navigation -------------------------------------------------------------
+
+    void monthAndYearButtons_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("clicks");
+        QTest::addColumn<double>("result");
+        QTest::newRow("December + 1 month") << at(2025, 12, 17, 13, 14, 15) << "+month" << 1 << at(2026, 1, 17, 13, 14, 15);
+        QTest::newRow("January - 1 month") << at(2026, 1, 17, 13, 14, 15) << "-month" << 1 << at(2025, 12, 17, 13, 14, 15);
+        QTest::newRow("eleven back from December") << at(2025, 12, 5, 8) << "-month" << 11 << at(2025, 1, 5, 8);
+        QTest::newRow("twelve back from December") << at(2025, 12, 5, 8) << "-month" << 12 << at(2024, 12, 5, 8);
+        QTest::newRow("31 January + 1 month") << at(2024, 1, 31, 20) << "+month" << 1 << at(2024, 2, 29, 20);
+        QTest::newRow("31 January 2025 + 1 month") << at(2025, 1, 31, 20) << "+month" << 1 << at(2025, 2, 28, 20);
+        QTest::newRow("29 February 2024 + 1 year") << at(2024, 2, 29, 7, 8, 9) << "+year" << 1 << at(2025, 2, 28, 7, 8, 9);
+        QTest::newRow("29 February 2024 - 1 year") << at(2024, 2, 29, 7, 8, 9) << "-year" << 1 << at(2023, 2, 28, 7, 8, 9);
+        QTest::newRow("years have no stop at 1904") << at(1905, 6, 1) << "-year" << 3 << at(1902, 6, 1);
+        QTest::newRow("years have no stop at 5000") << at(4999, 6, 1) << "+year" << 3 << at(5002, 6, 1);
+    }
+    void monthAndYearButtons()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, button);
+        QFETCH(int, clicks);
+        QFETCH(double, result);
+        DlgDate &dlg = open(seconds);
+        QToolButton *target = button == QLatin1String("+month") ? dlg.BBPlusMonth()
+                              : button == QLatin1String("-month") ? dlg.BBMoinsMonth()
+                              : button == QLatin1String("+year")  ? dlg.BBPlusYear()
+                                                                   : dlg.BBMoinsYear();
+        for (int i = 0; i < clicks; ++i)
+            QTest::mouseClick(target, Qt::LeftButton);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), result);
+        QCOMPARE(dlg.GetValue(), result);
+        const Date date(result);
+        QCOMPARE(dlg.STMonth()->text(), ZizavDate::GetMonthStr(date.Month()));
+        QCOMPARE(dlg.STYear()->text(), QString::number(date.Year()));
+        QCOMPARE(dlg.TCalendar1()->height(), DateDialogLogic::CalendarHeight(dlg.TCalendar1()->ReduceWeek));
+        QCOMPARE(dlg.BBPlusMonth()->y(), 174);
+        // The time fields and the remembered time are untouched by navigation.
+        QCOMPARE(dlg.Hour, Date(seconds).Hour());
+        QCOMPARE(edit(dlg.CEditNumH())->text(), QString::number(Date(seconds).Hour()));
+    }
+
+    void gridClickMovesTheDay()
+    {
+        DlgDate &dlg = open(at(2026, 4, 9, 17, 45, 30));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        TCalendar *grid = dlg.TCalendar1();
+        QCOMPARE(grid->Cell(3, 1), QStringLiteral("20"));
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(3, 1)).center());
+        QCOMPARE(dlg.STFullDate()->text(), QStringLiteral("Monday, April 20, 2026"));
+        typeInto(edit(dlg.CEditNumH()), QStringLiteral("0"));
+        typeInto(edit(dlg.CEditNumMN()), QStringLiteral("0"));
+        typeInto(edit(dlg.CEditNumS()), QStringLiteral("0"));
+        QCOMPARE(dlg.GetValue(), at(2026, 4, 20));
+    }
+
+    // --- The small dialog from the month and year labels ---------------------------
+
+    void monthLabelChoosesAMonth()
+    {
+        DlgDate &dlg = open(at(2026, 3, 31, 11, 22, 33));
+        QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+        typeInto(edit(dlg.CEditNumH()), QStringLiteral("5"));
+        DlgAskDate &ask = DlgAskDate::Instance();
+        QString title;
+        whenShown(&ask, [&] {
+            title = ask.windowTitle();
+            typeInto(edit(ask.YearMonthChoice()), QStringLiteral("7"));
+            QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        });
+        QTest::mouseClick(dlg.STMonth(), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Month choice"));
+        QVERIFY(ask.IsOk);
+        QCOMPARE(ask.Choix, 1);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 7, 31, 11, 22, 33));
+        QCOMPARE(dlg.STMonth()->text(), QStringLiteral("July"));
+
+        // Back in the date dialog: the focus returns, the choice stays.
+        QEvent activate(QEvent::WindowActivate);
+        QCoreApplication::sendEvent(&dlg, &activate);
+        QCoreApplication::processEvents();
+        QCOMPARE(dlg.STMonth()->text(), QStringLiteral("July"));
+        QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("5"));
+        QCOMPARE(dlg.GetValue(), at(2026, 7, 31, 5, 22, 33));
+    }
+
+    void monthChoiceIntoAShorterMonth()
+    {
+        DlgDate &dlg = open(at(2026, 5, 31, 8));
+        whenShown(&DlgAskDate::Instance(), [] {
+            typeInto(edit(DlgAskDate::Instance().YearMonthChoice()), QStringLiteral("6"));
+            DlgAskDate::Instance().PBOk_Action();
+        });
+        dlg.STMonth_MouseDown();
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 6, 30, 8));
+    }
+
+    void yearLabelChoosesAYear()
+    {
+        RecordingUi &ui = *m_ui;
+        DlgDate &dlg = open(at(2024, 2, 29, 9, 10, 11));
+        DlgAskDate &ask = DlgAskDate::Instance();
+        QString title;
+        int beepsAtRefusedOk = -1;
+        bool stayedOpen = false;
+        whenShown(&ask, [&] {
+            title = ask.windowTitle();
+            QCOMPARE(edit(ask.YearMonthChoice())->text(), QStringLiteral("2024"));
+            // Below 1904: the field warns and refuses, and so does Ok.
+            typeInto(edit(ask.YearMonthChoice()), QStringLiteral("1903"));
+            const int beeps = ui.beeps;
+            QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+            beepsAtRefusedOk = ui.beeps - beeps;
+            stayedOpen = ask.isVisible();
+            typeInto(edit(ask.YearMonthChoice()), QStringLiteral("2023"));
+            QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        });
+        dlg.STYear_MouseDown();
+        QCOMPARE(title, QStringLiteral("Year choice"));
+        QVERIFY(!ui.boxes.isEmpty());
+        QVERIFY(ui.boxes.first().text.contains(QLatin1String("1904")));
+        QCOMPARE(beepsAtRefusedOk, 1);
+        QVERIFY(stayedOpen);
+        QVERIFY(ask.IsOk);
+        QCOMPARE(ask.Year, 2023);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2023, 2, 28, 9, 10, 11));
+        QCOMPARE(dlg.STYear()->text(), QStringLiteral("2023"));
+    }
+
+    void cancelOrCloseBoxKeepsTheDate_data()
+    {
+        QTest::addColumn<bool>("month");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("month, Cancel") << true << false;
+        QTest::newRow("month, close box") << true << true;
+        QTest::newRow("year, Cancel") << false << false;
+        QTest::newRow("year, close box") << false << true;
+    }
+    void cancelOrCloseBoxKeepsTheDate()
+    {
+        QFETCH(bool, month);
+        QFETCH(bool, closeBox);
+        const double seconds = at(2026, 3, 15, 12);
+        DlgDate &dlg = open(seconds);
+        DlgAskDate &ask = DlgAskDate::Instance();
+        whenShown(&ask, [&] {
+            typeInto(edit(ask.YearMonthChoice()), month ? QStringLiteral("9") : QStringLiteral("2030"));
+            if (closeBox)
+                ask.close();
+            else
+                QTest::mouseClick(ask.PBCancel(), Qt::LeftButton);
+        });
+        month ? dlg.STMonth_MouseDown() : dlg.STYear_MouseDown();
+        QVERIFY(!ask.isVisible());
+        QVERIFY(!ask.IsOk);
+        QCOMPARE(ask.Month, month ? 3 : ask.Month);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), seconds);
+        QCOMPARE(dlg.STMonth()->text(), QStringLiteral("March"));
+        QCOMPARE(dlg.STYear()->text(), QStringLiteral("2026"));
+        QVERIFY(dlg.isVisible());
+    }
+
+    void monthChoiceInFrench()
+    {
+        ZizavBasic::Langage = 1;
+        DlgDate &dlg = open(at(2026, 3, 15, 12));
+        DlgAskDate &ask = DlgAskDate::Instance();
+        QString title;
+        QString cancel;
+        whenShown(&ask, [&] {
+            title = ask.windowTitle();
+            cancel = ask.PBCancel()->text();
+            ask.PBOk_Action();
+        });
+        dlg.STMonth_MouseDown();
+        QCOMPARE(title, QStringLiteral("Choix du mois"));
+        QCOMPARE(cancel, QStringLiteral("Annuler"));
+        QCOMPARE(dlg.STMonth()->text(), QStringLiteral("Mars"));
+    }
+
+    // --- Copy and paste ------------------------------------------------------------
+
+    void pasteBeforeAnyCopyDoesNothing()
+    {
+        DlgDate &dlg = dialog();
+        dlg.ClipBoardTime = 0.0;
+        open(at(2026, 2, 14, 10, 30, 15));
+        QVERIFY(!dlg.PasteIconEnabled());
+        QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOffColour));
+        QVERIFY(dlg.BBPaste()->isEnabled());
+        QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
+        QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("10"));
+        QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 15));
+    }
+
+    void copyChangePaste()
+    {
+        DlgDate &dlg = dialog();
+        dlg.ClipBoardTime = 0.0;
+        open(at(2026, 2, 14, 10, 30, 15));
+        typeInto(edit(dlg.CEditNumS()), QStringLiteral("59"));
+        QTest::mouseClick(dlg.BBCopy(), Qt::LeftButton);
+        QCOMPARE(dlg.ClipBoardTime, at(2026, 2, 14, 10, 30, 59));
+        QVERIFY(dlg.PasteIconEnabled());
+        QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOnColour));
+
+        QTest::mouseClick(dlg.BBPlusMonth(), Qt::LeftButton);
+        typeInto(edit(dlg.CEditNumH()), QStringLiteral("22"));
+        QCOMPARE(dlg.GetValue(), at(2026, 3, 14, 22, 30, 59));
+
+        QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 2, 14, 10, 30, 59));
+        QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("10"));
+        QCOMPARE(edit(dlg.CEditNumMN())->text(), QStringLiteral("30"));
+        QCOMPARE(edit(dlg.CEditNumS())->text(), QStringLiteral("59"));
+        QCOMPARE(dlg.Second, 59);
+        QCOMPARE(dlg.STMonth()->text(), QStringLiteral("February"));
+        QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 59));
+        QCOMPARE(dlg.ClipBoardTime, at(2026, 2, 14, 10, 30, 59));
+
+        // The copy is the dialog's own: it outlives the showing, not the system clipboard.
+        QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
+        open(at(2030, 8, 1, 1, 2, 3));
+        QVERIFY(dlg.PasteIconEnabled());
+        QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOnColour));
+        QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
+        QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 59));
+        QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
+        QVERIFY(dlg.IsOk);
+    }
+
+    // --- Ending the dialog -----------------------------------------------------------
+
+    void okRefusesAFieldWithoutAValue_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("empty hour") << QString() << false;
+        QTest::newRow("refused hour 25") << "25" << true;
+        QTest::newRow("lone sign") << "-" << false;
+    }
+    void okRefusesAFieldWithoutAValue()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, warned);
+        RecordingUi &ui = *m_ui;
+        DlgDate &dlg = open(at(2026, 2, 14, 10, 30, 15));
+        typeInto(edit(dlg.CEditNumH()), typed);
+        QCOMPARE(!ui.boxes.isEmpty(), warned);
+        const int beeps = ui.beeps;
+        QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
+        QCOMPARE(ui.beeps, beeps + 1);
+        QVERIFY(dlg.isVisible());
+        QVERIFY(!dlg.IsOk);
+        typeInto(edit(dlg.CEditNumH()), QStringLiteral("12"));
+        QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(dlg.IsOk);
+        QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 12, 30, 15));
+    }
+
+    void refusedValueIsNotRedAtTheNextShowing()
+    {
+        DlgDate &dlg = open(at(2026, 2, 14, 10, 30, 15));
+        typeInto(edit(dlg.CEditNumH()), QStringLiteral("25"));
+        QCOMPARE(m_ui->boxes.size(), 1);
+        QCOMPARE(edit(dlg.CEditNumH())->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
+        open(at(2026, 2, 14, 10, 30, 15));
+        QCOMPARE(edit(dlg.CEditNumH())->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
+        QVERIFY(dlg.IsOk);
+    }
+
+    void cancelAndEscape()
+    {
+        DlgDate &dlg = open(at(2026, 2, 14, 10, 30, 15));
+        QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
+        QVERIFY(!dlg.IsOk);
+        QVERIFY(!dlg.isVisible());
+        open(at(2026, 2, 14, 10, 30, 15));
+        QTest::keyClick(&dlg, Qt::Key_Escape);
+        QVERIFY(!dlg.IsOk);
+        QVERIFY(!dlg.isVisible());
+    }
+
+    // The caller's protocol, with the real modal loop.
+    void showModalAndOk()
+    {
+        DlgDate &dlg = dialog();
+        dlg.hide();
+        const double seconds = at(2026, 2, 14, 10, 30, 15) + 0.25;
+        dlg.TotalSeconds = seconds;
+        whenShown(&dlg, [&] { QTest::mouseClick(dlg.PBOk(), Qt::LeftButton); });
+        dlg.ShowModal();
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(dlg.IsOk);
+        QCOMPARE(dlg.GetValue(), seconds);
+        QCOMPARE(dlg.TotalSeconds, seconds);
+    }
+
+    void showModalAndCancel()
+    {
+        DlgDate &dlg = dialog();
+        dlg.hide();
+        dlg.TotalSeconds = at(2026, 2, 14, 10, 30, 15);
+        whenShown(&dlg, [&] {
+            QTest::mouseClick(dlg.BBPlusMonth(), Qt::LeftButton);
+            QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
+        });
+        dlg.ShowModal();
+        QVERIFY(!dlg.IsOk);
+        QCOMPARE(dlg.TotalSeconds, at(2026, 2, 14, 10, 30, 15));
+    }
+
+    // --- Rules without widgets ---------------------------------------------------------
+
+    void steps_data()
+    {
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<int>("argument");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::newRow("31 May + month") << "+month" << 0 << QDate(2025, 5, 31) << QDate(2025, 6, 30);
+        QTest::newRow("31 March - month") << "-month" << 0 << QDate(2025, 3, 31) << QDate(2025, 2, 28);
+        QTest::newRow("31 March 2024 - month") << "-month" << 0 << QDate(2024, 3, 31) << QDate(2024, 2, 29);
+        QTest::newRow("29 February + year") << "+year" << 0 << QDate(2024, 2, 29) << QDate(2025, 2, 28);
+        QTest::newRow("29 February + 4 years") << "year" << 2028 << QDate(2024, 2, 29) << QDate(2028, 2, 29);
+        QTest::newRow("month 7 from 31 May") << "month" << 7 << QDate(2025, 5, 31) << QDate(2025, 7, 31);
+        QTest::newRow("month 13 is no month") << "month" << 13 << QDate(2025, 5, 31) << QDate(2025, 5, 31);
+        QTest::newRow("month 0 is no month") << "month" << 0 << QDate(2025, 5, 31) << QDate(2025, 5, 31);
+        QTest::newRow("no year before 1") << "-year" << 0 << QDate(1, 6, 1) << QDate(1, 6, 1);
+        QTest::newRow("year 0 does not exist") << "year" << 0 << QDate(2025, 6, 1) << QDate(2025, 6, 1);
+        QTest::newRow("January of year 1 - month") << "-month" << 0 << QDate(1, 1, 15) << QDate(1, 1, 15);
+    }
+    void steps()
+    {
+        QFETCH(QString, step);
+        QFETCH(int, argument);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        const double timeOfDay = 13 * 3600 + 14 * 60 + 15.5;
+        const Date start(Date::secondsOf(from, 0, 0, 0) + timeOfDay);
+        Date result;
+        if (step == QLatin1String("+month"))
+            result = DateDialogLogic::NextMonth(start);
+        else if (step == QLatin1String("-month"))
+            result = DateDialogLogic::PreviousMonth(start);
+        else if (step == QLatin1String("+year"))
+            result = DateDialogLogic::NextYear(start);
+        else if (step == QLatin1String("-year"))
+            result = DateDialogLogic::PreviousYear(start);
+        else if (step == QLatin1String("month"))
+            result = DateDialogLogic::WithMonth(start, argument);
+        else
+            result = DateDialogLogic::WithYear(start, argument);
+        QCOMPARE(result.calendarDate(), to);
+        QCOMPARE(result.TotalSeconds(), Date::secondsOf(to, 0, 0, 0) + timeOfDay);
+    }
+
+    void fieldAcceptance_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("plain value") << "14" << 14.0 << true;
+        QTest::newRow("leading zero") << "07" << 7.0 << true;
+        QTest::newRow("zero") << "0" << 0.0 << true;
+        QTest::newRow("empty") << "" << 0.0 << false;
+        QTest::newRow("blanks") << "  " << 0.0 << false;
+        QTest::newRow("lone sign") << "-" << 0.0 << false;
+        QTest::newRow("refused text, old value kept") << "75" << 7.0 << false;
+    }
+    void fieldAcceptance()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, value);
+        QFETCH(bool, accepted);
+        QCOMPARE(DateDialogLogic::FieldHoldsItsValue(text, value), accepted);
+    }
+
+    void result_data()
+    {
+        QTest::addColumn<QList<int>>("loaded");
+        QTest::addColumn<QList<double>>("fields");
+        QTest::addColumn<double>("sinceMidnight");
+        QTest::newRow("no change") << QList<int>{10, 30, 15} << QList<double>{10, 30, 15} << 37815.0;
+        QTest::newRow("midnight") << QList<int>{10, 30, 15} << QList<double>{0, 0, 0} << 0.0;
+        QTest::newRow("last second") << QList<int>{10, 30, 15} << QList<double>{23, 59, 59} << 86399.0;
+    }
+    void result()
+    {
+        QFETCH(QList<int>, loaded);
+        QFETCH(QList<double>, fields);
+        QFETCH(double, sinceMidnight);
+        const double day = at(2026, 2, 14);
+        const double working = day + loaded[0] * 3600.0 + loaded[1] * 60.0 + loaded[2];
+        QCOMPARE(DateDialogLogic::ResultSeconds(working, loaded[0], loaded[1], loaded[2], fields[0], fields[1], fields[2]),
+                 day + sinceMidnight);
+    }
+
+    void stacking_data()
+    {
+        QTest::addColumn<int>("h");
+        QTest::newRow("h 32") << 32;
+        QTest::newRow("h 54") << 54;
+        QTest::newRow("h 0") << 0;
+    }
+    void stacking()
+    {
+        QFETCH(int, h);
+        DateDialogLogic::DlgDateSizes sizes;
+        sizes.hourFieldHeight = h;
+        const DateDialogLogic::DlgDatePlaces places = DateDialogLogic::StackDlgDate(sizes);
+        QCOMPARE(places.monthRowTop, 174);
+        QCOMPARE(places.timeRowTop, 200);
+        QCOMPARE(places.fullDateTop, 206 + h);
+        QCOMPARE(QPoint(places.copyLeft, places.copyTop), QPoint(20, 236 + h));
+        QCOMPARE(QPoint(places.pasteLeft, places.pasteTop), QPoint(202, 236 + h));
+        QCOMPARE(places.okTop, 274 + h);
+        QCOMPARE(places.windowHeight, 314 + h);
+    }
+
+    void timeFieldLefts_data()
+    {
+        QTest::addColumn<int>("w");
+        QTest::addColumn<int>("minute");
+        QTest::newRow("even difference") << 54 << 98;
+        QTest::newRow("odd difference truncates") << 55 << 97;
+        QTest::newRow("field wider than the window") << 300 << -25;
+    }
+    void timeFieldLefts()
+    {
+        QFETCH(int, w);
+        QFETCH(int, minute);
+        const DateDialogLogic::TimeFieldLefts lefts = DateDialogLogic::PlaceTimeFields(250, w);
+        QCOMPARE(lefts.hour, 20);
+        QCOMPARE(lefts.minute, minute);
+        QCOMPARE(lefts.second, 230 - w);
+    }
+
+    void version() { QCOMPARE(QString::fromLatin1(DlgDate::Version), QStringLiteral("2.0.5")); }
+
+private:
+    QTemporaryDir m_resources;
+    std::unique_ptr<RecordingUi> m_ui;
+};
+
+QTEST_MAIN(TestDlgDate)
+#include "tst_dlgdate.moc"
