@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class PictureArrow;
 class QPixmap;
 
 // A left and a right picture arrow side by side (15 x 12 each, one pixel
@@ -23,8 +24,8 @@ public:
 
     explicit ArrowLR(QWidget *parent = nullptr);
 
-    QWidget *LeftArrow() const { return m_LeftArrow; }
-    QWidget *RightArrow() const { return m_RightArrow; }
+    QWidget *LeftArrow() const;
+    QWidget *RightArrow() const;
 
     void Event_Open();
 
@@ -35,21 +36,7 @@ signals:
     void LeftPressed(qint32 X, qint32 Y);
     void RightPressed(qint32 X, qint32 Y);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void LeftArrow_MouseExit();
-    void LeftArrow_MouseEnter();
-    void LeftArrow_MouseDown(qint32 X, qint32 Y);
-    void LeftArrow_Open();
-    void RightArrow_MouseExit();
-    void RightArrow_MouseEnter();
-    void RightArrow_MouseDown(qint32 X, qint32 Y);
-    void RightArrow_Open();
-
-    QWidget *m_LeftArrow = nullptr;
-    QWidget *m_RightArrow = nullptr;
-    const QPixmap *m_leftBackdrop = nullptr;
-    const QPixmap *m_rightBackdrop = nullptr;
+    PictureArrow *m_LeftArrow = nullptr;
+    PictureArrow *m_RightArrow = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class PictureArrow;
 class QPixmap;
 
 // An up and a down picture arrow one above the other (12 x 15 each, one pixel
@@ -23,8 +24,8 @@ public:
 
     explicit ArrowUD(QWidget *parent = nullptr);
 
-    QWidget *UpArrow() const { return m_UpArrow; }
-    QWidget *DownArrow() const { return m_DownArrow; }
+    QWidget *UpArrow() const;
+    QWidget *DownArrow() const;
 
     void Event_Open();
 
@@ -35,21 +36,7 @@ signals:
     void Down(qint32 X, qint32 Y);
     void Up(qint32 X, qint32 Y);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    void UpArrow_MouseDown(qint32 X, qint32 Y);
-    void UpArrow_MouseEnter();
-    void UpArrow_MouseExit();
-    void UpArrow_Open();
-    void DownArrow_MouseDown(qint32 X, qint32 Y);
-    void DownArrow_MouseExit();
-    void DownArrow_MouseEnter();
-    void DownArrow_Open();
-
-    QWidget *m_UpArrow = nullptr;
-    QWidget *m_DownArrow = nullptr;
-    const QPixmap *m_upBackdrop = nullptr;
-    const QPixmap *m_downBackdrop = nullptr;
+    PictureArrow *m_UpArrow = nullptr;
+    PictureArrow *m_DownArrow = nullptr;
 };
