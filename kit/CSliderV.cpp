@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 CSliderV::CSliderV(QWidget *parent)
     : CSliderBase(Qt::Vertical, parent)
 {
@@ -88,17 +90,34 @@ void CSliderV::paintTrackAndThumb(QPainter &g)
     }
 }
 
+qint32 CSliderV::valueTextBaseline(qint32 wanted, qint32 canvasWidth, qint32 ascent, qint32 descent)
+{
+    const qint32 lowest = ascent;
+    const qint32 highest = canvasWidth - descent;
+    if (highest < lowest)
+        return lowest;
+    return std::clamp(wanted, lowest, highest);
+}
+
 void CSliderV::paintValueText(QPainter &g, const QString &text)
 {
     SH->Text = text;
     const double w = KitText::StringWidth(g.font(), text);
     const qint32 y = Fw::toInt32(static_cast<double>(m_lineTop.height() + m_margin) + (m_largeur - w) / 2.0);
-    const qint32 x = m_legPos == 0 ? 31 : m_shift + 1;
 
-    // The shape is placed by the middle of its baseline and turned about it.
     const StringShape &shape = *SH;
     const QFont font = KitText::fontFor(shape.TextFont, Fw::toInt32(shape.TextSize), shape.Bold, shape.Italic,
                                         shape.Underline);
+    // The canvas is two thirds of the track plus one text height wide, which
+    // leaves the customary anchors (31 right of the track, one pixel past
+    // Shift left of it) too close to its edges: descenders would fall off the
+    // right edge and the tops of the characters off the left one. The
+    // baseline moves only as far as the font's ascent and descent require.
+    const qint32 ascent = KitText::TextAscent(font);
+    const qint32 descent = KitText::TextHeight(font) - ascent;
+    const qint32 x = valueTextBaseline(m_legPos == 0 ? 31 : m_shift + 1, Cnvs()->width(), ascent, descent);
+
+    // The shape is placed by the middle of its baseline and turned about it.
     g.save();
     g.translate(x, y);
     g.rotate(shape.Rotation * 180.0 / kPi);

@@ -46,6 +46,13 @@ public:
     // The middle piece of the track, stretched to the track length less 16.
     const QPixmap &LineVer() const { return m_lineVer; }
 
+    // Where the baseline of the turned value text goes across a canvas
+    // canvasWidth pixels wide: at wanted, moved the least that keeps the
+    // text's ascent (which lies left of the baseline) and its descent (right
+    // of it) on the canvas. When the canvas is narrower than the text, the
+    // ascent side is kept.
+    static qint32 valueTextBaseline(qint32 wanted, qint32 canvasWidth, qint32 ascent, qint32 descent);
+
 protected:
     void DefineSlider(qint32 length, qint32 legPos) override;
     void paintTrackAndThumb(QPainter &g) override;

@@ -9,8 +9,11 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -53,6 +56,53 @@ int opaqueRow(const QPixmap *picture, int x)
             return y;
     }
     return -1;
+}
+
+// A slider that draws all but its value text, so that comparing it with a
+// real one shows exactly the text's ink.
+template <class Slider>
+class WithoutText : public Slider
+{
+public:
+    using Slider::Slider;
+
+protected:
+    void paintValueText(QPainter &, const QString &) override {}
+};
+
+QImage canvasImage(CSliderBase &slider)
+{
+    return slider.Cnvs()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The bounds of the pixels in which two pictures of the same size differ.
+QRect differingArea(const QImage &a, const QImage &b)
+{
+    QRect area;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            if (a.pixel(x, y) != b.pixel(x, y))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+// The ink of text written upright with room all around, relative to the
+// start of its baseline: what the slider must show of it, whole.
+QRect inkOf(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    const QPoint origin(20, 20 + metrics.ascent());
+    QImage blank(metrics.horizontalAdvance(text) + 40, metrics.height() + 40, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    QImage written = blank;
+    QPainter p(&written);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(origin, text);
+    p.end();
+    return differingArea(written, blank).translated(-origin);
 }
 
 } // namespace
@@ -147,15 +197,78 @@ private slots:
         QCOMPARE(m_sliderV->Pos(), 200);
         QCOMPARE(qAlpha(pixelOf(Pictures::PointeurLeft(), 10, 8)), 255);
         QCOMPARE(at(c, 10, 200 + 8), pixelOf(Pictures::PointeurLeft(), 10, 8));
-        // Text: reading upward right of the track, centred at x 31 on the
-        // formula's height, and nowhere else in that band.
+        // Text: reading upward right of the track, centred on the formula's
+        // height, its baseline at x 31 unless that would put the descenders
+        // past the canvas's right edge, and nowhere else in that band.
         const double w = QFontMetricsF(valueFont()).horizontalAdvance(QStringLiteral("80 pixels"));
         const int y = Fw::toInt32(static_cast<double>(top + 3) + (250 - w) / 2.0);
-        const int ascent = QFontMetrics(valueFont()).ascent();
-        const QPoint origin = c->mapTo(&m_window, QPoint(31 - ascent, y - Fw::toInt32(w / 2)));
+        const QFontMetrics metrics(valueFont());
+        const int ascent = metrics.ascent();
+        const int baseline = std::min(31, c->width() - (metrics.height() - ascent));
+        const QPoint origin = c->mapTo(&m_window, QPoint(baseline - ascent, y - Fw::toInt32(w / 2)));
         const QRect text(origin, QSize(ascent, Fw::toInt32(w)));
         QVERIFY(darkPixels(m_shot, text) > 10);
         QCOMPARE(darkPixels(m_shot, text.translated(0, -Fw::toInt32(w) - 10)), 0);
+    }
+
+    // The value text must show whole: the descenders of "pixels" and the
+    // tops of its digits and of its "l" all on the canvas, the font's whole
+    // line height inside it, on either side of either slider.
+    void valueTextInkStaysOnTheCanvas_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("legPos");
+        QTest::newRow("horizontal, text above") << false << 0;
+        QTest::newRow("horizontal, text below") << false << 1;
+        QTest::newRow("vertical, text right of the track") << true << 0;
+        QTest::newRow("vertical, text left of the track") << true << 1;
+    }
+    void valueTextInkStaysOnTheCanvas()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(int, legPos);
+        std::unique_ptr<CSliderBase> slider;
+        std::unique_ptr<CSliderBase> bare;
+        if (vertical) {
+            slider = std::make_unique<CSliderV>();
+            bare = std::make_unique<WithoutText<CSliderV>>();
+        } else {
+            slider = std::make_unique<CSliderH>();
+            bare = std::make_unique<WithoutText<CSliderH>>();
+        }
+        // The maximum puts the thumb at the far end, clear of the text.
+        for (CSliderBase *s : {slider.get(), bare.get()}) {
+            s->Resize(250, 0, 400, QStringLiteral("pixels"), 8, legPos, QColor(0x7F, 0x7F, 0x7F));
+            s->SetValue(400);
+        }
+        const QImage shot = canvasImage(*slider);
+        const QImage without = canvasImage(*bare);
+        QCOMPARE(slider->valueText(), QStringLiteral("400 pixels"));
+
+        const QFontMetrics metrics(valueFont());
+        const int ascent = metrics.ascent();
+        const int descent = metrics.height() - ascent;
+        const QRect expected = inkOf(valueFont(), slider->valueText());
+        QVERIFY2(expected.top() < -ascent / 2 && expected.bottom() > 0, "the text must reach up and down");
+        QVERIFY(expected.top() >= -ascent && expected.bottom() < descent);
+
+        // Turned a quarter to read upward, the text's rows become columns,
+        // its tops on the left.
+        const QRect ink = differingArea(shot, without);
+        QVERIFY(!ink.isEmpty());
+        const int across = vertical ? ink.width() : ink.height();
+        const int along = vertical ? ink.height() : ink.width();
+        QCOMPARE(across, expected.height());
+        QVERIFY2(qAbs(along - expected.width()) <= 1, qPrintable(QStringLiteral("%1 long").arg(along)));
+
+        // The line's whole height lies on the canvas, and its baseline left
+        // the usual place only as far as that needed.
+        const int baseline = (vertical ? ink.left() : ink.top()) - expected.top();
+        const int room = vertical ? shot.width() : shot.height();
+        QVERIFY2(baseline - ascent >= 0 && baseline + descent <= room,
+                 qPrintable(QStringLiteral("baseline %1 of %2").arg(baseline).arg(room)));
+        const int usual = vertical ? (legPos == 0 ? 31 : slider->Shift() + 1) : (legPos == 0 ? ascent : room - descent);
+        QVERIFY(baseline == usual || baseline - ascent == 0 || baseline + descent == room);
     }
 
     void rotaryButton()

@@ -179,6 +179,31 @@ private slots:
         QCOMPARE(m_slider->SH->Text, QStringLiteral("400 mm"));
     }
 
+    void valueTextBaselineKeepsTheTextOnTheCanvas_data()
+    {
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<int>("canvasWidth");
+        QTest::addColumn<int>("ascent");
+        QTest::addColumn<int>("descent");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("right of the track: descent pulled in") << 31 << 31 << 11 << 3 << 28;
+        QTest::newRow("right of the track: room for the descent") << 31 << 40 << 11 << 3 << 31;
+        QTest::newRow("left of the track: ascent pushed in") << 7 << 31 << 11 << 3 << 11;
+        QTest::newRow("left of the track: room for the ascent") << 12 << 31 << 11 << 3 << 12;
+        QTest::newRow("text exactly as wide as the canvas") << 31 << 14 << 11 << 3 << 11;
+        QTest::newRow("canvas narrower than the text keeps the tops") << 31 << 10 << 11 << 3 << 11;
+        QTest::newRow("far outside on the left") << -50 << 31 << 11 << 3 << 11;
+    }
+    void valueTextBaselineKeepsTheTextOnTheCanvas()
+    {
+        QFETCH(int, wanted);
+        QFETCH(int, canvasWidth);
+        QFETCH(int, ascent);
+        QFETCH(int, descent);
+        QFETCH(int, expected);
+        QCOMPARE(CSliderV::valueTextBaseline(wanted, canvasWidth, ascent, descent), expected);
+    }
+
     void rulerTicks_data()
     {
         QTest::addColumn<int>("legPos");
