@@ -1,22 +1,87 @@
 #include "showcase/MW.h"
 
+#include "dates/DlgAskDate.h"
+#include "dates/DlgDate.h"
+#include "dates/TCalendar.h"
+#include "dates/ZizavDate.h"
 #include "dialogs/UpdateModule.h"
+#include "kit/ArrowLR.h"
+#include "kit/ArrowUD.h"
+#include "kit/CSliderH.h"
+#include "kit/CSliderV.h"
+#include "kit/RoundButton.h"
 #include "kit/STText.h"
+#include "kit/STTextO.h"
+#include "kit/TFont.h"
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumLR.h"
+#include "numeric/CombiEditNumStd.h"
+#include "numeric/CombiEditNumUD.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/Screen.h"
 #include "platform/TextFunctions.h"
+#include "platform/UiService.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
+#include "shell/Pictures.h"
 #include "shell/ZizavBasic.h"
+#include "showcase/Canvas.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QWindowStateChangeEvent>
+
+#include <algorithm>
 
 namespace {
 
 constexpr const char *kFixedRows = ",RButtonYingYang,RButtonBlue,RButtonBlueButterfly,RButtonWithArrow,Mythomaniac,Psychopathe";
+
+constexpr const char *kKnobPattern = "-###.0###";
+constexpr const char *kSliderPattern = "-#####.0###";
+
+// The popup's rows that give RoundButton2 another picture, by row index.
+constexpr const char *kKnobPictures[] = {"RButtonYingYang", "RButtonBlue", "RButtonBlueButterfly", "RButtonWithArrow"};
+
+constexpr const char *kPseudologiaPage = "https://en.wikipedia.org/wiki/Pseudologia_fantastica";
+constexpr const char *kPsychopathiePage = "https://fr.wikipedia.org/wiki/Psychopathie";
+
+constexpr int kCanvasMaxWidth = 400;
+
+QColor rgb(unsigned value)
+{
+    return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+}
+
+int bottomOf(const QRect &r)
+{
+    return r.y() + r.height();
+}
+
+int rightOf(const QRect &r)
+{
+    return r.x() + r.width();
+}
+
+void place(QRect &r, int left, int top)
+{
+    r.moveTo(left, top);
+}
+
+QPixmap copyOf(const QPixmap *picture)
+{
+    return picture ? *picture : QPixmap();
+}
 
 } // namespace
 
@@ -29,38 +94,184 @@ MW::MW(QWidget *parent)
     : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MW"));
+    Layout();
+    CreateControls();
+    OpenControls();
+}
+
+// ---- Building ----------------------------------------------------------------
+
+void MW::Layout()
+{
     setMenuBar(&MainMenuBar::Instance());
     setCentralWidget(new QWidget(this));
     setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
     SetWidth(1024);
     SetHeight(768);
     setWindowTitle(QStringLiteral("MyScreen"));
+}
 
+void MW::CreateControls()
+{
+    CreateControls0();
+}
+
+void MW::CreateControls0()
+{
     QWidget *client = centralWidget();
+    const auto named = [](QWidget *control, const char *name, const QRect &design) {
+        control->setObjectName(QLatin1String(name));
+        control->setGeometry(design);
+    };
 
     PBCheckUpdate = new TPB(QStringLiteral("CheckUpdate"), client);
-    PBCheckUpdate->setObjectName(QStringLiteral("PBCheckUpdate"));
-    PBCheckUpdate->setGeometry(20, 14, 123, 20);
+    named(PBCheckUpdate, "PBCheckUpdate", QRect(20, 14, 123, 20));
     connect(PBCheckUpdate, &QPushButton::clicked, this, &MW::PBCheckUpdate_Action);
 
+    CEditNum1 = new CEditNum(client);
+    named(CEditNum1, "CEditNum1", QRect(786, 20, 80, 22));
+    CEditNum1->Margin = 0;
+    CEditNum1->IPas = 0;
+    connect(CEditNum1, &CEditNum::ValueChanged, this, &MW::CEditNum1_ValueChanged);
+
+    CombiEditNumStd1 = new CombiEditNumStd(client);
+    named(CombiEditNumStd1, "CombiEditNumStd1", QRect(766, 54, 100, 50));
+    CombiEditNumUD1 = new CombiEditNumUD(client);
+    named(CombiEditNumUD1, "CombiEditNumUD1", QRect(766, 116, 100, 50));
+    CombiEditNumLR1 = new CombiEditNumLR(client);
+    named(CombiEditNumLR1, "CombiEditNumLR1", QRect(766, 178, 100, 50));
+    for (auto *combined : {static_cast<CombiEditNumBase *>(CombiEditNumStd1),
+                           static_cast<CombiEditNumBase *>(CombiEditNumUD1),
+                           static_cast<CombiEditNumBase *>(CombiEditNumLR1)}) {
+        combined->DispoLeg = 0;
+        combined->DispoArrow = 0;
+    }
+
+    TPB1 = new TPB(QStringLiteral("Exemple très large"), client);
+    named(TPB1, "TPB1", QRect(759, 240, 80, 20));
+
     TPUMenu1 = new TPUMenu(client);
-    TPUMenu1->setObjectName(QStringLiteral("TPUMenu1"));
-    TPUMenu1->setGeometry(759, 281, 80, 20);
+    named(TPUMenu1, "TPUMenu1", QRect(759, 281, 80, 20));
+    // Only a choice of the user is a change: filling the rows from code is none.
+    connect(TPUMenu1, &QComboBox::activated, this, &MW::TPUMenu1_Change);
+
+    STTextO1 = new STTextO(client);
+    named(STTextO1, "STTextO1", QRect(20, 82, 25, 250));
+    STTextO2 = new STTextO(client);
+    named(STTextO2, "STTextO2", QRect(70, 79, 25, 250));
+    STTextO3 = new STTextO(client);
+    named(STTextO3, "STTextO3", QRect(127, 83, 25, 250));
+    STTextO4 = new STTextO(client);
+    named(STTextO4, "STTextO4", QRect(174, 85, 25, 250));
+
+    RoundButton2 = new RoundButton(client);
+    named(RoundButton2, "RoundButton2", QRect(920, 646, 84, 102));
+    RoundButton2->Outline = true;
+    RoundButton2->OutlineColor = rgb(0x7F7F7F);
+    // Reached with Tab as well as with a click. The Tab key itself keeps
+    // moving the focus on: the knob has nothing to do with it.
+    RoundButton2->setFocusPolicy(Qt::StrongFocus);
+    connect(RoundButton2, &RoundButton::ValueChanged, this, &MW::RoundButton2_ValueChanged);
+
+    STText1 = new STText(client);
+    named(STText1, "STText1", QRect(615, 571, 147, 33));
+
+    CSliderH1 = new CSliderH(client);
+    named(CSliderH1, "CSliderH1", QRect(548, 634, 300, 48));
+    connect(CSliderH1, &CSliderH::ValueChanged, this, &MW::CSliderH1_ValueChanged);
+    CSliderH2 = new CSliderH(client);
+    named(CSliderH2, "CSliderH2", QRect(548, 700, 300, 48));
+    connect(CSliderH2, &CSliderH::ValueChanged, this, &MW::CSliderH2_ValueChanged);
+
+    TextArea1 = new QPlainTextEdit(client);
+    named(TextArea1, "TextArea1", QRect(586, 347, 265, 182));
+    QFont logFont = QApplication::font();
+    logFont.setPixelSize(12);
+    TextArea1->setFont(logFont);
+    TextArea1->setReadOnly(true);
+    TextArea1->setFrameShape(QFrame::NoFrame);
+    // One entry a line: long lines scroll sideways instead of wrapping. Both
+    // bars stay, so the room for lines never changes under the scrolling.
+    TextArea1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QPalette logColours = TextArea1->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        logColours.setColor(group, QPalette::Base, rgb(0x0F3F00));
+        logColours.setColor(group, QPalette::Text, rgb(0xFFFFFF));
+    }
+    TextArea1->setPalette(logColours);
+    connect(TextArea1, &QPlainTextEdit::textChanged, this, &MW::TextArea1_TextChange);
+
+    CSliderV1 = new CSliderV(client);
+    named(CSliderV1, "CSliderV1", QRect(88, 438, 48, 300));
+    connect(CSliderV1, &CSliderV::ValueChanged, this, &MW::CSliderV1_ValueChanged);
+    CSliderV2 = new CSliderV(client);
+    named(CSliderV2, "CSliderV2", QRect(28, 436, 48, 300));
+    connect(CSliderV2, &CSliderV::ValueChanged, this, &MW::CSliderV2_ValueChanged);
+
+    RoundButton1 = new RoundButton(client);
+    named(RoundButton1, "RoundButton1", QRect(906, 18, 84, 102));
+    RoundButton1->Outline = true;
+    RoundButton1->OutlineColor = rgb(0x7F7F7F);
+    RoundButton1->setFocusPolicy(Qt::StrongFocus);
+    connect(RoundButton1, &RoundButton::ValueChanged, this, &MW::RoundButton1_ValueChanged);
 
     STEditTitle = new STText(client);
-    STEditTitle->setObjectName(QStringLiteral("STEditTitle"));
-    STEditTitle->setGeometry(639, 311, 147, 33);
+    named(STEditTitle, "STEditTitle", QRect(639, 311, 147, 33));
+
+    Canvas1 = new Canvas(client);
+    named(Canvas1, "Canvas1", QRect(230, 191, 327, 400));
+    Canvas1->SetBackdrop(copyOf(Pictures::CanvasSky()));
+    m_tessik = copyOf(Pictures::Tessik128x128());
+    connect(Canvas1, &Canvas::Paint, this, &MW::Canvas1_Paint);
 
     PBGetDate = new QPushButton(QStringLiteral("Get date"), client);
-    PBGetDate->setObjectName(QStringLiteral("PBGetDate"));
-    PBGetDate->setGeometry(337, 14, 154, 20);
+    named(PBGetDate, "PBGetDate", QRect(337, 14, 154, 20));
     PBGetDate->setDefault(true);
+    connect(PBGetDate, &QPushButton::clicked, this, &MW::PBGetDate_Action);
 
-    // The controls' own opening steps, in creation order.
+    // A new language gives the log's title and the popup other sizes.
+    STEditTitle->installEventFilter(this);
+    TPUMenu1->installEventFilter(this);
+}
+
+// The controls' own opening steps, in creation order, before the window's own.
+void MW::OpenControls()
+{
     PBCheckUpdate->Event_Open();
+    CEditNum1->Open();
+    CombiEditNumStd1->Open();
+    CombiEditNumUD1->Open();
+    CombiEditNumLR1->Open();
+    TPB1->Event_Open();
     TPUMenu1->Event_Open();
+    STTextO1->Event_Open();
+    STTextO2->Event_Open();
+    STTextO3->Event_Open();
+    STTextO4->Event_Open();
+    RoundButton2->Open();
+    STText1->Event_Open();
+    CSliderH1->Open();
+    CSliderH2->Open();
+    CSliderV1->Open();
+    CSliderV2->Open();
+    RoundButton1->Open();
     STEditTitle->Event_Open();
 }
+
+// The numeric fields take the language of the moment whenever the window
+// becomes active again (after the preferences dialog, for instance).
+void MW::ActivateControls()
+{
+    CEditNum1->Activate();
+    CombiEditNumStd1->Activate();
+    CombiEditNumUD1->Activate();
+    CombiEditNumLR1->Activate();
+}
+
+// ---- Window geometry -------------------------------------------------------------
 
 int MW::menuBarHeight() const
 {
@@ -109,35 +320,495 @@ void MW::SetWidth(int width)
 
 void MW::SetHeight(int height)
 {
-    resize(width(), height + menuBarHeight());
+    resize(width(), Fw::saturatingAdd(height, menuBarHeight()));
 }
+
+MW::ScreenFit MW::FitToScreen(const QSize &available, qint32 height)
+{
+    ScreenFit fit;
+    fit.Width = Fw::toInt32(std::min(1024.0, double(available.width()) - 25));
+    fit.Height = height;
+    if (qint64(available.height()) - 65 < height) {
+        fit.Height = available.height() - 65;
+        fit.MoveToTop = true;
+    }
+    return fit;
+}
+
+// ---- Opening -------------------------------------------------------------------------
 
 void MW::Event_Open()
 {
-    const QRect available = Screen::availableGeometry();
-    SetWidth(std::min(1024, Fw::toInt32(double(available.width()) - 25)));
-    if (available.height() - 65 < Height()) {
-        SetHeight(available.height() - 65);
+    // Fit to the screen.
+    const ScreenFit fit = FitToScreen(Screen::availableGeometry().size(), Height());
+    SetWidth(fit.Width);
+    if (fit.MoveToTop) {
+        SetHeight(fit.Height);
         SetTop(0);
     }
+
+    // The upper knob, top right.
+    RoundButton1->Resize(32, 0, 90);
+    RoundButton1->move(Width() - 20 - RoundButton1->width(), 14);
+
+    // The numeric field left of it; its right edge is the column's edge.
+    CEditNum1->Resize(3, 50);
+    CEditNum1->SetValue(6.14);
+    CEditNum1->SetMinValue(5.2);
+    CEditNum1->SetMaxValue(15.0);
+    CEditNum1->SetLangage();
+    CEditNum1->move(RoundButton1->x() - 50 - CEditNum1->width(), 14);
+    const int columnRight = rightOf(CEditNum1->geometry());
+    const auto belowInColumn = [columnRight](QWidget *control, const QWidget *above) {
+        control->move(columnRight - control->width(), bottomOf(above->geometry()) + 5);
+    };
+
+    // Caption below, framework arrows left of the field.
+    CombiEditNumStd1->DispoLeg = 3;
+    CombiEditNumStd1->DispoArrow = 1;
+    CombiEditNumStd1->SetText(QStringLiteral("Hauteur relative (en pixels)"));
+    CombiEditNumStd1->Resize(3, 50, rgb(0x7F7F7F));
+    CombiEditNumStd1->SetValue(3.14);
+    CombiEditNumStd1->SetMinValue(5.2);
+    CombiEditNumStd1->SetMaxValue(15.0);
+    CombiEditNumStd1->SetStep(1.0);
+    belowInColumn(CombiEditNumStd1, CEditNum1);
+
+    // Picture arrows up and down.
+    CombiEditNumUD1->DispoLeg = 3;
+    CombiEditNumUD1->DispoArrow = 1;
+    CombiEditNumUD1->EditNumC()->SetLangage();
+    CombiEditNumUD1->SetText(QStringLiteral("Height (in pixels)"));
+    CombiEditNumUD1->Resize(3, 50, rgb(0x0000FF));
+    CombiEditNumUD1->SetValue(3.14);
+    CombiEditNumUD1->SetMinValue(5.2);
+    CombiEditNumUD1->SetMaxValue(15.0);
+    CombiEditNumUD1->SetStep(0.1);
+    belowInColumn(CombiEditNumUD1, CombiEditNumStd1);
+
+    // Picture arrows left and right, caption left of the field.
+    CombiEditNumLR1->DispoLeg = 1;
+    CombiEditNumLR1->DispoArrow = 0;
+    CombiEditNumLR1->EditNumC()->SetLangage();
+    CombiEditNumLR1->SetText(QStringLiteral("Width (pixels)"));
+    CombiEditNumLR1->Resize(3, 50, rgb(0xFF00FF));
+    CombiEditNumLR1->SetValue(3.14);
+    CombiEditNumLR1->SetMinValue(5.2);
+    CombiEditNumLR1->SetMaxValue(15.0);
+    CombiEditNumLR1->SetStep(1.0);
+    belowInColumn(CombiEditNumLR1, CombiEditNumUD1);
+
+    // The self-sizing button.
+    TPB1->SetText(QStringLiteral("A very very long button"));
+    belowInColumn(TPB1, CombiEditNumLR1);
+
+    // The knob-picture popup.
     StrList = ZizavBasic::StrButtonChoice + QLatin1String(kFixedRows);
+    TPUMenu1->SetPopup(StrList, 0);
+    belowInColumn(TPUMenu1, TPB1);
+
+    // The log's title keeps its left.
+    STEditTitle->move(STEditTitle->x(), bottomOf(TPUMenu1->geometry()) + 5);
+
+    // The log, as wide as its title, down to 20 pixels above the lower
+    // knob, which still stands at its design place here.
+    TextArea1->resize(STEditTitle->width(), TextArea1->height());
+    TextArea1->move(columnRight - TextArea1->width(), bottomOf(STEditTitle->geometry()) + 5);
+    TextArea1->resize(TextArea1->width(), std::max(0, RoundButton2->y() - 20 - TextArea1->y()));
+
+    // Turned texts along the top left.
+    STTextO1->SetText(QStringLiteral("The horse is jumping"), 90);
+    STTextO1->move(20, bottomOf(PBCheckUpdate->geometry()) + 10);
+    STTextO2->SetText(QStringLiteral("Exemple de texte en Javanais"), -90);
+    STTextO2->move(rightOf(STTextO1->geometry()) + 5, STTextO1->y());
+    TFont font;
+    font.Init();
+    font.Size = 36;
+    font.Bold = true;
+    font.Italic = true;
+    font.Colour = rgb(0xFF00FF);
+    STTextO3->SetText(QStringLiteral("Text in javanischen"), 90, font);
+    STTextO3->move(rightOf(STTextO2->geometry()) + 5, STTextO1->y());
+    font.Size = 18;
+    font.Colour = rgb(0xFF0000);
+    STTextO4->SetText(QStringLiteral("Text in javanischen"), 180, font);
+    STTextO4->move(rightOf(STTextO3->geometry()) + 5, STTextO1->y());
+
+    // The lower knob, bottom right.
+    RoundButton2->Resize(64, 3, 0, QStringLiteral("RButtonWithArrow"), rgb(0x777777));
+    RoundButton2->move(Width() - 20 - RoundButton2->width(), Height() - 20 - RoundButton2->height());
+
+    // The sample text left of it.
+    font.Italic = false;
+    font.Colour = rgb(0x0000FF);
+    STText1->SetText(QStringLiteral("Prosecutors Ask if 8 Banks Duped Rating Agencies"), font);
+    STText1->move(RoundButton2->x() - STText1->width() - 20, RoundButton2->y());
+
+    // The integer slider, centred on the knob's height.
+    CSliderH1->Resize(250, 500, 1500, QStringLiteral("$"), 5, 0, rgb(0x7F7F7F));
+    CSliderH1->SetValue(qint32(1000));
+    CSliderH1->move(RoundButton2->x() - CSliderH1->width() - 20,
+                    Fw::toInt32(RoundButton2->y() + (RoundButton2->height() - CSliderH1->height()) / 2.0));
+
+    // The real slider below it.
+    CSliderH2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"), rgb(0x0000FF));
+    CSliderH2->SetValue(100.0);
+    CSliderH2->move(RoundButton2->x() - CSliderH2->width() - 20, bottomOf(CSliderH1->geometry()) + 5);
+
+    // The window ends 5 pixels wider than the controls were placed for.
+    SetWidth(Width() + 5);
+
+    // The version list is the log's first entry.
+    AppendToLog(ScanVersions());
+
+    // The vertical sliders.
+    CSliderV1->Resize(250, 0, 400, QStringLiteral("pixels"), 8, 0, rgb(0x7F7F7F));
+    CSliderV1->SetValue(qint32(200));
+    CSliderV2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"), rgb(0x7F7F7F));
+    CSliderV2->SetValue(100.0);
+
+    // Bottom left: the vertical sliders, then the picture between them and the log.
+    CSliderV2->move(rightOf(STTextO3->geometry()), Height() - CSliderV2->height() - 20);
+    CSliderV1->move(rightOf(CSliderV2->geometry()) + 5, CSliderV2->y());
+    Canvas1->move(rightOf(CSliderV1->geometry()) + 10, Canvas1->y());
+    const double room = std::min(double(TextArea1->x()) - 15 - Canvas1->x(), double(kCanvasMaxWidth));
+    Canvas1->resize(std::max(0, Fw::toInt32(room)), Canvas1->height());
+    Canvas1->move(Canvas1->x(), Fw::toInt32((Height() - Canvas1->height()) / 2.0));
+
+    // The date dialog starts from now.
+    CurrentDate = Date();
 }
+
+// ---- Re-layout -------------------------------------------------------------------------
+
+MW::Placement MW::CurrentPlacement() const
+{
+    Placement p;
+    p.PBCheckUpdate = PBCheckUpdate->geometry();
+    p.CEditNum1 = CEditNum1->geometry();
+    p.CombiEditNumStd1 = CombiEditNumStd1->geometry();
+    p.CombiEditNumUD1 = CombiEditNumUD1->geometry();
+    p.CombiEditNumLR1 = CombiEditNumLR1->geometry();
+    p.TPB1 = TPB1->geometry();
+    p.TPUMenu1 = TPUMenu1->geometry();
+    p.STTextO1 = STTextO1->geometry();
+    p.STTextO2 = STTextO2->geometry();
+    p.STTextO3 = STTextO3->geometry();
+    p.STTextO4 = STTextO4->geometry();
+    p.RoundButton2 = RoundButton2->geometry();
+    p.STText1 = STText1->geometry();
+    p.CSliderH1 = CSliderH1->geometry();
+    p.CSliderH2 = CSliderH2->geometry();
+    p.TextArea1 = TextArea1->geometry();
+    p.CSliderV1 = CSliderV1->geometry();
+    p.CSliderV2 = CSliderV2->geometry();
+    p.RoundButton1 = RoundButton1->geometry();
+    p.STEditTitle = STEditTitle->geometry();
+    p.Canvas1 = Canvas1->geometry();
+    p.PBGetDate = PBGetDate->geometry();
+    return p;
+}
+
+MW::Placement MW::Relayout(const Placement &current, const QSize &window, qint32 buttonHeight)
+{
+    Placement p = current;
+    const int W = window.width();
+    const int H = window.height();
+
+    place(p.RoundButton1, W - 20 - p.RoundButton1.width(), 14);
+    place(p.CEditNum1, p.RoundButton1.x() - 20 - p.CEditNum1.width(), 14);
+    const int columnRight = rightOf(p.CEditNum1);
+    const auto belowInColumn = [columnRight](QRect &r, const QRect &above) {
+        place(r, columnRight - r.width(), bottomOf(above) + 5);
+    };
+    belowInColumn(p.CombiEditNumStd1, p.CEditNum1);
+    belowInColumn(p.CombiEditNumUD1, p.CombiEditNumStd1);
+    belowInColumn(p.CombiEditNumLR1, p.CombiEditNumUD1);
+    belowInColumn(p.TPB1, p.CombiEditNumLR1);
+    belowInColumn(p.TPUMenu1, p.TPB1);
+    belowInColumn(p.STEditTitle, p.TPUMenu1);
+
+    // The lower knob goes to its corner before the log is sized against it:
+    // sized against the knob's old place, the log would cover the knob after
+    // every shrink until a second pass.
+    place(p.RoundButton2, W - 20 - p.RoundButton2.width(), H - 20 - p.RoundButton2.height());
+
+    p.TextArea1.setWidth(p.STEditTitle.width());
+    place(p.TextArea1, columnRight - p.TextArea1.width(), bottomOf(p.STEditTitle) + 5);
+    p.TextArea1.setHeight(std::max(0, p.RoundButton2.y() - 20 - p.TextArea1.y()));
+
+    place(p.STTextO1, 20, bottomOf(p.PBCheckUpdate) + 10);
+    place(p.STTextO2, rightOf(p.STTextO1) + 5, p.STTextO1.y());
+
+    place(p.STText1, p.RoundButton2.x() - p.STText1.width() - 20, p.RoundButton2.y());
+    place(p.CSliderH1, p.RoundButton2.x() - p.CSliderH1.width() - 20,
+          Fw::toInt32(p.RoundButton2.y() + (p.RoundButton2.height() - p.CSliderH1.height()) / 2.0));
+    place(p.CSliderH2, p.RoundButton2.x() - p.CSliderH2.width() - 20, bottomOf(p.CSliderH1) + 5);
+
+    place(p.CSliderV2, rightOf(p.STTextO3), H - p.CSliderV2.height() - 20);
+    place(p.CSliderV1, rightOf(p.CSliderV2) + 5, p.CSliderV2.y());
+    p.Canvas1.moveLeft(rightOf(p.CSliderV1) + 10);
+    const double room = std::min(double(p.TextArea1.x()) - 15 - p.Canvas1.x(), double(kCanvasMaxWidth));
+    p.Canvas1.setWidth(std::max(0, Fw::toInt32(room)));
+    p.Canvas1.moveTop(Fw::toInt32((H - p.Canvas1.height()) / 2.0));
+
+    // Before the language routine has set the standard height it is 0: keep
+    // the design height rather than make the button vanish.
+    if (buttonHeight > 0)
+        p.PBGetDate.setHeight(buttonHeight);
+    return p;
+}
+
+void MW::ApplyPlacement(const Placement &p)
+{
+    const auto apply = [](QWidget *control, const QRect &r) {
+        if (control->geometry() != r)
+            control->setGeometry(r);
+    };
+    apply(RoundButton1, p.RoundButton1);
+    apply(CEditNum1, p.CEditNum1);
+    apply(CombiEditNumStd1, p.CombiEditNumStd1);
+    apply(CombiEditNumUD1, p.CombiEditNumUD1);
+    apply(CombiEditNumLR1, p.CombiEditNumLR1);
+    apply(TPB1, p.TPB1);
+    apply(TPUMenu1, p.TPUMenu1);
+    apply(STEditTitle, p.STEditTitle);
+    apply(RoundButton2, p.RoundButton2);
+    apply(TextArea1, p.TextArea1);
+    apply(STTextO1, p.STTextO1);
+    apply(STTextO2, p.STTextO2);
+    apply(STText1, p.STText1);
+    apply(CSliderH1, p.CSliderH1);
+    apply(CSliderH2, p.CSliderH2);
+    apply(CSliderV2, p.CSliderV2);
+    apply(CSliderV1, p.CSliderV1);
+    apply(Canvas1, p.Canvas1);
+    apply(PBGetDate, p.PBGetDate);
+}
+
+void MW::DoResize()
+{
+    ApplyPlacement(Relayout(CurrentPlacement(), QSize(Width(), Height()), ZizavBasic::PBHeight));
+    // Their values are unchanged, so the repaint reports nothing.
+    CSliderH1->update();
+    CSliderV1->update();
+    CSliderH2->update();
+    CSliderV2->update();
+}
+
+void MW::Event_Resized()
+{
+    DoResize();
+}
+
+void MW::Event_Resizing()
+{
+    DoResize();
+}
+
+void MW::Event_Restore()
+{
+    DoResize();
+}
+
+// ---- Version list ----------------------------------------------------------------------
+
+QString MW::ScanVersions()
+{
+    struct Entry
+    {
+        const char *name;
+        const char *version;
+    };
+    static constexpr Entry kEntries[] = {
+        {"ArrowLR", ArrowLR::Version},
+        {"ArrowUD", ArrowUD::Version},
+        {"CEditNum", CEditNum::Version},
+        {"CombiEditNumLR", CombiEditNumLR::Version},
+        {"CombiEditNumStd", CombiEditNumStd::Version},
+        {"CombiEditNumUD", CombiEditNumUD::Version},
+        {"RoundButton", RoundButton::Version},
+        {"CSliderH", CSliderH::Version},
+        {"CSliderV", CSliderV::Version},
+        {"STText", STText::Version},
+        {"STTextO", STTextO::Version},
+        {"TPB", TPB::Version},
+        {"TFont", TFont::Version},
+        {"TPUMenu", TPUMenu::Version},
+        {"DlgDate", DlgDate::Version},
+        {"DlgAskDate", DlgAskDate::Version},
+        {"ZizavDate", ZizavDate::Version},
+        {"TCalendar", TCalendar::Version},
+    };
+    const QString eol = QLatin1String(ZizavBasic::EndOfLine);
+    const QString rule(21, QLatin1Char('-'));
+    QString list = eol + rule;
+    for (const Entry &entry : kEntries)
+        list += eol + QLatin1String(entry.name) + QStringLiteral(" Version: ") + QLatin1String(entry.version);
+    list += eol + rule;
+    return list;
+}
+
+// ---- Log -------------------------------------------------------------------------------
+
+void MW::AppendToLog(const QString &text)
+{
+    // Through the document's own end, so the cost of an entry does not grow
+    // with the log, and the user's selection in the log stays where it is.
+    QTextCursor end(TextArea1->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+    TextArea1->viewport()->update();
+}
+
+void MW::LogValue(const QString &label, double value, const QString &pattern)
+{
+    AppendToLog(QLatin1String(ZizavBasic::EndOfLine) + label + Fw::Format(value, pattern));
+}
+
+std::optional<qint32> MW::FirstShownLine(qint32 viewportHeight, double lineSpacing, qint32 lastLine)
+{
+    if (!(lineSpacing > 0))
+        return std::nullopt;
+    const qint32 visible = std::max(1, Fw::toInt32(std::max(0, viewportHeight) / lineSpacing));
+    // Lines count from 0, so the first page holds lines 0 to visible - 1.
+    if (lastLine < visible)
+        return std::nullopt;
+    return lastLine - visible + 1;
+}
+
+void MW::TextArea1_TextChange()
+{
+    const QTextDocument *document = TextArea1->document();
+    // characterCount() counts the end of the last paragraph too.
+    const int length = document->characterCount() - 1;
+    // An empty or one-character log has no last-but-one character.
+    const int position = std::max(0, length - 2);
+    // Lines never wrap in the log, so a paragraph is a line.
+    const qint32 lastLine = document->findBlock(position).blockNumber();
+    const double lineSpacing = QFontMetricsF(TextArea1->font()).lineSpacing();
+    if (const std::optional<qint32> first = FirstShownLine(TextArea1->viewport()->height(), lineSpacing, lastLine))
+        TextArea1->verticalScrollBar()->setValue(*first);
+}
+
+void MW::CEditNum1_ValueChanged(double value)
+{
+    LogValue(QStringLiteral("CEditNum1 = "), value, QLatin1String(kKnobPattern));
+}
+
+void MW::RoundButton1_ValueChanged(double value)
+{
+    LogValue(QStringLiteral("RoundButton1 = "), value, QLatin1String(kKnobPattern));
+}
+
+void MW::RoundButton2_ValueChanged(double value)
+{
+    LogValue(QStringLiteral("RoundButton2 = "), value, QLatin1String(kKnobPattern));
+}
+
+void MW::CSliderH1_ValueChanged(double value)
+{
+    LogValue(QStringLiteral("SliderH1 = "), value, QLatin1String(kSliderPattern));
+}
+
+void MW::CSliderH2_ValueChanged(double value)
+{
+    LogValue(QStringLiteral("SliderH2 = "), value, QLatin1String(kSliderPattern));
+}
+
+void MW::CSliderV2_ValueChanged(double value)
+{
+    LogValue(QStringLiteral("SliderV2 = "), value, QLatin1String(kSliderPattern));
+}
+
+void MW::CSliderV1_ValueChanged(double value)
+{
+    if (value == double(LastValue))
+        return;
+    LogValue(QStringLiteral("SliderV1 = "), value, QLatin1String(kSliderPattern));
+    XTsk = Fw::toInt32(value - 64.0);
+    Canvas1->update();
+    LastValue = Fw::toInt32(value);
+}
+
+void MW::Canvas1_Paint(QPainter &g)
+{
+    if (!m_tessik.isNull())
+        g.drawPixmap(XTsk, XTsk, m_tessik);
+}
+
+// ---- Buttons and popup -------------------------------------------------------------
+
+void MW::PBCheckUpdate_Action()
+{
+    UpdateModule::VerifieMiseAJour();
+}
+
+void MW::TPUMenu1_Change()
+{
+    const int row = TPUMenu1->currentIndex();
+    if (row >= 1 && row <= 4)
+        RoundButton2->Resize(64, 3, 0, QLatin1String(kKnobPictures[row - 1]), rgb(0x777777));
+    else if (row == 5)
+        UiService::ShowURL(QLatin1String(kPseudologiaPage));
+    else if (row == 6)
+        UiService::ShowURL(QLatin1String(kPsychopathiePage));
+    update();
+}
+
+void MW::PBGetDate_Action()
+{
+    if (!CurrentDate)
+        CurrentDate = Date();
+    DlgDate &dialog = DlgDate::Instance();
+    dialog.TotalSeconds = CurrentDate->TotalSeconds();
+    dialog.ShowModal();
+    if (dialog.IsOk)
+        CurrentDate->SetTotalSeconds(dialog.GetValue());
+}
+
+// ---- Window events -------------------------------------------------------------------
 
 bool MW::Event_CancelClose(bool)
 {
     return app().DoClose();
 }
 
-void MW::DoResize()
+bool MW::event(QEvent *event)
 {
-    // Before the language routine has set the standard height it is 0: keep the design height.
-    if (ZizavBasic::PBHeight > 0)
-        PBGetDate->resize(PBGetDate->width(), ZizavBasic::PBHeight);
+    if (event->type() == QEvent::WindowActivate)
+        ActivateControls();
+    return QMainWindow::event(event);
 }
 
-void MW::PBCheckUpdate_Action()
+// The language routine relabels the log's title and refills the popup while
+// the window is on screen; left as they are, the title would run past the
+// column's edge (out of the window in French) until the next resize. One
+// pass, once the relabelling is over, puts the column right again.
+bool MW::eventFilter(QObject *watched, QEvent *event)
 {
-    UpdateModule::VerifieMiseAJour();
+    if (event->type() == QEvent::Resize && (watched == STEditTitle || watched == TPUMenu1) && isVisible()
+        && !m_relayoutQueued) {
+        m_relayoutQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_relayoutQueued = false;
+                DoResize();
+            },
+            Qt::QueuedConnection);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MW::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
+        if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
+            Event_Restore();
+    }
 }
 
 void MW::closeEvent(QCloseEvent *event)
@@ -148,8 +819,23 @@ void MW::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
+// Return and Enter press the date button wherever no control takes them
+// itself, as the window's default button; a main window gets no such help
+// from the toolkit, which offers it to dialogs only.
+void MW::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier
+        && PBGetDate->isVisible() && PBGetDate->isEnabled()) {
+        event->accept();
+        PBGetDate->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
 void MW::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    DoResize();
+    Event_Resized();
 }

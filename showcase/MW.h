@@ -1,16 +1,39 @@
 #pragma once
 
+#include "platform/Date.h"
+
 #include <QMainWindow>
+#include <QPixmap>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
+#include <optional>
+
+class Canvas;
+class CEditNum;
+class CombiEditNumLR;
+class CombiEditNumStd;
+class CombiEditNumUD;
+class CSliderH;
+class CSliderV;
+class QPainter;
+class QPlainTextEdit;
 class QPushButton;
+class RoundButton;
 class STText;
+class STTextO;
 class TPB;
 class TPUMenu;
 
 // The application's main window, the showcase of the control kit. It shows
-// the application's single menu bar; its close box asks the application
-// whether to quit.
+// the application's single menu bar, configures and places one or more of
+// every control of the kit, writes every value they report into its log and
+// places them again whenever its size changes. Its close box asks the
+// application whether to quit.
+//
+// Width and height are those of the client area below the menu bar, and the
+// controls live in that area.
 class MW : public QMainWindow
 {
     Q_OBJECT
@@ -22,8 +45,6 @@ public:
 
     explicit MW(QWidget *parent = nullptr);
 
-    // The window's place and size; width and height are those of the client
-    // area below the menu bar.
     int Left() const;
     int Top() const;
     int Width() const;
@@ -37,24 +58,136 @@ public:
 
     // The rows of TPUMenu1, separated by commas.
     QString StrList;
+    // Where Canvas1 draws its picture, left and top alike.
+    qint32 XTsk = 0;
+    // The last value of CSliderV1 that was handled.
+    qint32 LastValue = -10000;
+    // The date and time the date dialog starts from; none before the opening.
+    std::optional<Date> CurrentDate;
 
+    // The controls, in creation order (which is also the keyboard order).
     TPB *PBCheckUpdate = nullptr;
+    CEditNum *CEditNum1 = nullptr;
+    CombiEditNumStd *CombiEditNumStd1 = nullptr;
+    CombiEditNumUD *CombiEditNumUD1 = nullptr;
+    CombiEditNumLR *CombiEditNumLR1 = nullptr;
+    TPB *TPB1 = nullptr;
     TPUMenu *TPUMenu1 = nullptr;
+    STTextO *STTextO1 = nullptr;
+    STTextO *STTextO2 = nullptr;
+    STTextO *STTextO3 = nullptr;
+    STTextO *STTextO4 = nullptr;
+    RoundButton *RoundButton2 = nullptr;
+    STText *STText1 = nullptr;
+    CSliderH *CSliderH1 = nullptr;
+    CSliderH *CSliderH2 = nullptr;
+    QPlainTextEdit *TextArea1 = nullptr;
+    CSliderV *CSliderV1 = nullptr;
+    CSliderV *CSliderV2 = nullptr;
+    RoundButton *RoundButton1 = nullptr;
     STText *STEditTitle = nullptr;
+    Canvas *Canvas1 = nullptr;
     QPushButton *PBGetDate = nullptr;
 
+    // Fits the window to the screen, configures and places every control and
+    // writes the component versions into the log. Runs once, at creation.
     void Event_Open();
     // The window's answer to a close request; true keeps it open.
     bool Event_CancelClose(bool appQuitting);
+    void Event_Resized();
+    void Event_Resizing();
+    void Event_Restore();
+    // Places the controls for the current window size.
     void DoResize();
+    // The component versions, as the first entry of the log.
+    static QString ScanVersions();
+
+    // Adds text at the end of the log and asks the log to repaint.
+    void AppendToLog(const QString &text);
+
+    // Where every control stands: read before a re-layout, written by it.
+    struct Placement
+    {
+        QRect PBCheckUpdate;
+        QRect CEditNum1;
+        QRect CombiEditNumStd1;
+        QRect CombiEditNumUD1;
+        QRect CombiEditNumLR1;
+        QRect TPB1;
+        QRect TPUMenu1;
+        QRect STTextO1;
+        QRect STTextO2;
+        QRect STTextO3;
+        QRect STTextO4;
+        QRect RoundButton2;
+        QRect STText1;
+        QRect CSliderH1;
+        QRect CSliderH2;
+        QRect TextArea1;
+        QRect CSliderV1;
+        QRect CSliderV2;
+        QRect RoundButton1;
+        QRect STEditTitle;
+        QRect Canvas1;
+        QRect PBGetDate;
+    };
+    // The controls' places for a window of the given client size, from their
+    // current places and sizes: the right-hand column follows the right edge,
+    // the bottom row the bottom and right edges, the log reaches down to the
+    // bottom row and the canvas takes the room left of the log (400 at most).
+    // A buttonHeight of 0 (no standard height known yet) keeps PBGetDate's.
+    static Placement Relayout(const Placement &current, const QSize &window, qint32 buttonHeight);
+
+    // The window's size after the opening fitted it to a screen's available
+    // area, before the opening widens it; moveToTop when its top goes to 0.
+    struct ScreenFit
+    {
+        qint32 Width = 0;
+        qint32 Height = 0;
+        bool MoveToTop = false;
+    };
+    static ScreenFit FitToScreen(const QSize &available, qint32 height);
+
+    // The log's first shown line that brings lastLine into view in a viewport
+    // of viewportHeight pixels with lines lineSpacing pixels apart; none when
+    // lastLine is already within the first page.
+    static std::optional<qint32> FirstShownLine(qint32 viewportHeight, double lineSpacing, qint32 lastLine);
+
+    Placement CurrentPlacement() const;
 
 public slots:
     void PBCheckUpdate_Action();
+    void CEditNum1_ValueChanged(double value);
+    void TPUMenu1_Change();
+    void RoundButton2_ValueChanged(double value);
+    void CSliderH1_ValueChanged(double value);
+    void CSliderH2_ValueChanged(double value);
+    void TextArea1_TextChange();
+    void CSliderV1_ValueChanged(double value);
+    void CSliderV2_ValueChanged(double value);
+    void RoundButton1_ValueChanged(double value);
+    void Canvas1_Paint(QPainter &g);
+    void PBGetDate_Action();
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    void Layout();
+    void CreateControls();
+    void CreateControls0();
+    void OpenControls();
+    void ActivateControls();
+    void ApplyPlacement(const Placement &placement);
+    void LogValue(const QString &label, double value, const QString &pattern);
     int menuBarHeight() const;
+
+    // Kept ready so that the canvas never loads a file while it paints.
+    QPixmap m_tessik;
+    bool m_relayoutQueued = false;
 };

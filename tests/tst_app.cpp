@@ -110,9 +110,10 @@ private slots:
         ShellFixture fixture;
         ShellFixture::openApplication();
         MW &window = MW::Instance();
-        QCOMPARE(window.Width(), 1024);
+        // The opening fits the window to 1024 and then widens it by 5 pixels.
+        QCOMPARE(window.Width(), 1029);
         QCOMPARE(window.Height(), 768);
-        QCOMPARE(window.Left(), 208);
+        QCOMPARE(window.Left(), 205);
         QCOMPARE(window.Top(), 95);
         QCOMPARE(window.Title(), App::TitleText(App::MajorVersion(), App::MinorVersion(), App::BugVersion(),
                                                 App::NonReleaseVersion()));
@@ -148,7 +149,8 @@ private slots:
         MW::Instance().SetWidth(1024);
         MW::Instance().SetHeight(768);
         MW::Instance().Event_Open();
-        QCOMPARE(MW::Instance().Width(), 775);
+        // 800 - 25, widened by 5 at the end of the opening.
+        QCOMPARE(MW::Instance().Width(), 780);
         QCOMPARE(MW::Instance().Height(), 535);
     }
 

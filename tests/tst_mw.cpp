@@ -1,0 +1,727 @@
+// The main window as the program opens it on a screen 1280 pixels wide: its
+// controls before and after it is shown, its value log and its handlers.
+#include "support/ShellFixture.h"
+#include "dates/DlgDate.h"
+#include "dialogs/UpdateModule.h"
+#include "kit/CSliderH.h"
+#include "kit/CSliderV.h"
+#include "kit/RoundButton.h"
+#include "kit/STText.h"
+#include "kit/STTextO.h"
+#include "kit/TPB.h"
+#include "kit/TPUMenu.h"
+#include "kit/UpDownArrows.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumLR.h"
+#include "numeric/CombiEditNumStd.h"
+#include "numeric/CombiEditNumUD.h"
+#include "platform/Date.h"
+#include "platform/Screen.h"
+#include "shell/Pictures.h"
+#include "shell/ZizavBasic.h"
+#include "showcase/Canvas.h"
+#include "showcase/MW.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString kVersionBlock = QStringLiteral("\n"
+                                             "---------------------\n"
+                                             "ArrowLR Version: 2.0.5\n"
+                                             "ArrowUD Version: 2.0.5\n"
+                                             "CEditNum Version: 2.0.5\n"
+                                             "CombiEditNumLR Version: 2.0.5\n"
+                                             "CombiEditNumStd Version: 2.0.5\n"
+                                             "CombiEditNumUD Version: 2.0.5\n"
+                                             "RoundButton Version: 2.0.6\n"
+                                             "CSliderH Version: 2.0.6\n"
+                                             "CSliderV Version: 2.0.6\n"
+                                             "STText Version: 2.0.5\n"
+                                             "STTextO Version: 2.0.5\n"
+                                             "TPB Version: 2.0.5\n"
+                                             "TFont Version: 2.0.5\n"
+                                             "TPUMenu Version: 2.0.5\n"
+                                             "DlgDate Version: 2.0.5\n"
+                                             "DlgAskDate Version: 2.0.5\n"
+                                             "ZizavDate Version: 2.0.5\n"
+                                             "TCalendar Version: 2.0.5\n"
+                                             "---------------------");
+
+// 4 July 2013, 10:30:15, the clock of this test program.
+const double kNow = Date::secondsOf(QDate(2013, 7, 4), 10, 30, 15);
+
+// Runs `action` once the modal dialog is up; a dialog left open is hidden
+// after a few seconds so that a failing test cannot hang.
+void whenShown(QDialog &dialog, std::function<void()> action)
+{
+    auto *poll = new QTimer(&dialog);
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, &dialog, action] {
+        if (!dialog.isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action();
+    });
+    poll->start();
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.hide(); });
+}
+
+QString logText()
+{
+    return MW::Instance().TextArea1->toPlainText();
+}
+
+// The log's lines after the version block.
+QStringList valueLines()
+{
+    const QString text = logText();
+    if (!text.startsWith(kVersionBlock))
+        return {QStringLiteral("<log does not start with the version block>")};
+    return text.mid(kVersionBlock.size()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+int bottomOf(const QRect &r)
+{
+    return r.y() + r.height();
+}
+
+int rightOf(const QRect &r)
+{
+    return r.x() + r.width();
+}
+
+} // namespace
+
+class TestMW : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellFixture> m_fixture;
+    // What the opening left, before anything was shown.
+    MW::Placement m_opened;
+    QSize m_openedSize;
+    QString m_openedLog;
+    // The log once the window had been shown and painted.
+    QStringList m_shownLines;
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture = std::make_unique<ShellFixture>();
+        Screen::setAvailableGeometry(QRect(0, 0, 1280, 1024));
+        Date::setClock([] { return kNow; });
+
+        ShellFixture::buildApplication();
+        MW &window = MW::Instance();
+        m_opened = window.CurrentPlacement();
+        m_openedSize = QSize(window.Width(), window.Height());
+        m_openedLog = logText();
+
+        ShellFixture::openApplication();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(valueLines().size(), 6);
+        m_shownLines = valueLines();
+    }
+
+    void cleanupTestCase()
+    {
+        Date::setClock({});
+        m_fixture.reset();
+    }
+
+    void init()
+    {
+        m_fixture->ui.boxes.clear();
+        m_fixture->ui.urls.clear();
+    }
+
+    // ---- Building and opening ----------------------------------------------------
+
+    void onlyOneWindow()
+    {
+        QCOMPARE(&MW::Instance(), &MW::Instance());
+        int windows = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            windows += qobject_cast<MW *>(top) ? 1 : 0;
+        QCOMPARE(windows, 1);
+        // Building the application again keeps the window and its log.
+        ShellFixture::buildApplication();
+        QVERIFY(logText().startsWith(kVersionBlock));
+        QCOMPARE(logText().count(QStringLiteral("ArrowLR Version")), 1);
+    }
+
+    void windowProperties()
+    {
+        MW &window = MW::Instance();
+        QCOMPARE(window.minimumSize(), QSize(64, 64));
+        QCOMPARE(window.maximumSize(), QSize(32000, 32000));
+        QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QVERIFY(window.windowFlags() & Qt::WindowCloseButtonHint);
+    }
+
+    void controlsInCreationOrder()
+    {
+        const QStringList names{"PBCheckUpdate", "CEditNum1",    "CombiEditNumStd1", "CombiEditNumUD1", "CombiEditNumLR1",
+                                "TPB1",          "TPUMenu1",     "STTextO1",         "STTextO2",        "STTextO3",
+                                "STTextO4",      "RoundButton2", "STText1",          "CSliderH1",       "CSliderH2",
+                                "TextArea1",     "CSliderV1",    "CSliderV2",        "RoundButton1",    "STEditTitle",
+                                "Canvas1",       "PBGetDate"};
+        QStringList children;
+        for (QObject *child : MW::Instance().centralWidget()->children()) {
+            if (child->isWidgetType())
+                children << child->objectName();
+        }
+        QCOMPARE(children, names);
+        for (QObject *child : MW::Instance().centralWidget()->children())
+            QVERIFY2(static_cast<QWidget *>(child)->isVisible(), qPrintable(child->objectName()));
+    }
+
+    void openingFitsTheScreen()
+    {
+        // 1280 - 25 is more than 1024; 1024 - 65 leaves the height and the top alone.
+        QCOMPARE(m_openedSize, QSize(1029, 768));
+    }
+
+    void fitToScreen_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("newHeight");
+        QTest::addColumn<bool>("moveToTop");
+        QTest::newRow("wide and tall") << QSize(1280, 1024) << 768 << 1024 << 768 << false;
+        QTest::newRow("1049 wide is the last full width") << QSize(1049, 900) << 768 << 1024 << 768 << false;
+        QTest::newRow("1048 wide") << QSize(1048, 900) << 768 << 1023 << 768 << false;
+        QTest::newRow("1040 x 800") << QSize(1040, 800) << 768 << 1015 << 735 << true;
+        QTest::newRow("833 high keeps the height") << QSize(1280, 833) << 768 << 1024 << 768 << false;
+        QTest::newRow("832 high") << QSize(1280, 832) << 768 << 1024 << 767 << true;
+        QTest::newRow("tiny screen") << QSize(30, 40) << 768 << 5 << -25 << true;
+    }
+    void fitToScreen()
+    {
+        QFETCH(QSize, available);
+        QFETCH(int, height);
+        QFETCH(int, width);
+        QFETCH(int, newHeight);
+        QFETCH(bool, moveToTop);
+        const MW::ScreenFit fit = MW::FitToScreen(available, height);
+        QCOMPARE(fit.Width, width);
+        QCOMPARE(fit.Height, newHeight);
+        QCOMPARE(fit.MoveToTop, moveToTop);
+    }
+
+    void openingPlacesTheRightColumn()
+    {
+        const MW::Placement &p = m_opened;
+        // The knobs were placed before the window grew by 5 pixels.
+        const int W = m_openedSize.width() - 5;
+        QCOMPARE(p.RoundButton1.topLeft(), QPoint(W - 20 - p.RoundButton1.width(), 14));
+        QCOMPARE(p.CEditNum1.topLeft(), QPoint(p.RoundButton1.x() - 50 - p.CEditNum1.width(), 14));
+        const int R = rightOf(p.CEditNum1);
+        QRect above = p.CEditNum1;
+        for (const QRect &r : {p.CombiEditNumStd1, p.CombiEditNumUD1, p.CombiEditNumLR1, p.TPB1, p.TPUMenu1}) {
+            QCOMPARE(rightOf(r), R);
+            QCOMPARE(r.y(), bottomOf(above) + 5);
+            above = r;
+        }
+        // The log's title only moves down; the log is as wide as the title,
+        // right-aligned, and ends 20 pixels above the lower knob's design top.
+        QCOMPARE(p.STEditTitle.topLeft(), QPoint(639, bottomOf(p.TPUMenu1) + 5));
+        QCOMPARE(p.TextArea1, QRect(R - p.STEditTitle.width(), bottomOf(p.STEditTitle) + 5, p.STEditTitle.width(),
+                                    626 - (bottomOf(p.STEditTitle) + 5)));
+    }
+
+    void openingPlacesTheOtherControls()
+    {
+        const MW::Placement &p = m_opened;
+        const int W = m_openedSize.width() - 5;
+        const int H = m_openedSize.height();
+        QCOMPARE(p.STTextO1.topLeft(), QPoint(20, bottomOf(p.PBCheckUpdate) + 10));
+        QCOMPARE(p.STTextO2.topLeft(), QPoint(rightOf(p.STTextO1) + 5, p.STTextO1.y()));
+        QCOMPARE(p.STTextO3.topLeft(), QPoint(rightOf(p.STTextO2) + 5, p.STTextO1.y()));
+        QCOMPARE(p.STTextO4.topLeft(), QPoint(rightOf(p.STTextO3) + 5, p.STTextO1.y()));
+
+        QCOMPARE(p.RoundButton2.topLeft(), QPoint(W - 20 - p.RoundButton2.width(), H - 20 - p.RoundButton2.height()));
+        const int rowRight = p.RoundButton2.x() - 20;
+        QCOMPARE(p.STText1.topLeft(), QPoint(rowRight - p.STText1.width(), p.RoundButton2.y()));
+        QCOMPARE(rightOf(p.CSliderH1), rowRight);
+        QCOMPARE(p.CSliderH1.y(), p.RoundButton2.y() + (p.RoundButton2.height() - p.CSliderH1.height()) / 2);
+        QCOMPARE(p.CSliderH2.topLeft(), QPoint(rowRight - p.CSliderH2.width(), bottomOf(p.CSliderH1) + 5));
+
+        QCOMPARE(p.CSliderV2.topLeft(), QPoint(rightOf(p.STTextO3), H - p.CSliderV2.height() - 20));
+        QCOMPARE(p.CSliderV1.topLeft(), QPoint(rightOf(p.CSliderV2) + 5, p.CSliderV2.y()));
+        QCOMPARE(p.Canvas1, QRect(rightOf(p.CSliderV1) + 10, (H - 400) / 2,
+                                  std::min(p.TextArea1.x() - 15 - (rightOf(p.CSliderV1) + 10), 400), 400));
+
+        // Neither button moves.
+        QCOMPARE(p.PBCheckUpdate.topLeft(), QPoint(20, 14));
+        QCOMPARE(p.PBGetDate.topLeft(), QPoint(337, 14));
+    }
+
+    void openingConfiguresTheControls()
+    {
+        MW &w = MW::Instance();
+        QCOMPARE(w.CEditNum1->GetValue(), 6.14);
+        QCOMPARE(w.CEditNum1->EF()->text(), QStringLiteral("6.14"));
+        QCOMPARE(w.CEditNum1->Margin, 5);
+        QCOMPARE(w.CEditNum1->EF()->width(), 50);
+        // The combined fields start below their minimum, without a warning.
+        for (CombiEditNumBase *combined : {static_cast<CombiEditNumBase *>(w.CombiEditNumStd1),
+                                           static_cast<CombiEditNumBase *>(w.CombiEditNumUD1),
+                                           static_cast<CombiEditNumBase *>(w.CombiEditNumLR1)})
+            QCOMPARE(combined->GetValue(), 3.14);
+        QCOMPARE(m_fixture->ui.boxes.size(), 0);
+        QCOMPARE(w.CombiEditNumStd1->STTextC()->ST()->text(), QStringLiteral("Hauteur relative (en pixels)"));
+        QCOMPARE(w.CombiEditNumUD1->STTextC()->ST()->text(), QStringLiteral("Height (in pixels)"));
+        QCOMPARE(w.CombiEditNumLR1->STTextC()->ST()->text(), QStringLiteral("Width (pixels)"));
+        QCOMPARE(w.CombiEditNumStd1->DispoLeg, 3);
+        QCOMPARE(w.CombiEditNumStd1->DispoArrow, 1);
+        QCOMPARE(w.CombiEditNumLR1->DispoLeg, 1);
+        QCOMPARE(w.CombiEditNumLR1->DispoArrow, 0);
+        QCOMPARE(w.TPB1->text(), QStringLiteral("A very very long button"));
+
+        // The upper knob lost its outline; the lower one has it in &h777777.
+        QVERIFY(!w.RoundButton1->Outline);
+        QCOMPARE(w.RoundButton1->Size(), 32);
+        QCOMPARE(w.RoundButton1->ButtonName(), QStringLiteral("RButtonWithArrow"));
+        QVERIFY(w.RoundButton2->Outline);
+        QCOMPARE(w.RoundButton2->OutlineColor, QColor(0x77, 0x77, 0x77));
+        QCOMPARE(w.RoundButton2->Size(), 64);
+        QCOMPARE(w.RoundButton2->Margin(), 3);
+
+        QCOMPARE(w.STText1->ST()->text(), QStringLiteral("Prosecutors Ask if 8 Banks Duped Rating Agencies"));
+        QVERIFY(w.STText1->ST()->font().bold());
+        QVERIFY(!w.STText1->ST()->font().italic());
+        QCOMPARE(w.STText1->ST()->font().pixelSize(), 18);
+        // The third and fourth turned texts share the text; angle, size and colour differ.
+        QCOMPARE(w.STTextO3->Rot(), 90);
+        QCOMPARE(w.STTextO4->Rot(), 180);
+        QVERIFY(w.STTextO3->TextHeight() > w.STTextO4->TextHeight());
+        QCOMPARE(w.STTextO2->Rot(), -90);
+
+        QCOMPARE(w.CSliderH1->Type(), 0);
+        QCOMPARE(w.CSliderH1->StrUnity(), QStringLiteral("$"));
+        QCOMPARE(w.CSliderH2->StrUnity(), QStringLiteral("mm"));
+        QCOMPARE(w.CSliderH2->XFormat(), QStringLiteral("-####.0##"));
+        QCOMPARE(w.CSliderH2->OutlineColor(), QColor(0, 0, 0xFF));
+        QCOMPARE(w.CSliderV1->StrUnity(), QStringLiteral("pixels"));
+        QCOMPARE(w.CSliderV1->kTicks(), 8);
+        QCOMPARE(w.CSliderV2->LegPos(), 1);
+        QCOMPARE(w.CSliderV2->OutlineColor(), QColor(0x7F, 0x7F, 0x7F));
+
+        QCOMPARE(w.TPUMenu1->count(), 7);
+        QCOMPARE(w.TPUMenu1->itemText(6), QStringLiteral("Psychopathe"));
+        QCOMPARE(w.StrList, ZizavBasic::StrButtonChoice
+                                + QStringLiteral(",RButtonYingYang,RButtonBlue,RButtonBlueButterfly,RButtonWithArrow,"
+                                                 "Mythomaniac,Psychopathe"));
+        QVERIFY(w.CurrentDate.has_value());
+    }
+
+    void theLogLooksAsDesigned()
+    {
+        QPlainTextEdit *log = MW::Instance().TextArea1;
+        QVERIFY(log->isReadOnly());
+        QCOMPARE(log->font().pixelSize(), 12);
+        QCOMPARE(log->palette().color(QPalette::Base), QColor(0x0F, 0x3F, 0x00));
+        QCOMPARE(log->palette().color(QPalette::Text), QColor(0xFF, 0xFF, 0xFF));
+        QCOMPARE(log->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QCOMPARE(log->frameShape(), QFrame::NoFrame);
+    }
+
+    // ---- Versions and the log -------------------------------------------------------
+
+    void versionBlock()
+    {
+        QCOMPARE(MW::ScanVersions(), kVersionBlock);
+        QCOMPARE(MW::ScanVersions().split(u'\n').size(), 21);
+    }
+
+    void logBeforeShowingIsTheVersionBlock()
+    {
+        QCOMPARE(m_openedLog, kVersionBlock);
+    }
+
+    void showingLogsEachKnobAndSliderOnce()
+    {
+        const QSet<QString> expected{"RoundButton1 = 1.5708", "RoundButton2 = .0", "SliderH1 = 1000.0",
+                                     "SliderH2 = 100.0",      "SliderV1 = 200.0",  "SliderV2 = 100.0"};
+        QCOMPARE(QSet<QString>(m_shownLines.begin(), m_shownLines.end()), expected);
+        QCOMPARE(m_shownLines.size(), 6);
+    }
+
+    void firstShownLine_data()
+    {
+        QTest::addColumn<int>("viewport");
+        QTest::addColumn<double>("spacing");
+        QTest::addColumn<int>("last");
+        QTest::addColumn<int>("first");
+        // -1: the scroll position is left alone.
+        QTest::newRow("12 lines of 15 pixels, last on the first page") << 182 << 15.0 << 11 << -1;
+        QTest::newRow("13th line scrolls one") << 182 << 15.0 << 12 << 1;
+        QTest::newRow("line 13") << 182 << 15.0 << 13 << 2;
+        QTest::newRow("empty log") << 182 << 15.0 << 0 << -1;
+        QTest::newRow("real spacing of 17 pixels") << 182 << 17.0 << 10 << 1;
+        QTest::newRow("fractional spacing") << 182 << 14.5 << 12 << 1;
+        QTest::newRow("no room at all") << 0 << 15.0 << 5 << 5;
+        QTest::newRow("negative room") << -10 << 15.0 << 3 << 3;
+        QTest::newRow("no spacing known") << 182 << 0.0 << 30 << -1;
+    }
+    void firstShownLine()
+    {
+        QFETCH(int, viewport);
+        QFETCH(double, spacing);
+        QFETCH(int, last);
+        QFETCH(int, first);
+        const std::optional<qint32> result = MW::FirstShownLine(viewport, spacing, last);
+        QCOMPARE(result.value_or(-1), first);
+    }
+
+    void newestLineStaysInView()
+    {
+        MW &window = MW::Instance();
+        QPlainTextEdit *log = window.TextArea1;
+        for (int i = 0; i < 60; ++i) {
+            // Also after the user scrolled back to the top.
+            if (i == 40)
+                log->verticalScrollBar()->setValue(0);
+            window.AppendToLog(QStringLiteral("\nline %1").arg(i));
+            QTextCursor end(log->document());
+            end.movePosition(QTextCursor::End);
+            const QRect line = log->cursorRect(end);
+            QVERIFY2(line.top() >= 0 && line.bottom() < log->viewport()->height(),
+                     qPrintable(QStringLiteral("line %1 at %2..%3 of %4")
+                                    .arg(i)
+                                    .arg(line.top())
+                                    .arg(line.bottom())
+                                    .arg(log->viewport()->height())));
+        }
+        QVERIFY(logText().endsWith(QStringLiteral("\nline 59")));
+    }
+
+    // ---- Canvas and vertical slider ---------------------------------------------------------
+
+    void canvasPictureFollowsTheSlider()
+    {
+        MW &window = MW::Instance();
+        QCOMPARE(window.LastValue, 200);
+        QCOMPARE(window.XTsk, 136);
+        const QPixmap *sky = Pictures::CanvasSky();
+        const QPixmap *tessik = Pictures::Tessik128x128();
+        QVERIFY(sky && tessik);
+
+        const QImage shot = window.Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto expectedWithPictureAt = [&](int corner) {
+            QImage image(window.Canvas1->size(), QImage::Format_RGB32);
+            image.fill(window.Canvas1->palette().color(QPalette::Window));
+            QPainter g(&image);
+            g.drawPixmap(0, 0, *sky);
+            g.drawPixmap(corner, corner, *tessik);
+            g.end();
+            return image;
+        };
+        QCOMPARE(shot, expectedWithPictureAt(136));
+        QVERIFY(shot != expectedWithPictureAt(135));
+    }
+
+    void sameVerticalValueAddsNothing()
+    {
+        MW &window = MW::Instance();
+        const QString before = logText();
+        window.CSliderV1_ValueChanged(200.0);
+        QCOMPARE(logText(), before);
+        QCOMPARE(window.XTsk, 136);
+        // Through the slider itself: a repaint at the same value reports nothing.
+        window.CSliderV1->SetValue(qint32(200));
+        window.CSliderV1->repaint();
+        QCOMPARE(logText(), before);
+    }
+
+    void verticalValueMovesThePicture_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("corner");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("64 puts it at the corner") << 64.0 << 0 << "SliderV1 = 64.0";
+        QTest::newRow("0 puts it partly outside") << 0.0 << -64 << "SliderV1 = .0";
+        QTest::newRow("the top of the range") << 400.0 << 336 << "SliderV1 = 400.0";
+        QTest::newRow("back to the opening's value") << 200.0 << 136 << "SliderV1 = 200.0";
+    }
+    void verticalValueMovesThePicture()
+    {
+        QFETCH(double, value);
+        QFETCH(int, corner);
+        QFETCH(QString, line);
+        MW &window = MW::Instance();
+        window.CSliderV1_ValueChanged(value);
+        QCOMPARE(window.XTsk, corner);
+        QCOMPARE(window.LastValue, int(value));
+        QVERIFY(logText().endsWith(u'\n' + line));
+    }
+
+    void otherLoggersRepeatValues()
+    {
+        MW &window = MW::Instance();
+        const int lines = logText().count(u'\n');
+        window.CSliderH1_ValueChanged(700.0);
+        window.CSliderH1_ValueChanged(800.0);
+        window.CSliderH1_ValueChanged(700.0);
+        window.RoundButton1_ValueChanged(0.0);
+        window.RoundButton1_ValueChanged(0.0);
+        QCOMPARE(logText().count(u'\n'), lines + 5);
+        QVERIFY(logText().endsWith(QStringLiteral("\nSliderH1 = 700.0\nRoundButton1 = .0\nRoundButton1 = .0")));
+    }
+
+    // ---- Typing and buttons ------------------------------------------------------------
+
+    void typingInTheNumericFieldLogsIt()
+    {
+        MW &window = MW::Instance();
+        QLineEdit *field = window.CEditNum1->EF();
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("8"));
+        QVERIFY(logText().endsWith(QStringLiteral("\nCEditNum1 = 8.0")));
+    }
+
+    void combinedFieldsAndTheWideButtonLogNothing()
+    {
+        MW &window = MW::Instance();
+        const QString before = logText();
+        for (CombiEditNumBase *combined : {static_cast<CombiEditNumBase *>(window.CombiEditNumStd1),
+                                           static_cast<CombiEditNumBase *>(window.CombiEditNumUD1),
+                                           static_cast<CombiEditNumBase *>(window.CombiEditNumLR1)}) {
+            QLineEdit *field = combined->EditNumC()->EF();
+            field->selectAll();
+            QTest::keyClicks(field, QStringLiteral("9"));
+            QCOMPARE(combined->GetValue(), 9.0);
+        }
+        QTest::mouseClick(window.TPB1, Qt::LeftButton);
+        QCOMPARE(logText(), before);
+        QCOMPARE(m_fixture->ui.boxes.size(), 0);
+    }
+
+    void updateButtonStartsTheCheck()
+    {
+        // Without a connection the check tells so and ends.
+        QTest::mouseClick(MW::Instance().PBCheckUpdate, Qt::LeftButton);
+        QCOMPARE(m_fixture->ui.boxes.size(), 1);
+        QCOMPARE(m_fixture->ui.boxes.at(0).text, UpdateModule::StrNotWebConnected);
+    }
+
+    // ---- Popup ----------------------------------------------------------------------------
+
+    void popupRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("picture"); // empty: the knob keeps its picture
+        QTest::addColumn<QString>("url");
+        QTest::newRow("0, the prompt") << 0 << QString() << QString();
+        QTest::newRow("1") << 1 << "RButtonYingYang" << QString();
+        QTest::newRow("2") << 2 << "RButtonBlue" << QString();
+        QTest::newRow("2 again") << 2 << "RButtonBlue" << QString();
+        QTest::newRow("3") << 3 << "RButtonBlueButterfly" << QString();
+        QTest::newRow("4") << 4 << "RButtonWithArrow" << QString();
+        QTest::newRow("5") << 5 << QString() << "https://en.wikipedia.org/wiki/Pseudologia_fantastica";
+        QTest::newRow("6") << 6 << QString() << "https://fr.wikipedia.org/wiki/Psychopathie";
+    }
+    void popupRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, picture);
+        QFETCH(QString, url);
+        MW &window = MW::Instance();
+        RoundButton *knob = window.RoundButton2;
+        // Turn the knob away from 0 first, as a user might have.
+        emit knob->UDRot()->Up();
+        const QString pictureBefore = knob->ButtonName();
+        const int angleBefore = knob->Phi();
+        QVERIFY(angleBefore != 0);
+
+        window.TPUMenu1->setCurrentIndex(row);
+        emit window.TPUMenu1->activated(row);
+
+        if (picture.isEmpty()) {
+            QCOMPARE(knob->ButtonName(), pictureBefore);
+            QCOMPARE(knob->Phi(), angleBefore);
+        } else {
+            QCOMPARE(knob->ButtonName(), picture);
+            QCOMPARE(knob->Phi(), 0);
+            QCOMPARE(knob->Size(), 64);
+            QVERIFY(knob->Outline);
+            QCOMPARE(knob->OutlineColor, QColor(0x77, 0x77, 0x77));
+        }
+        if (url.isEmpty())
+            QCOMPARE(m_fixture->ui.urls.size(), 0);
+        else
+            QCOMPARE(m_fixture->ui.urls, QList<QUrl>{QUrl(url)});
+        // The popup keeps showing the chosen row.
+        QCOMPARE(window.TPUMenu1->currentIndex(), row);
+    }
+
+    void fillingThePopupFromCodeIsNoChoice()
+    {
+        MW &window = MW::Instance();
+        const QString picture = window.RoundButton2->ButtonName();
+        window.TPUMenu1->SetPopup(window.StrList, 3);
+        QCOMPARE(window.RoundButton2->ButtonName(), picture);
+    }
+
+    // Relabelled in French while on screen, the log's title stays inside the
+    // column and the window, and the log takes its new width.
+    void newLanguageKeepsTheColumnAligned()
+    {
+        MW &window = MW::Instance();
+        // Reports of earlier turns of the knobs come with the next painting.
+        QTest::qWait(50);
+        const QString before = logText();
+        ZizavBasic::Langage = 1;
+        ZizavBasic::SetLangage();
+        QCoreApplication::processEvents();
+        const int R = rightOf(window.CEditNum1->geometry());
+        QCOMPARE(window.STEditTitle->ST()->text(), QStringLiteral("Identification de version et relevé des événements"));
+        QCOMPARE(rightOf(window.STEditTitle->geometry()), R);
+        QCOMPARE(rightOf(window.TPUMenu1->geometry()), R);
+        QCOMPARE(window.TextArea1->width(), window.STEditTitle->width());
+        QCOMPARE(rightOf(window.TextArea1->geometry()), R);
+        QCOMPARE(window.TPUMenu1->currentIndex(), 0);
+        QCOMPARE(logText(), before);
+
+        ZizavBasic::Langage = 0;
+        ZizavBasic::SetLangage();
+        QCoreApplication::processEvents();
+        QCOMPARE(rightOf(window.STEditTitle->geometry()), R);
+        QCOMPARE(window.TextArea1->width(), window.STEditTitle->width());
+    }
+
+    // ---- Date button -----------------------------------------------------------------------
+
+    void dateDialogCancelKeepsTheDate()
+    {
+        MW &window = MW::Instance();
+        const double before = window.CurrentDate->TotalSeconds();
+        DlgDate &dialog = DlgDate::Instance();
+        double shownWith = 0;
+        whenShown(dialog, [&] {
+            shownWith = dialog.TotalSeconds;
+            QTest::mouseClick(dialog.BBPlusYear(), Qt::LeftButton);
+            QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window.PBGetDate, Qt::LeftButton);
+        QCOMPARE(shownWith, before);
+        QCOMPARE(window.CurrentDate->TotalSeconds(), before);
+    }
+
+    void dateDialogOkGivesTheNextStart()
+    {
+        MW &window = MW::Instance();
+        const Date before = *window.CurrentDate;
+        DlgDate &dialog = DlgDate::Instance();
+        whenShown(dialog, [&] {
+            QTest::mouseClick(dialog.BBPlusYear(), Qt::LeftButton);
+            QTest::mouseClick(dialog.PBOk(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window.PBGetDate, Qt::LeftButton);
+        QCOMPARE(window.CurrentDate->Year(), before.Year() + 1);
+        QCOMPARE(window.CurrentDate->Month(), before.Month());
+        QCOMPARE(window.CurrentDate->Day(), before.Day());
+        QCOMPARE(window.CurrentDate->Hour(), before.Hour());
+        QCOMPARE(window.CurrentDate->Second(), before.Second());
+
+        // The next opening starts from the chosen day and time.
+        double shownWith = 0;
+        whenShown(dialog, [&] {
+            shownWith = dialog.TotalSeconds;
+            QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window.PBGetDate, Qt::LeftButton);
+        QCOMPARE(shownWith, window.CurrentDate->TotalSeconds());
+    }
+
+    void returnPressesTheDateButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("shift return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false;
+    }
+    void returnPressesTheDateButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, opens);
+        MW &window = MW::Instance();
+        DlgDate &dialog = DlgDate::Instance();
+        bool shown = false;
+        whenShown(dialog, [&] {
+            shown = true;
+            QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
+        });
+        // The read-only log leaves the key to its window.
+        window.TextArea1->setFocus();
+        QTest::keyClick(window.TextArea1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(shown, opens);
+        if (!opens) {
+            // Let the poll go; nothing is shown.
+            QTest::qWait(20);
+            QVERIFY(!dialog.isVisible());
+        }
+    }
+
+    // ---- Long logs --------------------------------------------------------------------------
+
+    // Declared last: it leaves a log of a hundred thousand lines behind.
+    void logStaysFastWhenLong()
+    {
+        MW &window = MW::Instance();
+        constexpr int kBatch = 2000;
+        const auto timeBatch = [&window](int from) {
+            QElapsedTimer clock;
+            clock.start();
+            for (int i = from; i < from + kBatch; ++i)
+                window.CSliderH2_ValueChanged(i);
+            return clock.elapsed();
+        };
+        const int linesBefore = window.TextArea1->document()->blockCount();
+        const qint64 firstBatch = timeBatch(0);
+        // The bulk of the lines in one entry, then entries one by one at the end of it.
+        QString bulk;
+        for (int i = kBatch; i < 100000 - kBatch; ++i)
+            bulk += QStringLiteral("\nSliderH2 = %1.0").arg(i);
+        window.AppendToLog(bulk);
+        const qint64 lastBatch = timeBatch(100000 - kBatch);
+        QCoreApplication::processEvents();
+
+        QCOMPARE(window.TextArea1->document()->blockCount(), linesBefore + 100000);
+        QVERIFY(logText().endsWith(QStringLiteral("\nSliderH2 = 99998.0\nSliderH2 = 99999.0")));
+        // An entry costs the same at the end of a long log as at its start.
+        QVERIFY2(lastBatch <= 3 * firstBatch + 200,
+                 qPrintable(QStringLiteral("first %1 ms, last %2 ms").arg(firstBatch).arg(lastBatch)));
+        QTextCursor end(window.TextArea1->document());
+        end.movePosition(QTextCursor::End);
+        const QRect line = window.TextArea1->cursorRect(end);
+        QVERIFY(line.top() >= 0 && line.bottom() < window.TextArea1->viewport()->height());
+    }
+};
+
+QTEST_MAIN(TestMW)
+
+#include "tst_mw.moc"
