@@ -434,17 +434,19 @@ QImage transposed(const QImage &image)
 }
 
 // The thumb's point sits on pixel column 8 (horizontal) or row 8 (vertical),
-// the column of the ruler's tick for the thumb's position.
+// the column of the ruler's tick for the thumb's position. The thumb covers
+// only the ruler's third and the bar's third of its picture: the far third
+// stays clear, because the slider writes its value text there.
 QPainterPath thumbPointingUp()
 {
     QPainterPath path;
     path.moveTo(8.5, 1.5);
-    path.lineTo(15.0, 8.5);
-    path.lineTo(15.0, 20.0);
-    path.quadTo(15.0, 22.5, 12.5, 22.5);
-    path.lineTo(4.5, 22.5);
-    path.quadTo(2.0, 22.5, 2.0, 20.0);
-    path.lineTo(2.0, 8.5);
+    path.lineTo(14.5, 7.5);
+    path.lineTo(14.5, 14.0);
+    path.quadTo(14.5, 16.5, 12.0, 16.5);
+    path.lineTo(5.0, 16.5);
+    path.quadTo(2.5, 16.5, 2.5, 14.0);
+    path.lineTo(2.5, 7.5);
     path.closeSubpath();
     return path;
 }
@@ -490,10 +492,7 @@ QImage drawThumb(Direction direction, bool highlighted)
     const QColor mark = highlighted ? QColor(10, 50, 120) : QColor(90, 96, 106);
     p.setPen(QPen(mark, 1.0));
     p.setRenderHint(QPainter::Antialiasing, false);
-    if (vertical)
-        p.drawLine(QPoint(6, 8), QPoint(17, 8));
-    else
-        p.drawLine(QPoint(8, 6), QPoint(8, 17));
+    p.drawLine(place.map(QLineF(8.0, 5.0, 8.0, 14.0)));
     return image;
 }
 
