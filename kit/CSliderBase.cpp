@@ -1,5 +1,6 @@
 #include "kit/CSliderBase.h"
 
+#include "kit/KitCanvas.h"
 #include "kit/KitText.h"
 #include "platform/TextFunctions.h"
 
@@ -17,19 +18,22 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     , m_orientation(orientation)
 {
     setFocusPolicy(Qt::NoFocus);
-    m_cnvs = new QWidget(this);
-    m_cnvs->setObjectName(QStringLiteral("Cnvs"));
+    m_cnvs = new KitCanvas(this);
     // The canvas takes the focus when the mouse comes over it, so that "+"
     // and "-" reach the slider without a click.
     m_cnvs->setFocusPolicy(Qt::StrongFocus);
-    m_cnvs->installEventFilter(this);
+    connect(m_cnvs, &KitCanvas::Paint, this, &CSliderBase::Cnvs_Paint);
+    connect(m_cnvs, &KitCanvas::MouseDown, this, &CSliderBase::Cnvs_MouseDown);
+    connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
+    connect(m_cnvs, &KitCanvas::MouseEnter, this, &CSliderBase::Cnvs_MouseEnter);
+    connect(m_cnvs, &KitCanvas::MouseExit, this, &CSliderBase::Cnvs_MouseExit);
 }
 
 CSliderBase::~CSliderBase()
 {
     // The canvas outlives this part of the object by a little; no event of
     // it may reach the painting hooks of a half-destroyed slider.
-    m_cnvs->removeEventFilter(this);
+    m_cnvs->disconnect(this);
 }
 
 // ---- Configuration ---------------------------------------------------------
@@ -348,49 +352,10 @@ void CSliderBase::paintEvent(QPaintEvent *)
 {
     if (!m_outline || !m_inited)
         return;
-    QPainter g(this);
-    g.setPen(QPen(m_outlineColor, 1));
-    g.setBrush(Qt::NoBrush);
-    const qreal radius = std::max(0, m_margin);
-    g.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), radius, radius);
+    KitOutline::draw(this, m_outlineColor, m_margin);
 }
 
 // ---- Input -----------------------------------------------------------------
-
-bool CSliderBase::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_cnvs)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Paint:
-        Cnvs_Paint();
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        // The second press of a double click is a press like any other.
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        Cnvs_MouseDown(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!(mouse->buttons() & Qt::LeftButton))
-            return false;
-        Cnvs_MouseDrag(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
-        return true;
-    }
-    case QEvent::Enter:
-        Cnvs_MouseEnter();
-        return false;
-    case QEvent::Leave:
-        Cnvs_MouseExit();
-        return false;
-    default:
-        return false;
-    }
-}
 
 void CSliderBase::Cnvs_MouseDown(qint32 x, qint32 y)
 {

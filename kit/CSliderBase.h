@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitCanvas.h"
+
 #include <QColor>
 #include <QFont>
 #include <QLine>
@@ -8,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
 
 #include <functional>
 
@@ -62,7 +65,7 @@ public:
     // control alike.
     void Open();
 
-    QWidget *Cnvs() const { return m_cnvs; }
+    KitCanvas *Cnvs() const { return m_cnvs; }
 
     // Read-only views of the state, for owners that lay out around the
     // slider and for tests.
@@ -119,7 +122,6 @@ protected:
     virtual bool valueTextReady() const { return true; }
     virtual void paintValueText(QPainter &g, const QString &text) = 0;
 
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -165,7 +167,7 @@ private:
     void valueStep();
 
     Qt::Orientation m_orientation;
-    QWidget *m_cnvs = nullptr;
+    KitCanvas *m_cnvs = nullptr;
 
     qint32 m_minValueI = 0;
     qint32 m_maxValueI = 0;

@@ -1,5 +1,6 @@
 #include "kit/RoundButton.h"
 
+#include "kit/KitCanvas.h"
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
 #include "shell/Pictures.h"
@@ -46,11 +47,12 @@ RoundButton::RoundButton(QWidget *parent)
     setFocusPolicy(Qt::ClickFocus);
     resize(84, 102);
 
-    m_cnvs = new QWidget(this);
-    m_cnvs->setObjectName(QStringLiteral("Cnvs"));
+    m_cnvs = new KitCanvas(this);
     m_cnvs->setGeometry(0, 27, 64, 64);
     m_cnvs->setFocusPolicy(Qt::NoFocus);
-    m_cnvs->installEventFilter(this);
+    connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
+    connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
+    connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
 
     m_udRot = new UpDownArrows(this);
     m_udRot->setObjectName(QStringLiteral("UDRot"));
@@ -71,7 +73,9 @@ RoundButton::RoundButton(QWidget *parent)
 
 RoundButton::~RoundButton()
 {
-    m_cnvs->removeEventFilter(this);
+    // The canvas outlives this part of the object by a little; no event of
+    // it may reach the painting hooks of a half-destroyed knob.
+    m_cnvs->disconnect(this);
 }
 
 // ---- Pure computations -----------------------------------------------------
@@ -252,42 +256,10 @@ void RoundButton::paintEvent(QPaintEvent *)
 {
     if (!Outline)
         return;
-    QPainter g(this);
-    g.setPen(QPen(OutlineColor, 1));
-    g.setBrush(Qt::NoBrush);
-    const qreal radius = std::max(0, m_margin);
-    g.drawRoundedRect(QRect(0, 0, width() - 1, height() - 1), radius, radius);
+    KitOutline::draw(this, OutlineColor, m_margin);
 }
 
 // ---- Input -----------------------------------------------------------------
-
-bool RoundButton::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched != m_cnvs)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::Paint:
-        Cnvs_Paint();
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        Cnvs_MouseDown(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
-        return true;
-    }
-    case QEvent::MouseMove: {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!(mouse->buttons() & Qt::LeftButton))
-            return false;
-        Cnvs_MouseDrag(Fw::toInt32(mouse->position().x()), Fw::toInt32(mouse->position().y()));
-        return true;
-    }
-    default:
-        return false;
-    }
-}
 
 void RoundButton::Cnvs_MouseDown(qint32, qint32)
 {

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "kit/KitCanvas.h"
+
 #include <QColor>
 #include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
+
 
 class QLabel;
 class UpDownArrows;
@@ -54,7 +57,7 @@ public:
     // is drawn only after the first Resize.
     void Open();
 
-    QWidget *Cnvs() const { return m_cnvs; }
+    KitCanvas *Cnvs() const { return m_cnvs; }
     UpDownArrows *UDRot() const { return m_udRot; }
     QLabel *STDegre() const { return m_stDegre; }
 
@@ -91,7 +94,6 @@ signals:
     void ValueChanged(double value);
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -105,7 +107,7 @@ private:
     void myOpen();
     void DrawMe(QPainter &g);
 
-    QWidget *m_cnvs = nullptr;
+    KitCanvas *m_cnvs = nullptr;
     UpDownArrows *m_udRot = nullptr;
     QLabel *m_stDegre = nullptr;
 

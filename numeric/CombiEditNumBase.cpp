@@ -1,5 +1,6 @@
 #include "numeric/CombiEditNumBase.h"
 
+#include "kit/KitCanvas.h"
 #include "kit/STText.h"
 #include "kit/TFont.h"
 #include "numeric/CEditNum.h"
@@ -106,12 +107,7 @@ void CombiEditNumBase::paintEvent(QPaintEvent *event)
     Q_UNUSED(event);
     if (!m_outline)
         return;
-    QPainter painter(this);
-    painter.setPen(QPen(m_outlineColor, 1));
-    painter.setBrush(Qt::NoBrush);
-    // The frame's outer pixels are the control's own edge pixels.
-    const double radius = std::max(0, m_margin);
-    painter.drawRoundedRect(QRectF(0, 0, width() - 1, height() - 1), radius, radius);
+    KitOutline::draw(this, m_outlineColor, m_margin);
 }
 
 void CombiEditNumBase::SetValue(qint32 value)
