@@ -6,6 +6,7 @@
 #include "shell/Pictures.h"
 #include "shell/Startup.h"
 #include "showcase/MW.h"
+#include "support/XvfbChild.h"
 
 #include <QAction>
 #include <QFile>
@@ -99,26 +100,6 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
     });
 }
 
-QProcessEnvironment childEnvironment(const QString &configHome, const QString &runtime)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    // The X keyboard library reads its keymap names with strndup over
-    // unterminated buffers, which strict string checks report as an overflow
-    // in that library, not in ours.
-    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!asan.isEmpty()) {
-        QString relaxed = asan;
-        relaxed.replace(QStringLiteral("strict_string_checks=1"), QStringLiteral("strict_string_checks=0"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), relaxed);
-    }
-    return env;
-}
-
 struct Control
 {
     QString name;
@@ -170,10 +151,9 @@ private slots:
         QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString screenshot = dir.path() + QStringLiteral("/screen.png");
         QProcess child;
-        child.setProcessEnvironment(childEnvironment(dir.path() + QStringLiteral("/config"), runtime));
-        child.start(QStringLiteral("xvfb-run"),
-                    {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1440x900x24"),
-                     QCoreApplication::applicationFilePath(), QLatin1String(kChildArgument), screenshot});
+        child.setProcessEnvironment(XvfbChild::environment(dir.path() + QStringLiteral("/config"), runtime, QStringLiteral("C.UTF-8")));
+        child.start(QStringLiteral("xvfb-run"), XvfbChild::xvfbArguments() << QCoreApplication::applicationFilePath()
+                                                   << QLatin1String(kChildArgument) << screenshot);
         QVERIFY(child.waitForStarted(10000));
         QVERIFY2(child.waitForFinished(90000), "the program did not end");
         const QString output = QString::fromUtf8(child.readAllStandardOutput());

@@ -5,6 +5,7 @@
 #include "shell/MainMenuBar.h"
 #include "shell/Startup.h"
 #include "showcase/MW.h"
+#include "support/XvfbChild.h"
 
 #include <QAction>
 #include <QFile>
@@ -43,31 +44,6 @@ int runChild(int argc, char **argv)
     });
 }
 
-QProcessEnvironment childEnvironment(const QString &configHome, const QString &runtime)
-{
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
-    env.insert(QStringLiteral("LANG"), QStringLiteral("fr_FR.UTF-8"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("fr_FR.UTF-8"));
-    // The X keyboard library reads its keymap names with strndup over
-    // unterminated buffers, which strict string checks report as an overflow
-    // in that library, not in ours.
-    const QString asan = env.value(QStringLiteral("ASAN_OPTIONS"));
-    if (!asan.isEmpty()) {
-        QString relaxed = asan;
-        relaxed.replace(QStringLiteral("strict_string_checks=1"), QStringLiteral("strict_string_checks=0"));
-        env.insert(QStringLiteral("ASAN_OPTIONS"), relaxed);
-    }
-    return env;
-}
-
-QStringList xvfbArguments()
-{
-    return {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1440x900x24")};
-}
-
 QStringList readLines(const QString &path)
 {
     QFile file(path);
@@ -100,9 +76,9 @@ private slots:
         QFile::setPermissions(dir.path() + QStringLiteral("/runtime"),
                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         QProcess child;
-        child.setProcessEnvironment(childEnvironment(configHome, dir.path() + QStringLiteral("/runtime")));
+        child.setProcessEnvironment(XvfbChild::environment(configHome, dir.path() + QStringLiteral("/runtime"), QStringLiteral("fr_FR.UTF-8")));
         child.start(QStringLiteral("xvfb-run"),
-                    xvfbArguments() << QCoreApplication::applicationFilePath() << QLatin1String(kChildArgument));
+                    XvfbChild::xvfbArguments() << QCoreApplication::applicationFilePath() << QLatin1String(kChildArgument));
         QVERIFY(child.waitForStarted(10000));
         QVERIFY2(child.waitForFinished(60000), "the program did not end");
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
@@ -145,8 +121,8 @@ private slots:
             "sleep 1; xwininfo -root -tree; "
             "if kill -0 $pid 2>/dev/null; then echo ALIVE; fi; kill $pid; wait $pid 2>/dev/null; exit 0");
         QProcess child;
-        child.setProcessEnvironment(childEnvironment(configHome, dir.path() + QStringLiteral("/runtime")));
-        child.start(QStringLiteral("xvfb-run"), xvfbArguments() << QStringLiteral("sh") << QStringLiteral("-c")
+        child.setProcessEnvironment(XvfbChild::environment(configHome, dir.path() + QStringLiteral("/runtime"), QStringLiteral("fr_FR.UTF-8")));
+        child.start(QStringLiteral("xvfb-run"), XvfbChild::xvfbArguments() << QStringLiteral("sh") << QStringLiteral("-c")
                                                                 << script << QStringLiteral("sh") << binary << title);
         QVERIFY(child.waitForStarted(10000));
         QVERIFY2(child.waitForFinished(60000), "the display session did not end");
