@@ -1,17 +1,39 @@
 #include "dialogs/UpdateDlg.h"
 
+#include "dialogs/HTMLViewer.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/Screen.h"
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
+#include "shell/App.h"
 #include "shell/ZizavBasic.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The design's size bounds. The lower bound of the height is left out: the
+// waiting and up-to-date layouts are 79 pixels high on purpose.
+constexpr int kMinWidth = 570;
+constexpr int kMaxWidth = 580;
+constexpr int kMaxHeight = 32000;
+// The web view's distance from the right edge in the design (570 - 20 - 530).
+constexpr int kViewerRightGap = 20;
+
+QWidget *asWidget(QWidget *widget)
+{
+    return widget;
+}
+
+} // namespace
 
 UpdateDlg &UpdateDlg::Instance()
 {
@@ -24,14 +46,11 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     setObjectName(QStringLiteral("UpdateDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("Checking update"));
-    resize(570, 240);
-    setMinimumSize(570, 240);
-    setMaximumSize(580, 32000);
+    applySize(570, 240);
 
-    HTMLViewer1 = new QTextBrowser(this);
+    HTMLViewer1 = new HTMLViewer(this);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
     HTMLViewer1->setGeometry(20, 14, 530, 139);
-    HTMLViewer1->setOpenLinks(false);
     HTMLViewer1->setVisible(false);
 
     PBNo = new QPushButton(QStringLiteral("No"), this);
@@ -53,6 +72,7 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     STProgramIsUpdate->setObjectName(QStringLiteral("STProgramIsUpdate"));
     STProgramIsUpdate->setGeometry(20, 171, 536, 20);
     STProgramIsUpdate->setAlignment(Qt::AlignCenter);
+    // Page titles and addresses end up here: never markup.
     STProgramIsUpdate->setTextFormat(Qt::PlainText);
 
     ProgBarURL = new QProgressBar(this);
@@ -72,6 +92,9 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     TimerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
     TimerUpdate->setInterval(1000);
 
+    connect(HTMLViewer1, &HTMLViewer::DocumentComplete, this, &UpdateDlg::HTMLViewer1_DocumentComplete);
+    connect(HTMLViewer1, &HTMLViewer::Error, this, &UpdateDlg::HTMLViewer1_Error);
+    connect(HTMLViewer1, &HTMLViewer::TitleChanged, this, &UpdateDlg::HTMLViewer1_TitleChanged);
     connect(PBNo, &QPushButton::clicked, this, &UpdateDlg::PBNo_Action);
     connect(PBYes, &QPushButton::clicked, this, &UpdateDlg::PBYes_Action);
     connect(PBOk, &QPushButton::clicked, this, &UpdateDlg::PBOk_Action);
@@ -81,10 +104,14 @@ UpdateDlg::UpdateDlg(QWidget *parent)
 
 void UpdateDlg::Event_Open()
 {
+    PBAbort->Event_Open();
     PBNo->resize(PBNo->width(), ZizavBasic::PBStandardHeight);
     PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
     PBYes->resize(PBYes->width(), ZizavBasic::PBStandardHeight);
     ProgBarURL->resize(ProgBarURL->width(), ZizavBasic::ProgBarStandardHeight);
+    // Placed on the main screen; each check then sets only the top.
+    const QRect screen = Screen::availableGeometry();
+    move(screen.left() + Fw::toInt32((screen.width() - width()) / 2.0), y());
 }
 
 int UpdateDlg::ShowModal()
@@ -92,20 +119,54 @@ int UpdateDlg::ShowModal()
     return exec();
 }
 
+void UpdateDlg::applySize(int width, int height)
+{
+    // Fixed, so that the window system offers no resizing: only the layouts change the size.
+    setFixedSize(std::clamp(width, kMinWidth, kMaxWidth), std::clamp(height, 0, kMaxHeight));
+}
+
 void UpdateDlg::SetHeight(int height)
 {
-    resize(width(), height);
+    const QSize before = size();
+    applySize(width(), height);
+    if (size() != before)
+        Event_Resized();
+}
+
+void UpdateDlg::SetWidth(int width)
+{
+    const QSize before = size();
+    applySize(width, height());
+    if (size() != before)
+        Event_Resized();
+}
+
+void UpdateDlg::Event_Resized()
+{
+    // The web view follows the left, top and right edges of the window.
+    HTMLViewer1->resize(width() - HTMLViewer1->x() - kViewerRightGap, HTMLViewer1->height());
+    Resize();
 }
 
 void UpdateDlg::setVisible(bool visible)
 {
     if (visible && !isVisible())
         Event_Activate();
+    if (!visible)
+        m_waiting = false;
     QDialog::setVisible(visible);
+}
+
+void UpdateDlg::setLabelTextSize(int pixels)
+{
+    QFont font = STProgramIsUpdate->font();
+    font.setPixelSize(pixels);
+    STProgramIsUpdate->setFont(font);
 }
 
 void UpdateDlg::Event_Activate()
 {
+    m_waiting = true;
     ProgBarURL->setGeometry(20, 14, width() - 40, ProgBarURL->height());
     ProgBarURL->setValue(0);
     PBAbort->move(Fw::toInt32((width() - PBAbort->width()) / 2.0), ProgBarURL->y() + ProgBarURL->height() + 5);
@@ -114,6 +175,7 @@ void UpdateDlg::Event_Activate()
     STProgramIsUpdate->setText(UpdateModule::StrWebPatient);
     NumberOfTry = 0;
     TimerUpdate->start();
+    HTMLViewer1->LoadURL(WebAdress);
 }
 
 void UpdateDlg::TimerUpdate_Action()
@@ -128,6 +190,11 @@ void UpdateDlg::TimerUpdate_Action()
     const int answer = UiService::MsgBox(UpdateModule::StrTheSearch + eol + WebAdress + eol
                                              + UpdateModule::StrNotASuccess,
                                          52, ZizavBasic::Warning + QStringLiteral(" !"));
+    // While the question was up the page may have given its version, or the
+    // dialog may have ended: then the question no longer applies, and going
+    // on would run the wait on an offer, or on a hidden dialog for ever.
+    if (!m_waiting)
+        return;
     if (answer == ZizavBasic::YesPressed) {
         NumberOfTry = 0;
         TimerUpdate->start();
@@ -136,13 +203,174 @@ void UpdateDlg::TimerUpdate_Action()
     }
 }
 
+void UpdateDlg::HTMLViewer1_TitleChanged(const QString &title)
+{
+    LastVersion = VersionFromTitle(title);
+    VersionFound = IsVersion(LastVersion);
+}
+
+void UpdateDlg::HTMLViewer1_Error(int code, const QString &message)
+{
+    Q_UNUSED(code);
+    // A load that fails after the user has left the dialog tells nothing: no
+    // box pops up out of a check that has already ended.
+    if (isVisible())
+        UiService::MsgBox(message);
+    NoError = false;
+}
+
+void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
+{
+    if (address.compare(WebAdress, Qt::CaseInsensitive) != 0 || !NoError)
+        return;
+
+    if (!VersionFound) {
+        showAddress();
+        return;
+    }
+
+    for (QWidget *control : {asWidget(HTMLViewer1), asWidget(PBOk), asWidget(PBYes), asWidget(PBNo),
+                             asWidget(PBAbort), asWidget(ProgBarURL)})
+        control->setVisible(false);
+
+    PBOk->move(Fw::toInt32((width() - PBOk->width()) / 2.0), PBOk->y());
+    PBNo->move(PBOk->x() - PBNo->width() - 5, PBNo->y());
+    PBYes->move(PBOk->x() + PBOk->width() - 5, PBYes->y());
+
+    STProgramIsUpdate->setText(QString());
+    STProgramIsUpdate->setVisible(true);
+    TimerUpdate->stop();
+    m_waiting = false;
+    PBAbort->setVisible(false);
+
+    ActualVersion = App::ShortVersion();
+    bool valid = false;
+    const bool newer = IsVersionLessThan(ActualVersion, LastVersion, valid);
+
+    if (newer) {
+        showOffer();
+    } else if (UpdateModule::AfficheSiUpToDate && valid) {
+        showUpToDate();
+    } else {
+        IsOk = false;
+        hide();
+    }
+}
+
+void UpdateDlg::showOffer()
+{
+    HTMLViewer1->setGeometry(HTMLViewer1->x(), 14, HTMLViewer1->width(), 200);
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + 5);
+    PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + 5);
+    PBNo->move(PBNo->x(), PBYes->y());
+    SetHeight(PBYes->y() + PBYes->height() + 20);
+    HTMLViewer1->setVisible(true);
+    PBYes->setVisible(true);
+    PBNo->setVisible(true);
+    PBOk->setVisible(false);
+    STProgramIsUpdate->setText(UpdateModule::StrNewerVersion + LastVersion + QStringLiteral("). ")
+                               + UpdateModule::StrwWishUpdate);
+    setLabelTextSize(12);
+    SetWidth(width() + 5);
+    update();
+}
+
+void UpdateDlg::showUpToDate()
+{
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), 14);
+    PBOk->move(PBOk->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + 5);
+    SetHeight(PBOk->y() + PBOk->height() + 20);
+    HTMLViewer1->setVisible(false);
+    PBOk->setVisible(true);
+    PBYes->setVisible(false);
+    PBNo->setVisible(false);
+    STProgramIsUpdate->setText(UpdateModule::StrYourApp + QStringLiteral("Quorvane") + UpdateModule::StrUptoDate);
+    setLabelTextSize(12);
+    update();
+}
+
+void UpdateDlg::showAddress()
+{
+    // The wait goes on: the address blinks in place of the waiting text and
+    // the time-out question still comes.
+    HTMLViewer1->setGeometry(HTMLViewer1->x(), 14, HTMLViewer1->width(), 200);
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + 5);
+    PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + 5);
+    PBNo->move(PBNo->x(), PBYes->y());
+    SetHeight(PBYes->y() + PBYes->height() + 20);
+    HTMLViewer1->setVisible(true);
+    PBOk->setVisible(false);
+    PBYes->setVisible(false);
+    PBNo->setVisible(false);
+    PBAbort->setVisible(true);
+    STProgramIsUpdate->setText(WebAdress);
+    setLabelTextSize(10);
+    SetWidth(width() + 5);
+    update();
+}
+
 void UpdateDlg::Resize()
 {
-    for (QWidget *button : {static_cast<QWidget *>(PBAbort), static_cast<QWidget *>(PBNo),
-                            static_cast<QWidget *>(PBOk), static_cast<QWidget *>(PBYes)})
+    for (QWidget *button : {asWidget(PBAbort), asWidget(PBNo), asWidget(PBOk), asWidget(PBYes)})
         button->move(button->x(), height() - 20 - button->height());
     STProgramIsUpdate->move(STProgramIsUpdate->x(), PBAbort->y() - 10 - STProgramIsUpdate->height());
+    // In the small layouts the hidden web view would get a negative height.
     HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, STProgramIsUpdate->y() - 10 - HTMLViewer1->y()));
+}
+
+UpdateDlg::VersionComparison UpdateDlg::CompareVersions(const QString &current, const QString &newest)
+{
+    const QString dot = QStringLiteral(".");
+    const qint32 fields = Fw::toInt32(std::min(double(Fw::CountFields(current, dot)),
+                                               double(Fw::CountFields(newest, dot))));
+    if (fields != 3)
+        return {};
+
+    const QString c2 = Fw::NthField(current, dot, 2);
+    const QString n2 = Fw::NthField(newest, dot, 2);
+    const double k = Fw::toInt32(std::max(double(c2.size()), double(n2.size())) + 1.0);
+    const double scale = std::pow(10.0, k);
+    const auto value = [&](const QString &text) {
+        const double first = Fw::Val(Fw::NthField(text, dot, 1));
+        // A zero first field contributes nothing, even where the scale has
+        // overflowed (0 x infinity would make the whole value NaN).
+        const double major = first == 0.0 ? 0.0 : first * scale;
+        return major + Fw::Val(Fw::NthField(text, dot, 2)) + Fw::CDbl(QStringLiteral("0.") + Fw::NthField(text, dot, 3));
+    };
+    return {true, value(current) < value(newest)};
+}
+
+QString UpdateDlg::BadVersionsMessage(const QString &current, const QString &newest)
+{
+    return UpdateModule::StrVersionNumbers + QStringLiteral(" ") + current + UpdateModule::StrOr + QChar(34) + newest
+           + QChar(34) + UpdateModule::StrBadFormat;
+}
+
+bool UpdateDlg::IsVersionLessThan(const QString &Current, const QString &Newest, bool &Valid)
+{
+    const VersionComparison comparison = CompareVersions(Current, Newest);
+    Valid = comparison.Valid;
+    if (!comparison.Valid) {
+        UiService::MsgBox(BadVersionsMessage(Current, Newest));
+        return false;
+    }
+    Resize();
+    return comparison.Newer;
+}
+
+QString UpdateDlg::VersionFromTitle(const QString &title)
+{
+    const QString slash = QStringLiteral("/");
+    if (Fw::CountFields(title, slash) == 3)
+        return Fw::NthField(title, QStringLiteral(":"), 2);
+    if (Fw::Val(title) != 0.0)
+        return title;
+    return {};
+}
+
+bool UpdateDlg::IsVersion(const QString &lastVersion)
+{
+    return !lastVersion.isEmpty() && !lastVersion.contains(QStringLiteral("Not Found"), Qt::CaseInsensitive);
 }
 
 void UpdateDlg::DoAbort()
@@ -175,7 +403,7 @@ void UpdateDlg::PBAbort_Action()
 {
     IsOk = false;
     TimerUpdate->stop();
-    HTMLViewer1->clear();
+    HTMLViewer1->Close();
     hide();
 }
 

@@ -3,18 +3,20 @@
 #include <QDialog>
 #include <QString>
 
+class HTMLViewer;
 class QLabel;
 class QProgressBar;
 class QPushButton;
-class QTextBrowser;
 class QTimer;
 class TPB;
 
 // The update dialog: waits for the description page of the newest version
-// with a blinking text, a one-second timer and a time-out question, then
-// offers the newer version, reports that the application is up to date, or
-// shows the page. One instance, created hidden at first use and only hidden
-// afterwards, so its state survives between checks.
+// with a blinking text, a one-second timer and a time-out question, reads the
+// newest version from the page title and compares it with the application's
+// own, then offers the newer version, reports that the application is up to
+// date, closes without a word, or shows the page with its address. One
+// instance, created hidden at first use and only hidden afterwards, so its
+// state survives between checks.
 class UpdateDlg : public QDialog
 {
     Q_OBJECT
@@ -22,21 +24,43 @@ class UpdateDlg : public QDialog
 public:
     static constexpr const char *Version = "2.0.5";
 
+    // The outcome of comparing two version texts, without any message.
+    struct VersionComparison {
+        bool Valid = false;
+        bool Newer = false;
+    };
+
     static UpdateDlg &Instance();
 
     explicit UpdateDlg(QWidget *parent = nullptr);
 
     // Shows the dialog modally; returns when it has hidden itself.
     int ShowModal();
-    // Sets the window's height, its width staying.
+    // Window sizes set in code; a change re-lays the dialog out (Event_Resized).
     void SetHeight(int height);
+    void SetWidth(int width);
 
     void Event_Open();
     // Runs once per showing, before the dialog is shown: starts the wait afresh.
     void Event_Activate();
+    void Event_Resized();
     // Places the buttons, the label and the web view against the bottom edge.
     void Resize();
     void DoAbort();
+
+    // Whether Current is older than Newest. A pair of the wrong form is told
+    // in a message box and makes Valid false; a valid pair re-lays out the dialog.
+    bool IsVersionLessThan(const QString &Current, const QString &Newest, bool &Valid);
+
+    // The comparison itself: fields f1.f2.f3 count as f1 x 10^k + f2 + 0.f3,
+    // with k one more than the longer second field.
+    static VersionComparison CompareVersions(const QString &current, const QString &newest);
+    // The message for a pair of the wrong form, in the current language.
+    static QString BadVersionsMessage(const QString &current, const QString &newest);
+    // The version a page title names, empty when it names none.
+    static QString VersionFromTitle(const QString &title);
+    // Whether a text taken from a title counts as a version.
+    static bool IsVersion(const QString &lastVersion);
 
     QString WebAdress;
     bool NoError = false;
@@ -46,7 +70,7 @@ public:
     bool IsOk = false;
     qint32 NumberOfTry = 0;
 
-    QTextBrowser *HTMLViewer1 = nullptr;
+    HTMLViewer *HTMLViewer1 = nullptr;
     QPushButton *PBNo = nullptr;
     QPushButton *PBYes = nullptr;
     QPushButton *PBOk = nullptr;
@@ -56,6 +80,9 @@ public:
     QTimer *TimerUpdate = nullptr;
 
 public slots:
+    void HTMLViewer1_DocumentComplete(const QString &address);
+    void HTMLViewer1_Error(int code, const QString &message);
+    void HTMLViewer1_TitleChanged(const QString &title);
     void PBNo_Action();
     void PBYes_Action();
     void PBOk_Action();
@@ -65,4 +92,15 @@ public slots:
 public:
     void setVisible(bool visible) override;
     void reject() override;
+
+private:
+    void applySize(int width, int height);
+    void setLabelTextSize(int pixels);
+    void showOffer();
+    void showUpToDate();
+    void showAddress();
+
+    // True from the activation until the page has given a version or the
+    // dialog has hidden: the time-out question only means something then.
+    bool m_waiting = false;
 };

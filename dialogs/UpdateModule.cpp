@@ -1,5 +1,6 @@
 #include "dialogs/UpdateModule.h"
 
+#include "dialogs/HTMLViewer.h"
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
 #include "kit/TPB.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTextBrowser>
 
 namespace UpdateModule {
 

@@ -1,0 +1,413 @@
+#include "dialogs/PageLoader.h"
+
+#include "platform/TextFunctions.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+
+namespace {
+
+// The page-level texts of a failed load, shown in the update dialog's box.
+constexpr const char *kSchemeRefused = "Only web pages (http or https) are loaded, not %1";
+constexpr const char *kRedirectRefused = "The site sent the page on to %1, which is not loaded.";
+constexpr const char *kTooManyRedirects = "The site sends the page %1 round in circles.";
+constexpr const char *kPageTooLarge = "The page %1 is larger than %2 KB.";
+constexpr const char *kDeadlinePassed = "The page %1 did not arrive within %2 seconds.";
+constexpr const char *kNetworkFailure = "The page %1 could not be loaded: %2";
+
+// Enough raw text for any title that survives the cut, entities included.
+constexpr qsizetype kMaxRawTitle = 16 * PageLoader::MaxTitleLength;
+// A numeric reference longer than this names no character anyway.
+constexpr int kMaxReferenceDigits = 8;
+
+struct NamedEntity {
+    const char16_t *name;
+    char16_t character;
+};
+
+constexpr NamedEntity kNamedEntities[] = {
+    {u"amp", u'&'},     {u"lt", u'<'},      {u"gt", u'>'},      {u"quot", u'"'},    {u"apos", u'\''},
+    {u"nbsp", u'\u00A0'}, {u"copy", u'\u00A9'}, {u"reg", u'\u00AE'}, {u"trade", u'\u2122'},
+    {u"hellip", u'\u2026'}, {u"ndash", u'\u2013'}, {u"mdash", u'\u2014'},
+};
+
+bool startsWithTag(QStringView html, qsizetype at, QStringView tag)
+{
+    // "<title" must be followed by the end of the name, so that "<titles>" is no title.
+    if (!html.mid(at).startsWith(tag, Qt::CaseInsensitive))
+        return false;
+    const qsizetype next = at + tag.size();
+    if (next >= html.size())
+        return true;
+    const QChar c = html.at(next);
+    return c == u'>' || c == u'/' || c.isSpace();
+}
+
+// Where the raw text of a script or style element ends, so that a "<title>"
+// written inside a script is not taken for the page's title.
+qsizetype skipRawText(QStringView html, qsizetype at, QStringView closing)
+{
+    const qsizetype end = html.indexOf(closing, at, Qt::CaseInsensitive);
+    return end < 0 ? html.size() : end;
+}
+
+void appendCodePoint(QString &out, char32_t value)
+{
+    const bool valid = value != 0 && value <= 0x10FFFF && !(value >= 0xD800 && value <= 0xDFFF);
+    if (!valid) {
+        out += QChar(QChar::ReplacementCharacter);
+        return;
+    }
+    const char32_t one[1] = {value};
+    out += QString::fromUcs4(one, 1);
+}
+
+// Reads "&#65;", "&#x41;" at `at` (which points at '&'); returns the length read, 0 when it is none.
+qsizetype readNumericReference(QStringView text, qsizetype at, QString &out)
+{
+    qsizetype i = at + 2;
+    int base = 10;
+    if (i < text.size() && (text.at(i) == u'x' || text.at(i) == u'X')) {
+        base = 16;
+        ++i;
+    }
+    char32_t value = 0;
+    int digits = 0;
+    bool tooLong = false;
+    while (i < text.size()) {
+        const char16_t c = text.at(i).unicode();
+        int d = -1;
+        if (c >= u'0' && c <= u'9')
+            d = c - u'0';
+        else if (base == 16 && c >= u'a' && c <= u'f')
+            d = c - u'a' + 10;
+        else if (base == 16 && c >= u'A' && c <= u'F')
+            d = c - u'A' + 10;
+        if (d < 0)
+            break;
+        if (++digits > kMaxReferenceDigits)
+            tooLong = true;
+        else
+            value = value * char32_t(base) + char32_t(d);
+        ++i;
+    }
+    if (digits == 0)
+        return 0;
+    if (i < text.size() && text.at(i) == u';')
+        ++i;
+    appendCodePoint(out, tooLong ? 0 : value);
+    return i - at;
+}
+
+qsizetype readNamedReference(QStringView text, qsizetype at, QString &out)
+{
+    for (const NamedEntity &entity : kNamedEntities) {
+        const QStringView name(entity.name);
+        const qsizetype end = at + 1 + name.size();
+        if (end < text.size() && text.mid(at + 1, name.size()) == name && text.at(end) == u';') {
+            out += QChar(entity.character);
+            return name.size() + 2;
+        }
+    }
+    return 0;
+}
+
+// Runs of white space and control characters become one blank; invisible
+// formatting characters (direction overrides and the like) are dropped, since
+// the title ends up in a one-line label.
+QString tidyTitle(const QString &text)
+{
+    QString out;
+    out.reserve(qMin(text.size(), qsizetype(PageLoader::MaxTitleLength) + 1));
+    bool pendingBlank = false;
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category == QChar::Other_Format)
+            continue;
+        if (c.isSpace() || category == QChar::Other_Control) {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank) {
+            out += u' ';
+            pendingBlank = false;
+        }
+        out += c;
+        if (out.size() >= PageLoader::MaxTitleLength)
+            break;
+    }
+    if (out.size() > PageLoader::MaxTitleLength)
+        out.truncate(PageLoader::MaxTitleLength);
+    if (!out.isEmpty() && out.back().isHighSurrogate())
+        out.chop(1);
+    return out;
+}
+
+QByteArray charsetOf(const QByteArray &contentType)
+{
+    const QList<QByteArray> parts = contentType.split(';');
+    for (const QByteArray &part : parts) {
+        const QByteArray item = part.trimmed();
+        if (item.size() > 8 && item.left(8).toLower() == "charset=") {
+            QByteArray name = item.mid(8).trimmed();
+            if (name.size() >= 2 && (name.startsWith('"') || name.startsWith('\'')))
+                name = name.mid(1, name.size() - 2);
+            return name;
+        }
+    }
+    return {};
+}
+
+QString seconds(int milliseconds)
+{
+    return Fw::Str(milliseconds / 1000.0);
+}
+
+} // namespace
+
+PageLoader::PageLoader(QObject *parent)
+    : QObject(parent)
+    , m_manager(new QNetworkAccessManager(this))
+    , m_deadline(new QTimer(this))
+{
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, [this] {
+        fail(DeadlinePassed, QString::fromLatin1(kDeadlinePassed).arg(m_address, seconds(m_deadlineMs)));
+    });
+}
+
+PageLoader::~PageLoader()
+{
+    release();
+}
+
+bool PageLoader::IsWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
+           && !url.host().isEmpty();
+}
+
+void PageLoader::Load(const QString &address)
+{
+    Stop();
+    m_address = address;
+    const QUrl url(address.trimmed(), QUrl::StrictMode);
+    if (!IsWebAddress(url)) {
+        failLater(SchemeRefused, QString::fromLatin1(kSchemeRefused).arg(address));
+        return;
+    }
+    m_current = url;
+    m_redirects = 0;
+
+    QNetworkRequest request(url);
+    // Each redirection is looked at before it is followed (onRedirected).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // Our own count (onRedirected) stops a chain long before Qt would.
+    request.setMaximumRedirectsAllowed(4 * MaxRedirects);
+    // The newest version is what the site says now, not what a cache kept.
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    request.setRawHeader("Accept", "text/html, */*;q=0.1");
+
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &PageLoader::onMetaData);
+    connect(m_reply, &QIODevice::readyRead, this, &PageLoader::onReadyRead);
+    connect(m_reply, &QNetworkReply::redirected, this, &PageLoader::onRedirected);
+    connect(m_reply, &QNetworkReply::finished, this, &PageLoader::onFinished);
+    m_deadline->start(m_deadlineMs);
+}
+
+void PageLoader::Stop()
+{
+    ++m_generation;
+    release();
+}
+
+bool PageLoader::IsLoading() const
+{
+    return !m_reply.isNull();
+}
+
+void PageLoader::release()
+{
+    m_deadline->stop();
+    m_data.clear();
+    if (QNetworkReply *reply = m_reply.data()) {
+        m_reply = nullptr;
+        // Aborting raises finished() at once: nothing of this load may reach us any more.
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+}
+
+void PageLoader::fail(int code, const QString &message)
+{
+    ++m_generation;
+    release();
+    emit Error(code, message);
+}
+
+void PageLoader::failLater(int code, const QString &message)
+{
+    // A refusal is told from the event loop like any other outcome, so the
+    // caller's Load() returns before anything reacts to it.
+    const quint64 generation = ++m_generation;
+    QTimer::singleShot(0, this, [this, generation, code, message] {
+        if (generation == m_generation)
+            emit Error(code, message);
+    });
+}
+
+void PageLoader::onMetaData()
+{
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (length.isValid() && length.toLongLong() > m_maxBytes)
+        fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+}
+
+void PageLoader::onReadyRead()
+{
+    m_data += m_reply->readAll();
+    if (m_data.size() > m_maxBytes)
+        fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+}
+
+void PageLoader::onRedirected(const QUrl &target)
+{
+    const bool downgrade = m_current.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
+                           && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
+    if (!IsWebAddress(target) || downgrade) {
+        fail(RedirectRefused, QString::fromLatin1(kRedirectRefused).arg(target.toString()));
+        return;
+    }
+    // Counted here as well as by Qt, which has been seen to end an endless
+    // chain of redirections as an empty answer (status 100) instead of an error.
+    if (++m_redirects > MaxRedirects) {
+        fail(QNetworkReply::TooManyRedirectsError, QString::fromLatin1(kTooManyRedirects).arg(m_address));
+        return;
+    }
+    m_current = target;
+    m_data.clear();
+    emit m_reply->redirectAllowed();
+}
+
+void PageLoader::onFinished()
+{
+    QNetworkReply *reply = m_reply.data();
+    m_data += reply->readAll();
+    if (m_data.size() > m_maxBytes) {
+        fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+        return;
+    }
+    // A server's answer with an error status is a page all the same (its
+    // title tells "Not Found"); only a load that brought no answer is an error.
+    const QNetworkReply::NetworkError error = reply->error();
+    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const int status = statusAttribute.toInt();
+    if (!statusAttribute.isValid() || status < 200 || status > 599) {
+        fail(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error,
+             QString::fromLatin1(kNetworkFailure).arg(m_address, reply->errorString()));
+        return;
+    }
+    // A redirection that ends here was refused, by Qt (another scheme) or by us.
+    if (status >= 300 && status < 400 && reply->hasRawHeader("Location")) {
+        fail(RedirectRefused,
+             QString::fromLatin1(kRedirectRefused).arg(QString::fromLatin1(reply->rawHeader("Location"))));
+        return;
+    }
+    const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
+                             || error == QNetworkReply::ProtocolInvalidOperationError
+                             || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
+    if (error != QNetworkReply::NoError && !statusError) {
+        fail(error, QString::fromLatin1(kNetworkFailure).arg(m_address, reply->errorString()));
+        return;
+    }
+
+    const QString html = DecodePage(m_data, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    // The requested text itself when the page stayed where it was asked for,
+    // so the caller can compare it with what it asked.
+    const QString address = reply->url() == QUrl(m_address.trimmed(), QUrl::StrictMode) ? m_address
+                                                                                          : reply->url().toString();
+    ++m_generation;
+    release();
+    if (const std::optional<QString> title = TitleOf(html))
+        emit TitleChanged(*title);
+    emit DocumentComplete(address, html);
+}
+
+std::optional<QString> PageLoader::TitleOf(QStringView html)
+{
+    qsizetype i = html.indexOf(u'<');
+    while (i >= 0 && i < html.size()) {
+        if (html.mid(i).startsWith(u"<!--")) {
+            const qsizetype end = html.indexOf(u"-->", i + 4);
+            if (end < 0)
+                return std::nullopt;
+            i = html.indexOf(u'<', end + 3);
+            continue;
+        }
+        if (startsWithTag(html, i, u"<script")) {
+            i = html.indexOf(u'<', skipRawText(html, i + 7, u"</script") + 1);
+            continue;
+        }
+        if (startsWithTag(html, i, u"<style")) {
+            i = html.indexOf(u'<', skipRawText(html, i + 6, u"</style") + 1);
+            continue;
+        }
+        if (startsWithTag(html, i, u"<title")) {
+            const qsizetype open = html.indexOf(u'>', i + 6);
+            if (open < 0)
+                return std::nullopt;
+            qsizetype end = html.indexOf(u"</title", open + 1, Qt::CaseInsensitive);
+            if (end < 0)
+                end = html.size();
+            const QStringView raw = html.mid(open + 1, qMin(end - open - 1, kMaxRawTitle));
+            return tidyTitle(DecodeEntities(raw));
+        }
+        i = html.indexOf(u'<', i + 1);
+    }
+    return std::nullopt;
+}
+
+QString PageLoader::DecodeEntities(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar c = text.at(i);
+        if (c == u'&' && i + 1 < text.size()) {
+            qsizetype used = 0;
+            if (text.at(i + 1) == u'#')
+                used = readNumericReference(text, i, out);
+            else
+                used = readNamedReference(text, i, out);
+            if (used > 0) {
+                i += used;
+                continue;
+            }
+        }
+        out += c;
+        ++i;
+    }
+    return out;
+}
+
+QString PageLoader::DecodePage(const QByteArray &data, const QByteArray &contentType)
+{
+    const QByteArray charset = charsetOf(contentType);
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid())
+            return decoder.decode(data);
+    }
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringConverter::Utf8);
+    return decoder.decode(data);
+}
