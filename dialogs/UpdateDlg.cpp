@@ -104,7 +104,7 @@ UpdateDlg::UpdateDlg(QWidget *parent)
 
 void UpdateDlg::Event_Open()
 {
-    PBAbort->Event_Open();
+    PBAbort->Open();
     PBNo->resize(PBNo->width(), ZizavBasic::PBStandardHeight);
     PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
     PBYes->resize(PBYes->width(), ZizavBasic::PBStandardHeight);

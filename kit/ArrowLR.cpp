@@ -26,7 +26,7 @@ QWidget *ArrowLR::RightArrow() const
     return m_RightArrow;
 }
 
-void ArrowLR::Event_Open()
+void ArrowLR::Open()
 {
     m_LeftArrow->Open();
     m_RightArrow->Open();

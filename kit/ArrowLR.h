@@ -12,7 +12,7 @@ class QPixmap;
 // holding the button raises nothing more: the owner does any stepping.
 // A missing picture draws nothing.
 //
-// Life cycle: the owner creates and places the pair, then calls Event_Open()
+// Life cycle: the owner creates and places the pair, then calls Open()
 // once (its opening step), which shows the resting pictures. The pair keeps
 // whatever size its owner gives it.
 class ArrowLR : public QWidget
@@ -27,7 +27,7 @@ public:
     QWidget *LeftArrow() const;
     QWidget *RightArrow() const;
 
-    void Event_Open();
+    void Open();
 
     // The picture the given arrow of this pair shows now; nullptr for none.
     const QPixmap *Backdrop(const QWidget *arrow) const;

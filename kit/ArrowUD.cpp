@@ -26,7 +26,7 @@ QWidget *ArrowUD::DownArrow() const
     return m_DownArrow;
 }
 
-void ArrowUD::Event_Open()
+void ArrowUD::Open()
 {
     m_UpArrow->Open();
     m_DownArrow->Open();

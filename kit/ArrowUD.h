@@ -12,7 +12,7 @@ class QPixmap;
 // raises nothing more: the owner does any stepping. A missing picture draws
 // nothing.
 //
-// Life cycle: the owner creates and places the pair, then calls Event_Open()
+// Life cycle: the owner creates and places the pair, then calls Open()
 // once (its opening step), which shows the resting pictures and gives the
 // pair its size of 12 x 31 whatever size it had.
 class ArrowUD : public QWidget
@@ -27,7 +27,7 @@ public:
     QWidget *UpArrow() const;
     QWidget *DownArrow() const;
 
-    void Event_Open();
+    void Open();
 
     // The picture the given arrow of this pair shows now; nullptr for none.
     const QPixmap *Backdrop(const QWidget *arrow) const;

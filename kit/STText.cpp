@@ -27,7 +27,7 @@ void STText::ST_Open()
     m_Margin = 0;
 }
 
-void STText::Event_Open()
+void STText::Open()
 {
     ST_Open();
     SetTextMargin(0);

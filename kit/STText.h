@@ -12,7 +12,7 @@ class TFont;
 // on every side, so owners can place controls against the text's real extent.
 //
 // Life cycle: the owner creates the control, places it, then calls
-// Event_Open() once (its opening step). Before opening Margin is 1; opening
+// Open() once (its opening step). Before opening Margin is 1; opening
 // sets it to 0 and gives the label its standard look (black "System" text,
 // 12 pixels, plain, left aligned) without resizing anything. Only the two
 // SetText forms resize; the other setters take effect at the next SetText.
@@ -29,10 +29,10 @@ public:
     QLabel *ST() const { return m_ST; }
     qint32 Margin() const { return m_Margin; }
 
-    // The label's own opening (sets Margin to 0); Event_Open runs it first.
+    // The label's own opening (sets Margin to 0); Open runs it first.
     virtual void ST_Open();
     // The control's opening step.
-    virtual void Event_Open();
+    virtual void Open();
 
     virtual void SetText(const QString &text);
     virtual void SetTextFont(const QString &name);

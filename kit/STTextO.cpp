@@ -20,7 +20,7 @@ STTextO::STTextO(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void STTextO::Event_Open()
+void STTextO::Open()
 {
 }
 

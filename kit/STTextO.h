@@ -17,7 +17,7 @@ class TFont;
 // along it. Each SetText rebuilds the text and resizes the control, keeping
 // its Left and Top. Nothing is drawn before the first SetText.
 //
-// Event_Open() is the control's opening step; it does nothing, and exists so
+// Open() is the control's opening step; it does nothing, and exists so
 // owners open every control alike.
 class STTextO : public QWidget
 {
@@ -28,7 +28,7 @@ public:
 
     explicit STTextO(QWidget *parent = nullptr);
 
-    virtual void Event_Open();
+    virtual void Open();
     virtual void SetText(const QString &text, qint32 angle, const TFont &font);
     // As above in the default font, plain and black.
     virtual void SetText(const QString &text, qint32 angle);

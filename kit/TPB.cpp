@@ -23,7 +23,7 @@ TPB::TPB(const QString &caption, QWidget *parent)
 {
 }
 
-void TPB::Event_Open()
+void TPB::Open()
 {
     Resize();
 }

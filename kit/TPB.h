@@ -12,7 +12,7 @@ class TFont;
 // width (the maximum wins). Left and Top never change.
 //
 // Life cycle: the owner creates and places the button, then calls
-// Event_Open() once (its opening step), which sizes it to its caption.
+// Open() once (its opening step), which sizes it to its caption.
 // Clicks are QPushButton's own clicked() signal.
 class TPB : public QPushButton
 {
@@ -24,7 +24,7 @@ public:
     explicit TPB(QWidget *parent = nullptr);
     explicit TPB(const QString &caption, QWidget *parent = nullptr);
 
-    virtual void Event_Open();
+    virtual void Open();
     virtual void SetText(const QString &caption);
     virtual void Resize();
     // Name, size and styles; the colour is not used and nothing is resized.

@@ -19,7 +19,7 @@ TPUMenu::TPUMenu(QWidget *parent)
 {
 }
 
-void TPUMenu::Event_Open()
+void TPUMenu::Open()
 {
     QStringList rows;
     rows.reserve(count());

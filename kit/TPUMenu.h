@@ -15,7 +15,7 @@
 // combo box's activated() signal, which only the user raises.
 //
 // Life cycle: the owner creates and places the control, may add rows, then
-// calls Event_Open() once (its opening step), which rebuilds the control from
+// calls Open() once (its opening step), which rebuilds the control from
 // its rows and selects the first.
 class TPUMenu : public QComboBox
 {
@@ -26,7 +26,7 @@ public:
 
     explicit TPUMenu(QWidget *parent = nullptr);
 
-    virtual void Event_Open();
+    virtual void Open();
     // Replaces the rows by the fields of items and selects row index (from 0).
     virtual void SetPopup(const QString &items, qint32 index);
 

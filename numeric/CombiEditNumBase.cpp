@@ -32,7 +32,7 @@ void CombiEditNumBase::setArrowPart(QWidget *arrows)
 void CombiEditNumBase::Open()
 {
     m_EditNumC->Open();
-    m_STTextC->Event_Open();
+    m_STTextC->Open();
     openArrows();
     Event_Open();
 }

@@ -34,7 +34,7 @@ void CombiEditNumLR::ArrowLRC_LeftPressed(qint32 X, qint32 Y)
 
 void CombiEditNumLR::openArrows()
 {
-    m_ArrowLRC->Event_Open();
+    m_ArrowLRC->Open();
 }
 
 QSize CombiEditNumLR::openedArrowSize() const

@@ -36,7 +36,7 @@ void CombiEditNumUD::ArrowUDC_Down(qint32 X, qint32 Y)
 
 void CombiEditNumUD::openArrows()
 {
-    m_ArrowUDC->Event_Open();
+    m_ArrowUDC->Open();
 }
 
 QSize CombiEditNumUD::openedArrowSize() const

@@ -240,25 +240,25 @@ void MW::CreateControls0()
 // The controls' own opening steps, in creation order, before the window's own.
 void MW::OpenControls()
 {
-    PBCheckUpdate->Event_Open();
+    PBCheckUpdate->Open();
     CEditNum1->Open();
     CombiEditNumStd1->Open();
     CombiEditNumUD1->Open();
     CombiEditNumLR1->Open();
-    TPB1->Event_Open();
-    TPUMenu1->Event_Open();
-    STTextO1->Event_Open();
-    STTextO2->Event_Open();
-    STTextO3->Event_Open();
-    STTextO4->Event_Open();
+    TPB1->Open();
+    TPUMenu1->Open();
+    STTextO1->Open();
+    STTextO2->Open();
+    STTextO3->Open();
+    STTextO4->Open();
     RoundButton2->Open();
-    STText1->Event_Open();
+    STText1->Open();
     CSliderH1->Open();
     CSliderH2->Open();
     CSliderV1->Open();
     CSliderV2->Open();
     RoundButton1->Open();
-    STEditTitle->Event_Open();
+    STEditTitle->Open();
 }
 
 // The numeric fields take the language of the moment whenever the window

@@ -54,8 +54,8 @@ public:
         lr->move(10, 10);
         ud = new ArrowUD(&window);
         ud->move(70, 10);
-        lr->Event_Open();
-        ud->Event_Open();
+        lr->Open();
+        ud->Open();
         window.show();
     }
 
@@ -185,13 +185,13 @@ private slots:
         QWidget window;
         ArrowUD ud(&window);
         ud.setGeometry(5, 6, 11, 30);
-        ud.Event_Open();
+        ud.Open();
         QCOMPARE(ud.geometry(), QRect(5, 6, 12, 31));
 
         // The left-right pair keeps what its owner gave it.
         ArrowLR lr(&window);
         lr.setGeometry(5, 40, 40, 20);
-        lr.Event_Open();
+        lr.Open();
         QCOMPARE(lr.geometry(), QRect(5, 40, 40, 20));
     }
 

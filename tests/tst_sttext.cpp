@@ -66,7 +66,7 @@ private slots:
 
         // Opening sets the standard look but keeps the size the window gave.
         label.setGeometry(10, 20, 80, 30);
-        label.Event_Open();
+        label.Open();
         QCOMPARE(label.Margin(), 0);
         QCOMPARE(label.geometry(), QRect(10, 20, 80, 30));
         QCOMPARE(label.ST()->geometry(), QRect(0, 0, 135, 20));
@@ -107,7 +107,7 @@ private slots:
         STText label(&window);
         label.move(7, 9);
         if (open)
-            label.Event_Open();
+            label.Open();
         prepare(label);
         label.SetText(text);
 
@@ -123,7 +123,7 @@ private slots:
     {
         QWidget window;
         STText label(&window);
-        label.Event_Open();
+        label.Open();
         const QString text = QStringLiteral("Measured text");
 
         label.SetText(text);
@@ -166,7 +166,7 @@ private slots:
         QWidget window;
         STText label(&window);
         if (open)
-            label.Event_Open();
+            label.Open();
         label.SetText(QString());
         // The label keeps its height: only its width goes to 0.
         QCOMPARE(label.ST()->size(), QSize(0, 20));
@@ -205,7 +205,7 @@ private slots:
         QFETCH(Setter, setter);
         QWidget window;
         STText label(&window);
-        label.Event_Open();
+        label.Open();
         label.SetText(QStringLiteral("Short"));
         const QRect outer = label.geometry();
         const QRect inner = label.ST()->geometry();
@@ -218,7 +218,7 @@ private slots:
     {
         QWidget window;
         STText label(&window);
-        label.Event_Open();
+        label.Open();
         TFont f;
         f.Init();
         f.Size = 30;
@@ -249,7 +249,7 @@ private slots:
         QWidget window;
         window.resize(200, 60);
         STText label(&window);
-        label.Event_Open();
+        label.Open();
         label.SetTextColor(QColor(255, 0, 0));
         label.SetText(QStringLiteral("MMMM"));
         const QImage image = label.grab().toImage();

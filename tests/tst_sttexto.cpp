@@ -100,7 +100,7 @@ private slots:
         STTextO label(&window);
         QCOMPARE(label.geometry(), QRect(32, 32, 25, 250));
         QCOMPARE(label.Rot(), 0);
-        label.Event_Open();
+        label.Open();
         QCOMPARE(label.geometry(), QRect(32, 32, 25, 250));
         // Nothing to draw before the first text.
         QVERIFY(inkBounds(label).isNull());

@@ -106,7 +106,7 @@ private slots:
         QWidget window;
         TPB button(QStringLiteral("Sample button"), &window);
         button.setGeometry(5, 6, 300, 70);
-        button.Event_Open();
+        button.Open();
         QCOMPARE(button.geometry(), QRect(QPoint(5, 6), oneLineSize(button, QStringLiteral("Sample button"))));
     }
 

@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(menu.size(), QSize(0, 0));
         QCOMPARE(menu.currentIndex(), -1);
         // A control without rows rebuilds itself from nothing.
-        menu.Event_Open();
+        menu.Open();
         QCOMPARE(menu.count(), 0);
     }
 
@@ -180,7 +180,7 @@ private slots:
         menu.setCurrentIndex(1);
         ChoiceSpies spies(menu);
 
-        menu.Event_Open();
+        menu.Open();
         QCOMPARE(rowTexts(menu), rows);
         QCOMPARE(menu.currentIndex(), 0);
         QCOMPARE(menu.geometry(), QRect(QPoint(10, 10), oneLineSize(menu, rows)));
