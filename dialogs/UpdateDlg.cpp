@@ -257,7 +257,8 @@ void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
     }
 }
 
-void UpdateDlg::showOffer()
+// The web view on top, the message below it and the answer buttons' row below that.
+void UpdateDlg::layOutBelowWebView()
 {
     HTMLViewer1->setGeometry(HTMLViewer1->x(), 14, HTMLViewer1->width(), 200);
     STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + 5);
@@ -265,6 +266,11 @@ void UpdateDlg::showOffer()
     PBNo->move(PBNo->x(), PBYes->y());
     SetHeight(PBYes->y() + PBYes->height() + 20);
     HTMLViewer1->setVisible(true);
+}
+
+void UpdateDlg::showOffer()
+{
+    layOutBelowWebView();
     PBYes->setVisible(true);
     PBNo->setVisible(true);
     PBOk->setVisible(false);
@@ -293,12 +299,7 @@ void UpdateDlg::showAddress()
 {
     // The wait goes on: the address blinks in place of the waiting text and
     // the time-out question still comes.
-    HTMLViewer1->setGeometry(HTMLViewer1->x(), 14, HTMLViewer1->width(), 200);
-    STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + 5);
-    PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + 5);
-    PBNo->move(PBNo->x(), PBYes->y());
-    SetHeight(PBYes->y() + PBYes->height() + 20);
-    HTMLViewer1->setVisible(true);
+    layOutBelowWebView();
     PBOk->setVisible(false);
     PBYes->setVisible(false);
     PBNo->setVisible(false);

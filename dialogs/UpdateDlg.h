@@ -96,6 +96,7 @@ public:
 private:
     void applySize(int width, int height);
     void setLabelTextSize(int pixels);
+    void layOutBelowWebView();
     void showOffer();
     void showUpToDate();
     void showAddress();
