@@ -16,17 +16,6 @@ namespace {
 
 const QString kDegree = QString(QChar(0x00B0));
 
-bool uniform(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-        }
-    }
-    return true;
-}
-
 bool near(QRgb a, QRgb b, int tolerance)
 {
     return std::abs(qRed(a) - qRed(b)) <= tolerance && std::abs(qGreen(a) - qGreen(b)) <= tolerance
@@ -106,7 +95,7 @@ private slots:
         // Built from its first settings: size 96, margin 5, a square picture.
         QCOMPARE(b.size(), QSize(127, 135));
         QCOMPARE(b.Cnvs()->geometry(), QRect(5, 32, 98, 98));
-        QVERIFY(uniform(b.Cnvs()->grab().toImage()));
+        QVERIFY(ImageChecks::uniform(b.Cnvs()->grab().toImage()));
         const QImage image = b.grab().toImage();
         QCOMPARE(b.STDegre()->text(), QStringLiteral("0") + kDegree);
         QCOMPARE(spy.count(), 0);
@@ -452,3 +441,4 @@ private slots:
 
 QTEST_MAIN(TestRoundButton)
 #include "tst_roundbutton.moc"
+#include "support/ImageChecks.h"

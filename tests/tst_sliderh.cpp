@@ -97,17 +97,6 @@ QPoint differingPixel(const QPixmap &a, const QPixmap &b, int minY)
     return QPoint(-1, -1);
 }
 
-bool uniform(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 class TestSliderH : public QObject
@@ -432,7 +421,7 @@ private slots:
         QTest::keyClick(m_slider->Cnvs(), '+');
         QTest::keyClick(m_slider->Cnvs(), '-');
         QCOMPARE(m_slider->Pos(), 0);
-        QVERIFY(uniform(m_slider->grab().toImage()));
+        QVERIFY(ImageChecks::uniform(m_slider->grab().toImage()));
         QCOMPARE(spy.count(), 0);
         QCOMPARE(m_slider->GetValue(), 0.0);
     }
@@ -673,3 +662,4 @@ private slots:
 
 QTEST_MAIN(TestSliderH)
 #include "tst_sliderh.moc"
+#include "support/ImageChecks.h"

@@ -44,17 +44,6 @@ QList<int> tickRows(const QImage &ruler, int x)
     return rows;
 }
 
-bool uniform(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 class TestSliderV : public QObject
@@ -268,7 +257,7 @@ private slots:
         press(*m_slider, 100);
         hover(*m_slider);
         QTest::keyClick(m_slider->Cnvs(), '-');
-        QVERIFY(uniform(m_slider->grab().toImage()));
+        QVERIFY(ImageChecks::uniform(m_slider->grab().toImage()));
         QCOMPARE(spy.count(), 0);
     }
 
@@ -287,3 +276,4 @@ private slots:
 
 QTEST_MAIN(TestSliderV)
 #include "tst_sliderv.moc"
+#include "support/ImageChecks.h"
