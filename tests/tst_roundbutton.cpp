@@ -1,6 +1,7 @@
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "shell/Pictures.h"
+#include "support/ImageChecks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -441,4 +442,3 @@ private slots:
 
 QTEST_MAIN(TestRoundButton)
 #include "tst_roundbutton.moc"
-#include "support/ImageChecks.h"

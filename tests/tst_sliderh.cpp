@@ -1,6 +1,7 @@
 #include "kit/CSliderH.h"
 #include "platform/TextFunctions.h"
 #include "shell/Pictures.h"
+#include "support/ImageChecks.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -662,4 +663,3 @@ private slots:
 
 QTEST_MAIN(TestSliderH)
 #include "tst_sliderh.moc"
-#include "support/ImageChecks.h"

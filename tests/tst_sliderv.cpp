@@ -1,6 +1,7 @@
 #include "kit/CSliderV.h"
 #include "platform/TextFunctions.h"
 #include "shell/Pictures.h"
+#include "support/ImageChecks.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -276,4 +277,3 @@ private slots:
 
 QTEST_MAIN(TestSliderV)
 #include "tst_sliderv.moc"
-#include "support/ImageChecks.h"
