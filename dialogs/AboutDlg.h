@@ -14,8 +14,6 @@ class AboutDlg : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char *Version = "2.0.5";
-
     static AboutDlg &Instance();
 
     explicit AboutDlg(QWidget *parent = nullptr);

@@ -21,8 +21,6 @@ class PrefsDlg : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char *Version = "2.0.5";
-
     static PrefsDlg &Instance();
 
     explicit PrefsDlg(QWidget *parent = nullptr);

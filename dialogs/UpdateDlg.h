@@ -22,8 +22,6 @@ class UpdateDlg : public QDialog
     Q_OBJECT
 
 public:
-    static constexpr const char *Version = "2.0.5";
-
     // The outcome of comparing two version texts, without any message.
     struct VersionComparison {
         bool Valid = false;

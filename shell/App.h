@@ -22,7 +22,6 @@ class App : public QObject
     Q_OBJECT
 
 public:
-    static constexpr const char *Version = "2.0.5";
     static constexpr const char *ProductName = "Quorvane";
 
     // The single instance; created (without opening it) at the first call.

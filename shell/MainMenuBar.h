@@ -17,8 +17,6 @@ class MainMenuBar : public QMenuBar
     Q_OBJECT
 
 public:
-    static constexpr const char *Version = "2.0.5";
-
     // The single instance, built at the first call.
     static MainMenuBar &Instance();
 

@@ -39,8 +39,6 @@ class MW : public QMainWindow
     Q_OBJECT
 
 public:
-    static constexpr const char *Version = "2.0.5";
-
     static MW &Instance();
 
     explicit MW(QWidget *parent = nullptr);
