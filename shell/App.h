@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/FileRef.h"
+#include "shell/MainMenuBar.h"
 
 #include <QObject>
 #include <QPoint>
@@ -10,7 +11,6 @@
 
 #include <memory>
 
-#include "shell/MainMenuBar.h"
 class PrinterSetup;
 
 // The application object: the settings (calibration length and scale, unit,
