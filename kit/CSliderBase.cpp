@@ -66,15 +66,7 @@ void CSliderBase::Resize(qint32 length, double min, double max, const QString &u
 
 void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos)
 {
-    const QString format = QStringLiteral("-#####.0###");
-    m_xFormat = format;
-    m_outline = false;
-    m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
-    configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
-    m_type = 1;
-    m_maxValueR = max;
-    m_minValueR = min;
-    finishConfiguration(unit);
+    Resize(length, min, max, unit, ticks, legPos, QStringLiteral("-#####.0###"));
 }
 
 void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos)

@@ -1,4 +1,5 @@
 #include "support/ShellFakePrinterSetup.h"
+#include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/PrefsDlg.h"
@@ -30,23 +31,6 @@
 #include <functional>
 
 namespace {
-
-// Runs `action` once the modal dialog is up; a dialog left open is hidden
-// after a few seconds so that a failing test cannot hang.
-void whenShown(QDialog &dialog, std::function<void()> action)
-{
-    auto *poll = new QTimer(&dialog);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, &dialog, action] {
-        if (!dialog.isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start();
-    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.hide(); });
-}
 
 // Runs the event loop until the application quits; gives up after a few seconds.
 int runLoopUntilQuit(const std::function<void()> &quitWay)
@@ -286,7 +270,7 @@ private slots:
         ShellFixture fixture;
         ShellFixture::openApplication();
         PrefsDlg &prefs = PrefsDlg::Instance();
-        whenShown(prefs, [&prefs] {
+        ModalDialogs::whenShown(prefs, [&prefs] {
             prefs.Orientation = 2;
             prefs.CBUpdAtStart->setChecked(true);
             QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
@@ -326,7 +310,7 @@ private slots:
         ShellFixture::openApplication();
         QVERIFY(app().PrinterExist);
         PrefsDlg &prefs = PrefsDlg::Instance();
-        whenShown(prefs, [&prefs, orientation] {
+        ModalDialogs::whenShown(prefs, [&prefs, orientation] {
             prefs.Orientation = orientation;
             QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
         });
@@ -350,7 +334,7 @@ private slots:
 
         PrefsDlg &prefs = PrefsDlg::Instance();
         QString fileMenuWhileFrench;
-        whenShown(prefs, [&] {
+        ModalDialogs::whenShown(prefs, [&] {
             // The user picks French in the list.
             prefs.PPLangage->setCurrentIndex(2);
             emit prefs.PPLangage->activated(2);
@@ -385,7 +369,7 @@ private slots:
         ShellFixture fixture;
         ShellFixture::openApplication();
         PrefsDlg &prefs = PrefsDlg::Instance();
-        whenShown(prefs, [&prefs, key] { QTest::keyClick(&prefs, Qt::Key(key)); });
+        ModalDialogs::whenShown(prefs, [&prefs, key] { QTest::keyClick(&prefs, Qt::Key(key)); });
         app().DoPrefs();
         QCOMPARE(prefs.Ok, ok);
         QVERIFY(prefs.isHidden());
@@ -451,7 +435,7 @@ private slots:
         ShellFixture::openApplication();
         AboutDlg &about = AboutDlg::Instance();
         QString address;
-        whenShown(about, [&] {
+        ModalDialogs::whenShown(about, [&] {
             address = about.STLocalIP->text();
             QTest::mouseClick(about.PBOk, Qt::LeftButton);
         });
@@ -490,7 +474,7 @@ private slots:
         ShellFixture fixture;
         ShellFixture::openApplication();
         PrefsDlg &prefs = PrefsDlg::Instance();
-        whenShown(prefs, [&prefs, inches, typed] {
+        ModalDialogs::whenShown(prefs, [&prefs, inches, typed] {
             if (inches) {
                 prefs.RBInch->setChecked(true);
                 prefs.RBInch_Action();

@@ -1,5 +1,6 @@
 // The main window as the program opens it on a screen 1280 pixels wide: its
 // controls before and after it is shown, its value log and its handlers.
+#include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
 #include "dates/DlgDate.h"
 #include "dialogs/UpdateModule.h"
@@ -63,23 +64,6 @@ const QString kVersionBlock = QStringLiteral("\n"
 
 // 4 July 2013, 10:30:15, the clock of this test program.
 const double kNow = Date::secondsOf(QDate(2013, 7, 4), 10, 30, 15);
-
-// Runs `action` once the modal dialog is up; a dialog left open is hidden
-// after a few seconds so that a failing test cannot hang.
-void whenShown(QDialog &dialog, std::function<void()> action)
-{
-    auto *poll = new QTimer(&dialog);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, &dialog, [poll, &dialog, action] {
-        if (!dialog.isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action();
-    });
-    poll->start();
-    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.hide(); });
-}
 
 QString logText()
 {
@@ -618,7 +602,7 @@ private slots:
         const double before = window.CurrentDate->TotalSeconds();
         DlgDate &dialog = DlgDate::Instance();
         double shownWith = 0;
-        whenShown(dialog, [&] {
+        ModalDialogs::whenShown(dialog, [&] {
             shownWith = dialog.TotalSeconds;
             QTest::mouseClick(dialog.BBPlusYear(), Qt::LeftButton);
             QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
@@ -633,7 +617,7 @@ private slots:
         MW &window = MW::Instance();
         const Date before = *window.CurrentDate;
         DlgDate &dialog = DlgDate::Instance();
-        whenShown(dialog, [&] {
+        ModalDialogs::whenShown(dialog, [&] {
             QTest::mouseClick(dialog.BBPlusYear(), Qt::LeftButton);
             QTest::mouseClick(dialog.PBOk(), Qt::LeftButton);
         });
@@ -646,7 +630,7 @@ private slots:
 
         // The next opening starts from the chosen day and time.
         double shownWith = 0;
-        whenShown(dialog, [&] {
+        ModalDialogs::whenShown(dialog, [&] {
             shownWith = dialog.TotalSeconds;
             QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
         });
@@ -671,7 +655,7 @@ private slots:
         MW &window = MW::Instance();
         DlgDate &dialog = DlgDate::Instance();
         bool shown = false;
-        whenShown(dialog, [&] {
+        ModalDialogs::whenShown(dialog, [&] {
             shown = true;
             QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
         });
