@@ -45,7 +45,7 @@ double systemNow()
 } // namespace
 
 Date::Date()
-    : m_totalSeconds(clockOverride() ? clockOverride()() : systemNow())
+    : m_totalSeconds(clampedTotal(clockOverride() ? clockOverride()() : systemNow()))
 {
 }
 

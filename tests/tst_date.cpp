@@ -234,6 +234,11 @@ private slots:
         Date::setClock({});
         const Date now;
         QCOMPARE(now.calendarDate(), QDate::currentDate());
+        // A clock that says nothing sensible still gives a date in range.
+        Date::setClock([] { return std::numeric_limits<double>::quiet_NaN(); });
+        QCOMPARE(Date().TotalSeconds(), 0.0);
+        Date::setClock([] { return 1e300; });
+        QCOMPARE(Date().calendarDate(), QDate(9999, 12, 31));
     }
 };
 
