@@ -401,7 +401,8 @@ private slots:
     }
 
     // Over a tall log the height of each laid-out line, not the font's
-    // slightly smaller line spacing, decides what fits.
+    // slightly smaller line spacing, decides what fits. Every height is
+    // tried: a log falls short by a pixel or two only at a few of them.
     void newestLineIsWholeAtEveryHeight()
     {
         MW &window = MW::Instance();
@@ -411,7 +412,7 @@ private slots:
         for (int i = 0; i < 1000; ++i)
             lines += QStringLiteral("\nline %1").arg(i);
         window.AppendToLog(lines);
-        for (int height = 100; height <= 2000; height += 7) {
+        for (int height = 100; height <= 2000; ++height) {
             log->resize(design.width(), height);
             window.AppendToLog(QStringLiteral("\nat %1").arg(height));
             QTextCursor end(log->document());
