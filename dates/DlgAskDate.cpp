@@ -2,15 +2,19 @@
 
 #include "dates/DateDialogLogic.h"
 #include "dates/ZizavDate.h"
+#include "kit/STText.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QtMath>
 
 namespace {
 
@@ -23,6 +27,17 @@ constexpr qint32 kFirstYear = 1904;
 constexpr qint32 kLastYear = 5000;
 constexpr qint32 kFirstMonth = 1;
 constexpr qint32 kLastMonth = 12;
+
+// The label starts its text at its left edge, and a first letter whose ink
+// reaches left of its pen position (the bold "J" of the German "Jahr") would
+// lose those columns there: the text starts that much further in. The label's
+// width, which leaves bold text room to spare on the right, stays.
+void keepFirstLetterWhole(QLabel *caption)
+{
+    const QString text = caption->text();
+    const qreal bearing = text.isEmpty() ? 0 : QFontMetricsF(caption->font()).leftBearing(text.at(0));
+    caption->setContentsMargins(bearing < 0 ? qCeil(-bearing) : 0, 0, 0, 0);
+}
 
 } // namespace
 
@@ -105,6 +120,7 @@ void DlgAskDate::Event_Activate()
         field->DispoLeg = 0;
         field->DispoArrow = 0;
         field->SetText(year ? ZizavDate::StrYear : ZizavDate::StrMonth);
+        keepFirstLetterWhole(field->STTextC()->ST());
         field->Resize(3, 50, kOutlineGrey);
         field->SetValue(year ? Year : Month);
         field->SetMinValue(year ? kFirstYear : kFirstMonth);

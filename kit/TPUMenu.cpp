@@ -4,6 +4,8 @@
 #include "platform/TextFunctions.h"
 
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -45,6 +47,16 @@ QSize TPUMenu::sizeFor(const QList<RowMeasure> &rows)
     return {Fw::toInt32(w), Fw::toInt32(h)};
 }
 
+QSize TPUMenu::sizeAround(const QSize &room) const
+{
+    // Without rows there is no text to give room to, and the control takes no room at all.
+    if (room.isEmpty())
+        return room;
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, room, this);
+}
+
 void TPUMenu::SetPopup(const QString &items, qint32 index)
 {
     // The fields of the text in order, blanks kept; an empty text has none.
@@ -55,7 +67,7 @@ void TPUMenu::SetPopup(const QString &items, qint32 index)
     for (const QString &t : fields)
         measures.append({KitText::StringWidth(f, t), KitText::StringHeight(f, t, kWrapWidth)});
 
-    const QSize newSize = sizeFor(measures);
+    const QSize newSize = sizeAround(sizeFor(measures));
     const int oldWidth = width();
     resize(newSize);
     if (m_LockRight)

@@ -7,8 +7,9 @@
 
 // A popup menu filled from one comma-separated text (no blanks trimmed, so
 // "a,,b" gives an empty middle row) and sized to its rows in its own font:
-// as high as the tallest row plus 4, as wide as the widest row plus twice that
-// height. Anchored right (LockRight) it keeps its right edge when it resizes;
+// its text gets the room of the tallest row plus 4 in height and of the widest
+// row plus twice that height in width, and the control is that room plus what
+// the style draws around it (frame, padding, drop-down arrow). Anchored right (LockRight) it keeps its right edge when it resizes;
 // otherwise it keeps its Left. Top never changes.
 //
 // Filling and selecting from code is no user choice: owners react to the
@@ -39,9 +40,12 @@ public:
         double Width = 0;
         double Height = 0;
     };
-    // The control's size for rows measured in order. Each row's room is taken
+    // The room the text of rows measured in order needs. Each row's room is taken
     // with the tallest height found so far, so a tall row widens the rows after it.
     static QSize sizeFor(const QList<RowMeasure> &rows);
+    // The control's size that leaves its text the given room inside the style's
+    // frame, padding and arrow; no room gives no size.
+    QSize sizeAround(const QSize &room) const;
 
 private:
     bool m_LockRight = false;

@@ -74,7 +74,9 @@ void UpdateMenu()
                 QAction *item = SubMenuAt(k);
                 if (!item || i >= FileSurName.size())
                     continue;
-                item->setText(FileSurName.at(i));
+                // A name is shown as written: "&" marks no shortcut here.
+                QString text = FileSurName.at(i);
+                item->setText(text.replace(QLatin1Char('&'), QLatin1String("&&")));
                 item->setVisible(true);
                 item->setData(i);
             }
@@ -104,8 +106,12 @@ void DoMenuRecents(qint32 index)
         return;
 
     if (std::optional<FileRef> file = resolve(FilePathName.at(i))) {
+        const QStringList before = FilePathName;
         app().ReadThisFile(*file);
-        // The entry may have been dropped meanwhile; the item is then hidden or shows the next one.
+        // A file found missing is dropped on the way and the items move up:
+        // the item at that place then shows an entry the user never chose.
+        if (FilePathName != before)
+            return;
         if (QAction *chosen = SubMenuAt(index))
             chosen->setChecked(true);
         return;

@@ -29,6 +29,7 @@
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -685,8 +686,12 @@ void MW::TextArea1_TextChange()
     // An empty or one-character log has no last-but-one character.
     const int position = std::max(0, length - 2);
     // Lines never wrap in the log, so a paragraph is a line.
-    const qint32 lastLine = document->findBlock(position).blockNumber();
-    const double lineSpacing = QFontMetricsF(TextArea1->font()).lineSpacing();
+    const QTextBlock last = document->findBlock(position);
+    const qint32 lastLine = last.blockNumber();
+    // Counted with the height the document gives a line, which is whole
+    // pixels: the font's own line spacing is a fraction less, and over a tall
+    // log the difference would push the newest line out of view.
+    const double lineSpacing = document->documentLayout()->blockBoundingRect(last).height();
     if (const std::optional<qint32> first = FirstShownLine(TextArea1->viewport()->height(), lineSpacing, lastLine))
         TextArea1->verticalScrollBar()->setValue(*first);
 }

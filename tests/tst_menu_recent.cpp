@@ -134,8 +134,43 @@ private slots:
         QCOMPARE(OpenRecentModule_200::FileSurName, (QStringList{"N0", "N1"}));
         QCOMPARE(m_fixture->ui.boxes.size(), 1);
         QCOMPARE(m_fixture->ui.boxes.at(0).text, QStringLiteral("File not found (P2)."));
-        // The item at that place now shows the next older entry and carries the mark.
-        QCOMPARE(shownEntries(), (QStringList{"N1/1*", "N0/0"}));
+        // The item at that place now shows the next older entry, which the user never chose.
+        QCOMPARE(shownEntries(), (QStringList{"N1/1", "N0/0"}));
+    }
+
+    // Three entries, the middle one missing in an existing folder: no entry is
+    // checked after it is dropped, and an existing entry chosen next is checked alone.
+    void droppedEntryLeavesNoMark()
+    {
+        fill(3, m_fixture->prefsFolder());
+        for (const QString &name : {QStringLiteral("P0"), QStringLiteral("P2")}) {
+            QFile file(m_fixture->prefsFolder() + u'/' + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        OpenRecentModule_200::DoMenuRecents(1);
+        QCOMPARE(OpenRecentModule_200::FileSurName, (QStringList{"N0", "N2"}));
+        QCOMPARE(shownEntries(), (QStringList{"N2/1", "N0/0"}));
+
+        OpenRecentModule_200::DoMenuRecents(1);
+        QCOMPARE(shownEntries(), (QStringList{"N2/1", "N0/0*"}));
+        OpenRecentModule_200::DoMenuRecents(0);
+        QCOMPARE(shownEntries(), (QStringList{"N2/1*", "N0/0"}));
+        QCOMPARE(m_fixture->ui.boxes.size(), 1);
+    }
+
+    // Names are shown as written: an ampersand marks no shortcut, and the
+    // message for a vanished file names it as written too.
+    void ampersandInANameIsShownAsWritten()
+    {
+        fill(2);
+        OpenRecentModule_200::FileSurName[1] = QStringLiteral("R&D");
+        OpenRecentModule_200::UpdateMenu();
+        // What the menu shows of the item: its text with shortcut marks taken out.
+        QCOMPARE(SubMenu0()->iconText(), QStringLiteral("R&D"));
+
+        OpenRecentModule_200::DoMenuRecents(0);
+        QCOMPARE(m_fixture->ui.boxes.size(), 1);
+        QCOMPARE(m_fixture->ui.boxes.at(0).text, QStringLiteral("Le fichier R&D n'existe plus à l'adresse indiquée"));
     }
 
     void deleteRecentRemovesTheFirstMatchOnly()

@@ -400,6 +400,34 @@ private slots:
         QVERIFY(logText().endsWith(QStringLiteral("\nline 59")));
     }
 
+    // Over a tall log the height of each laid-out line, not the font's
+    // slightly smaller line spacing, decides what fits. Every height is
+    // tried: a log falls short by a pixel or two only at a few of them.
+    void newestLineIsWholeAtEveryHeight()
+    {
+        MW &window = MW::Instance();
+        QPlainTextEdit *log = window.TextArea1;
+        const QSize design = log->size();
+        QString lines;
+        for (int i = 0; i < 1000; ++i)
+            lines += QStringLiteral("\nline %1").arg(i);
+        window.AppendToLog(lines);
+        for (int height = 100; height <= 2000; ++height) {
+            log->resize(design.width(), height);
+            window.AppendToLog(QStringLiteral("\nat %1").arg(height));
+            QTextCursor end(log->document());
+            end.movePosition(QTextCursor::End);
+            const QRect line = log->cursorRect(end);
+            QVERIFY2(line.top() >= 0 && line.bottom() < log->viewport()->height(),
+                     qPrintable(QStringLiteral("log %1 high: newest line at %2..%3 of %4")
+                                    .arg(height)
+                                    .arg(line.top())
+                                    .arg(line.bottom())
+                                    .arg(log->viewport()->height())));
+        }
+        log->resize(design);
+    }
+
     // ---- Canvas and vertical slider ---------------------------------------------------------
 
     void canvasPictureFollowsTheSlider()

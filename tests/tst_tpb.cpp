@@ -1,3 +1,4 @@
+#include "support/ImageChecks.h"
 #include "kit/TPB.h"
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
@@ -23,6 +24,18 @@ QString captionWiderThan(const QFont &font, double pixels)
     while (QFontMetricsF(font).horizontalAdvance(caption) <= pixels)
         caption += QStringLiteral(" word");
     return caption;
+}
+
+// The pixels of the caption as the button shows it: where its picture
+// differs from the same button without a caption.
+QImage captionInk(TPB &button)
+{
+    const QImage shown = button.grab().toImage();
+    const QString caption = button.text();
+    button.ResetText(QString());
+    const QImage blank = button.grab().toImage();
+    button.ResetText(caption);
+    return ImageChecks::differences(shown, blank);
 }
 
 } // namespace
@@ -179,6 +192,36 @@ private slots:
         // The next sizing call takes both the new font and the new caption.
         button.Resize();
         QCOMPARE(button.size(), oneLineSize(button, button.text()));
+    }
+
+    // The caption is whole: the button shows the same ink as one 24 pixels
+    // taller, and it keeps the size of its formula, which leaves just room enough.
+    void captionIsWhole_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<QString>("caption");
+        for (int size : {10, 12, 16, 20}) {
+            for (const char *caption : {"Aggregate jumpy query", "Français", "gjpqy", "Ég"})
+                QTest::addRow("%d px, %s", size, caption) << size << QString::fromUtf8(caption);
+        }
+    }
+    void captionIsWhole()
+    {
+        QFETCH(int, pixelSize);
+        QFETCH(QString, caption);
+        QWidget window;
+        TFont font;
+        font.Init();
+        font.Size = pixelSize;
+        TPB button(&window);
+        button.SetText(caption, font);
+        QCOMPARE(button.size(), oneLineSize(button, caption));
+        TPB taller(&window);
+        taller.SetText(caption, font);
+        taller.resize(button.width(), button.height() + 24);
+        const QImage ink = captionInk(button);
+        QVERIFY(!ink.isNull());
+        QCOMPARE(ink, captionInk(taller));
     }
 
     void stillAPushButton()

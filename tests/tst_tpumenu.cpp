@@ -1,8 +1,11 @@
+#include "support/ImageChecks.h"
 #include "kit/TPUMenu.h"
 #include "platform/TextFunctions.h"
 
 #include <QFontMetricsF>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QtTest>
 
 #include <algorithm>
@@ -25,6 +28,31 @@ QSize oneLineSize(const TPUMenu &menu, const QStringList &rows)
     for (qsizetype i = 1; i < rows.size(); ++i)
         width = std::max(width, Fw::toInt32(metrics.horizontalAdvance(rows[i]) + 2 * Fw::toInt32(h)));
     return {width, Fw::toInt32(h)};
+}
+
+// The control's size around a room for its text: what the style adds for
+// its frame, padding and arrow.
+QSize aroundRoom(const TPUMenu &menu, const QSize &room)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&menu);
+    option.frame = menu.hasFrame();
+    option.editable = false;
+    option.subControls = QStyle::SC_All;
+    return menu.style()->sizeFromContents(QStyle::CT_ComboBox, &option, room, &menu);
+}
+
+// The pixels of a row's text as the control shows it: where its picture
+// differs from the same control with that row left blank.
+QImage rowInk(TPUMenu &menu, int row)
+{
+    menu.setCurrentIndex(row);
+    const QImage shown = menu.grab().toImage();
+    const QString text = menu.itemText(row);
+    menu.setItemText(row, QString());
+    const QImage blank = menu.grab().toImage();
+    menu.setItemText(row, text);
+    return ImageChecks::differences(shown, blank);
 }
 
 QStringList rowTexts(const TPUMenu &menu)
@@ -107,7 +135,7 @@ private slots:
         menu.SetPopup(items, index);
         QCOMPARE(rowTexts(menu), rows);
         QCOMPARE(menu.currentIndex(), current);
-        QCOMPARE(menu.size(), oneLineSize(menu, rows));
+        QCOMPARE(menu.size(), aroundRoom(menu, oneLineSize(menu, rows)));
         QCOMPARE(menu.pos(), QPoint(30, 40));
         // Filling from code is no choice of the user's.
         QCOMPARE(spies.count(), 0);
@@ -183,7 +211,7 @@ private slots:
         menu.Open();
         QCOMPARE(rowTexts(menu), rows);
         QCOMPARE(menu.currentIndex(), 0);
-        QCOMPARE(menu.geometry(), QRect(QPoint(10, 10), oneLineSize(menu, rows)));
+        QCOMPARE(menu.geometry(), QRect(QPoint(10, 10), aroundRoom(menu, oneLineSize(menu, rows))));
         QCOMPARE(spies.count(), 0);
     }
 
@@ -195,8 +223,46 @@ private slots:
         const QSize oneLine = menu.size();
         menu.SetPopup(QStringLiteral("one line,two\nlines"), 0);
         const double lineHeight = QFontMetricsF(menu.font()).height();
-        QCOMPARE(menu.height(), Fw::toInt32(2 * lineHeight + 4));
+        const int room = Fw::toInt32(2 * lineHeight + 4);
+        QCOMPARE(menu.height(), aroundRoom(menu, QSize(menu.width(), room)).height());
         QVERIFY(menu.height() > oneLine.height());
+    }
+
+    // Every row's text is whole: the control shows the same ink as a control
+    // 24 pixels taller, which has room to spare, and it is sized as the rows
+    // need plus what the style draws around them.
+    void rowsAreWhole_data()
+    {
+        QTest::addColumn<int>("pixelSize");
+        for (int size : {10, 12, 16, 20})
+            QTest::addRow("%d px", size) << size;
+    }
+    void rowsAreWhole()
+    {
+        QFETCH(int, pixelSize);
+        const QStringList rows{"Aggregate jumpy query", "Français", "gjpqy", "Ég"};
+        QWidget window;
+        QFont font = window.font();
+        font.setPixelSize(pixelSize);
+        TPUMenu menu(&window);
+        menu.setFont(font);
+        menu.SetPopup(rows.join(u','), 0);
+        QCOMPARE(menu.size(), aroundRoom(menu, oneLineSize(menu, rows)));
+        QVERIFY(menu.height() > oneLineSize(menu, rows).height());
+
+        TPUMenu taller(&window);
+        taller.setFont(font);
+        taller.SetPopup(rows.join(u','), 0);
+        taller.resize(menu.width(), menu.height() + 24);
+        for (int row = 0; row < rows.size(); ++row) {
+            const QImage ink = rowInk(menu, row);
+            QVERIFY(!ink.isNull());
+            QVERIFY2(ink == rowInk(taller, row),
+                     qPrintable(QStringLiteral("row \"%1\": %2 rows of ink, %3 in the taller control")
+                                    .arg(rows[row])
+                                    .arg(ink.height())
+                                    .arg(rowInk(taller, row).height())));
+        }
     }
 
     void userChoiceIsReported()

@@ -1,5 +1,7 @@
 #include "ImageChecks.h"
 
+#include <QRect>
+
 namespace ImageChecks {
 
 bool uniform(const QImage &image)
@@ -11,6 +13,32 @@ bool uniform(const QImage &image)
         }
     }
     return true;
+}
+
+QImage differences(const QImage &a, const QImage &b)
+{
+    const QImage first = a.convertToFormat(QImage::Format_RGB32);
+    const QImage second = b.convertToFormat(QImage::Format_RGB32);
+    if (first.size() != second.size())
+        return {};
+    QRect box;
+    for (int y = 0; y < first.height(); ++y) {
+        for (int x = 0; x < first.width(); ++x) {
+            if (first.pixel(x, y) != second.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    if (box.isEmpty())
+        return {};
+    QImage mask(box.size(), QImage::Format_Mono);
+    mask.fill(0);
+    for (int y = 0; y < box.height(); ++y) {
+        for (int x = 0; x < box.width(); ++x) {
+            if (first.pixel(box.x() + x, box.y() + y) != second.pixel(box.x() + x, box.y() + y))
+                mask.setPixel(x, y, 1);
+        }
+    }
+    return mask;
 }
 
 } // namespace ImageChecks

@@ -8,4 +8,8 @@ namespace ImageChecks {
 // True when every pixel has the colour of the first one: nothing was drawn.
 bool uniform(const QImage &image);
 
+// Where two pictures of the same size differ, cut to the box of the
+// differences: white where they differ, black elsewhere; null when they are alike.
+QImage differences(const QImage &a, const QImage &b);
+
 } // namespace ImageChecks

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QRect>
+#include <QString>
+#include <QTransform>
+
+class QWidget;
+
+// Where a widget's painting puts its texts, without any clip: the style and
+// the widget clip their own drawing, so a grab cannot show what was cut off.
+namespace TextInk {
+
+// One text as the widget's painting hands it to the paint engine.
+struct DrawnText
+{
+    QString text;
+    QFont font;
+    // From the point of the text's baseline start to the widget's pixels.
+    QTransform transform;
+    QPointF origin;
+};
+
+// Every text the widget itself draws (not its children) at its current size and state.
+QList<DrawnText> drawnTexts(QWidget *widget);
+
+// The box of the pixels a drawn text inks, in the widget's coordinates,
+// drawn again with nothing clipped; empty for a text without ink.
+QRect inkOf(const DrawnText &drawn);
+
+} // namespace TextInk
