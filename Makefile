@@ -1,25 +1,39 @@
-# The two commands of the README: `make run` and `make test`.
-# Both install whatever the machine lacks (Debian, as root), then build.
+# The commands of the README: `make run`, `make test` and `make bench`.
+# Each installs whatever the machine lacks (Debian), then builds. Building,
+# testing and running never need root: only the package installation does,
+# through sudo, or by printing the apt-get line to run as root.
 
 BUILD_DIR      ?= build
+BUILD_TYPE     ?= RelWithDebInfo
 SANITIZE_DIR   ?= build-sanitize
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES       := cmake g++ make qt6-base-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache
+PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache
+XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 
-.PHONY: run test test-sanitize build deps clean
+.PHONY: run test test-sanitize bench build deps clean
 
 deps:
 	@missing=""; \
 	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
-		echo "Installing:$$missing"; \
-		apt-get update && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends $$missing; \
+		install="apt-get install -y --no-install-recommends$$missing"; \
+		if [ "$$(id -u)" = 0 ]; then \
+			echo "Installing:$$missing"; \
+			apt-get update && DEBIAN_FRONTEND=noninteractive $$install; \
+		elif command -v sudo >/dev/null 2>&1; then \
+			echo "Installing with sudo (your password may be asked):$$missing"; \
+			sudo apt-get update && sudo DEBIAN_FRONTEND=noninteractive $$install; \
+		else \
+			echo "Missing packages:$$missing"; \
+			echo "Install them as root, then run make again:"; \
+			echo "    apt-get update && $$install"; \
+			exit 1; \
+		fi; \
 	fi
 
-$(BUILD_DIR)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=Debug
-
-build: deps $(BUILD_DIR)/CMakeCache.txt
+# Configured every time, so a tree left in another build type is switched back.
+build: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
@@ -27,7 +41,7 @@ run: build
 		$(BUILD_DIR)/bin/quorvane; \
 	else \
 		echo "No display found: starting Quorvane under a virtual X server (xvfb-run)."; \
-		xvfb-run -a -s "-screen 0 1440x900x24" $(BUILD_DIR)/bin/quorvane; \
+		$(XVFB_RUN) $(BUILD_DIR)/bin/quorvane; \
 	fi
 
 test: build
@@ -41,6 +55,13 @@ test-sanitize: deps
 		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# Quorvane against a plain-Qt reference window on a virtual X display of its own;
+# BENCH_ARGS may set --runs N and --moves N.
+bench: deps
+	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
+	$(XVFB_RUN) $(BUILD_DIR)/bin/quorvane_bench $(BENCH_ARGS)
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)

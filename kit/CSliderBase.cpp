@@ -364,6 +364,7 @@ void CSliderBase::Cnvs_MouseDrag(qint32 x, qint32 y)
 void CSliderBase::Cnvs_MouseEnter()
 {
     m_cnvs->setFocus();
+    takeHoverPictures();
     m_pointeurOn = true;
     update();
 }

@@ -121,6 +121,9 @@ protected:
     // needs its text shape first).
     virtual bool valueTextReady() const { return true; }
     virtual void paintValueText(QPainter &g, const QString &text) = 0;
+    // Takes the thumb's hover form when the mouse first comes over the
+    // slider, so that start-up decodes only what the first window shows.
+    virtual void takeHoverPictures() {}
 
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

@@ -13,6 +13,14 @@ CSliderH::CSliderH(QWidget *parent)
     Cnvs()->setGeometry(20, 14, 260, 24);
 }
 
+void CSliderH::takeHoverPictures()
+{
+    if (m_pointeurUpOn.isNull())
+        m_pointeurUpOn = bundle(Pictures::PointeurUpOn());
+    if (m_pointeurDownOn.isNull())
+        m_pointeurDownOn = bundle(Pictures::PointeurDownOn());
+}
+
 void CSliderH::DefineSlider(qint32 length, qint32 legPos)
 {
     // The pictures are taken once here, so that painting never goes looking
@@ -20,9 +28,7 @@ void CSliderH::DefineSlider(qint32 length, qint32 legPos)
     m_lineLeft = bundle(Pictures::LineLeft());
     m_lineRight = bundle(Pictures::LineRight());
     m_pointeurUp = bundle(Pictures::PointeurUp());
-    m_pointeurUpOn = bundle(Pictures::PointeurUpOn());
     m_pointeurDown = bundle(Pictures::PointeurDown());
-    m_pointeurDownOn = bundle(Pictures::PointeurDownOn());
     const QPixmap lineHorM = bundle(Pictures::LineHorM());
 
     Cnvs()->move(m_margin, m_margin);

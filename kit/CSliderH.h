@@ -21,6 +21,7 @@ protected:
     void DefineSlider(qint32 length, qint32 legPos) override;
     void paintTrackAndThumb(QPainter &g) override;
     void paintValueText(QPainter &g, const QString &text) override;
+    void takeHoverPictures() override;
 
 private:
     QPixmap m_lineHor;

@@ -25,6 +25,14 @@ void CSliderV::SetStringShape()
     SH = shape;
 }
 
+void CSliderV::takeHoverPictures()
+{
+    if (m_pointeurLeftOn.isNull())
+        m_pointeurLeftOn = bundle(Pictures::PointeurLeftOn());
+    if (m_pointeurRightOn.isNull())
+        m_pointeurRightOn = bundle(Pictures::PointeurRightOn());
+}
+
 void CSliderV::DefineSlider(qint32 length, qint32 legPos)
 {
     // The pictures are taken once here, so that painting never goes looking
@@ -32,9 +40,7 @@ void CSliderV::DefineSlider(qint32 length, qint32 legPos)
     m_lineTop = bundle(Pictures::LineTop());
     m_lineBottom = bundle(Pictures::LineBottom());
     m_pointeurLeft = bundle(Pictures::PointeurLeft());
-    m_pointeurLeftOn = bundle(Pictures::PointeurLeftOn());
     m_pointeurRight = bundle(Pictures::PointeurRight());
-    m_pointeurRightOn = bundle(Pictures::PointeurRightOn());
     const QPixmap lineVerM = bundle(Pictures::LineVerM());
 
     Cnvs()->move(m_margin, m_margin);

@@ -58,6 +58,7 @@ protected:
     void paintTrackAndThumb(QPainter &g) override;
     bool valueTextReady() const override { return SH.has_value(); }
     void paintValueText(QPainter &g, const QString &text) override;
+    void takeHoverPictures() override;
 
 private:
     static constexpr double kPi = 3.14159265;

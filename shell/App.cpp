@@ -208,12 +208,12 @@ void App::Event_Open()
 
     Scale = Longueur / 500.0;
     ZizavBasic::SetLangage();
-    DefaultPrinter();
+    // The printer and the network are read at their first use; what they give
+    // depends only on the orientation and the scale fixed here.
+    m_printerRead = false;
+    m_openingScale = Scale;
+    m_networkProbed = false;
 
-    VirtualPaperHeightInit_InPixels = VirtualPaperPixels(PrintableHeightInPixels, Scale);
-    VirtualPaperWidthInit_InPixels = VirtualPaperPixels(PrintableWidthInPixels, Scale);
-
-    GetNetworkInterface();
     window.SetTitle(title);
     SomeThingHasChanged = false;
 
@@ -236,6 +236,7 @@ bool App::AidePreferences_Action()
 
 bool App::AideApropos_Action()
 {
+    EnsureNetworkProbed();
     AboutDlg::Instance().ShowModal();
     return false;
 }
@@ -460,6 +461,7 @@ void App::DefaultPrinter()
 
 void App::PrinterSetUp()
 {
+    EnsurePrinterRead();
     if (!PtrSp)
         PtrSp = PrinterSetup::Create();
     if (!PtrSp) {
@@ -575,6 +577,8 @@ void App::DoPrefs()
     prefs.ShowModal();
 
     if (prefs.Ok) {
+        // Read with the orientation of start-up, as if it had been read then.
+        EnsurePrinterRead();
         Longueur = StorableLength(prefs.Longueur);
         Scale = Longueur / 500.0;
         Unit = prefs.Unit;
@@ -599,6 +603,24 @@ void App::DoPrefs()
         ZizavBasic::Langage = language;
         ZizavBasic::SetLangage();
     }
+}
+
+void App::EnsurePrinterRead()
+{
+    if (m_printerRead)
+        return;
+    m_printerRead = true;
+    DefaultPrinter();
+    VirtualPaperHeightInit_InPixels = VirtualPaperPixels(PrintableHeightInPixels, m_openingScale);
+    VirtualPaperWidthInit_InPixels = VirtualPaperPixels(PrintableWidthInPixels, m_openingScale);
+}
+
+void App::EnsureNetworkProbed()
+{
+    if (m_networkProbed)
+        return;
+    m_networkProbed = true;
+    GetNetworkInterface();
 }
 
 void App::GetNetworkInterface()

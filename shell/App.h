@@ -97,6 +97,12 @@ public:
     bool DoClose();
     void DoPrefs();
     void GetNetworkInterface();
+    // The printer's page metrics and the virtual paper derived from them, read
+    // at their first use instead of at start-up: asking the print system
+    // loads its libraries, which the first window does not need.
+    void EnsurePrinterRead();
+    // The network values of the about box, probed at their first use.
+    void EnsureNetworkProbed();
     bool AfficheFileError(const FileRef &file);
     void DoHelp();
 
@@ -157,6 +163,11 @@ private:
     void finishQuit();
 
     QPointer<MainMenuBar> m_menuBar;
+    bool m_printerRead = false;
+    // The scale in force when start-up would have read the printer: the
+    // virtual paper is computed with it, whenever that happens.
+    double m_openingScale = 0.0;
+    bool m_networkProbed = false;
     bool m_quitRequested = false;
     bool m_inDoClose = false;
 };

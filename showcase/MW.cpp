@@ -105,6 +105,7 @@ MW::MW(QWidget *parent)
 void MW::Layout()
 {
     setMenuBar(&MainMenuBar::Instance());
+    MainMenuBar::Instance().installEventFilter(this);
     setCentralWidget(new QWidget(this));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -276,10 +277,11 @@ void MW::ActivateControls()
 
 int MW::menuBarHeight() const
 {
-    const QWidget *bar = menuWidget();
-    if (!bar || (menuBar() && menuBar()->isNativeMenuBar()))
-        return 0;
-    return bar->sizeHint().height();
+    if (!m_menuBarHeight) {
+        const QWidget *bar = menuWidget();
+        m_menuBarHeight = (!bar || (menuBar() && menuBar()->isNativeMenuBar())) ? 0 : bar->sizeHint().height();
+    }
+    return *m_menuBarHeight;
 }
 
 int MW::Left() const
@@ -792,6 +794,20 @@ bool MW::event(QEvent *event)
 // pass, once the relabelling is over, puts the column right again.
 bool MW::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == menuWidget()) {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::ActionAdded:
+        case QEvent::ActionChanged:
+        case QEvent::ActionRemoved:
+        case QEvent::LayoutRequest:
+            m_menuBarHeight.reset();
+            break;
+        default:
+            break;
+        }
+    }
     if (event->type() == QEvent::Resize && (watched == STEditTitle || watched == TPUMenu1) && isVisible()
         && !m_relayoutQueued) {
         m_relayoutQueued = true;

@@ -188,4 +188,7 @@ private:
     // Kept ready so that the canvas never loads a file while it paints.
     QPixmap m_tessik;
     bool m_relayoutQueued = false;
+    // Every Height() needs the menu bar's height, and measuring it lays the
+    // bar out: it is measured once and again only when the bar changes.
+    mutable std::optional<int> m_menuBarHeight;
 };

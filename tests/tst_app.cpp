@@ -14,6 +14,7 @@
 #include "shell/MenuItems.h"
 #include "shell/NetworkInfo.h"
 #include "shell/QtPrinterSetup.h"
+#include "shell/Startup.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
 
@@ -158,6 +159,7 @@ private slots:
                             "Orientation", orientation, "CheckAtStart", "false", "1"});
         ShellFixture::openApplication();
         QCOMPARE(app().Scale, 0.27);
+        app().EnsurePrinterRead();
         QCOMPARE(app().VirtualPaperHeightInit_InPixels, height);
         QCOMPARE(app().VirtualPaperWidthInit_InPixels, width);
         QVERIFY(!app().PrinterExist);
@@ -209,10 +211,114 @@ private slots:
         }
     }
 
+    // Start-up asks neither the print system nor the network: both are read
+    // at their first use, once.
+    void startUpLeavesPrinterAndNetworkForTheirFirstUse()
+    {
+        ShellFixture fixture;
+        const auto record = ShellFakePrinterSetup::install({});
+        NetworkInfo::setInterfacesForTests(QList<NetworkInfo::Interface>{{"10.1.2.3", "AA", "255.0.0.0"}});
+        NetworkInfo::setConnectedForTests(true);
+        app().IPAdress.clear();
+        ShellFixture::openApplication();
+        QCOMPARE(record->created, 0);
+        QVERIFY(!app().PtrSp);
+        QVERIFY(app().IPAdress.isEmpty());
+        app().EnsurePrinterRead();
+        app().EnsurePrinterRead();
+        QCOMPARE(record->created, 1);
+        QVERIFY(app().PrinterExist);
+        app().EnsureNetworkProbed();
+        QCOMPARE(app().IPAdress, QStringLiteral("10.1.2.3"));
+        NetworkInfo::setInterfacesForTests(QList<NetworkInfo::Interface>{{"10.9.9.9", "BB", "255.0.0.0"}});
+        app().EnsureNetworkProbed();
+        QCOMPARE(app().IPAdress, QStringLiteral("10.1.2.3"));
+    }
+
+    // Page set-up and preferences OK, as the first use of the printer, give
+    // what they gave when start-up read the printer.
+    void firstUseGivesTheValuesOfAReadAtStart_data()
+    {
+        QTest::addColumn<QString>("orientation");
+        QTest::addColumn<bool>("printer");
+        QTest::addColumn<bool>("prefsOk");
+        for (const char *orientation : {"1", "2", "0"}) {
+            for (const bool printer : {false, true}) {
+                for (const bool prefsOk : {false, true}) {
+                    const QByteArray row = QByteArray("orientation ") + orientation + (printer ? ", printer" : ", none")
+                                           + (prefsOk ? ", preferences OK" : ", page set-up");
+                    QTest::newRow(row.constData()) << QString::fromLatin1(orientation) << printer << prefsOk;
+                }
+            }
+        }
+    }
+    void firstUseGivesTheValuesOfAReadAtStart()
+    {
+        QFETCH(QString, orientation);
+        QFETCH(bool, printer);
+        QFETCH(bool, prefsOk);
+        const auto run = [&](bool readAtStart) {
+            ShellFixture fixture;
+            fixture.writePrefs({"PrefsVersion", "3", "Ref Length", "140.00000", "Units", "0", "Langage", "0",
+                                "Orientation", orientation, "CheckAtStart", "false", "0"});
+            if (printer) {
+                ShellFakePrinterSetup::Values values;
+                values.acceptDialog = false;
+                ShellFakePrinterSetup::install(values);
+            }
+            App &a = app();
+            a.PageTop = a.PageLeft = a.PageHeight = a.PageWidth = 0;
+            a.PrintableHeightInPixels = a.PrintableWidthInPixels = 0;
+            a.HorizontalResolution = a.VerticalResolution = 0;
+            a.VirtualPaperHeightInit_InPixels = a.VirtualPaperWidthInit_InPixels = 0;
+            ShellFixture::openApplication();
+            if (readAtStart)
+                a.EnsurePrinterRead();
+            if (prefsOk) {
+                PrefsDlg &prefs = PrefsDlg::Instance();
+                ModalDialogs::whenShown(prefs, [&prefs] { QTest::mouseClick(prefs.PBOk, Qt::LeftButton); });
+                a.AidePreferences_Action();
+            } else {
+                a.FilePrtOptions_Action();
+            }
+            return QList<double>{double(a.PrinterExist), double(a.Orientation), double(a.PageTop),
+                                 double(a.PageLeft), double(a.PageHeight), double(a.PageWidth),
+                                 double(a.PrintableHeightInPixels), double(a.PrintableWidthInPixels),
+                                 double(a.HorizontalResolution), double(a.VerticalResolution), a.HPixelsPerMM,
+                                 a.VPixelsPerMM, double(a.VirtualPaperHeightInit_InPixels),
+                                 double(a.VirtualPaperWidthInit_InPixels), a.Scale};
+        };
+        const QList<double> atStart = run(true);
+        QCOMPARE(run(false), atStart);
+    }
+
+    // With the check at start on and no network, the one "not connected" box
+    // still comes inside the opening step, before the main window shows.
+    void checkAtStartWithoutNetworkWarnsBeforeTheWindowShows()
+    {
+        ShellFixture fixture;
+        fixture.writePrefs({"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
+                            "Orientation", "1", "CheckAtStart", "true", "0"});
+        NetworkInfo::setConnectedForTests(false);
+        MW::Instance().hide();
+        QList<bool> windowShownAtBox;
+        fixture.ui.onBox = [&windowShownAtBox](const RecordingUi::Box &) {
+            windowShownAtBox.append(MW::Instance().isVisible());
+        };
+        Startup::OpenApplication();
+        QCOMPARE(fixture.ui.boxes.size(), 1);
+        QCOMPARE(fixture.ui.boxes.first().text,
+                 QStringLiteral("You are not connected to a network.\nYou cannot check for update..."));
+        QCOMPARE(windowShownAtBox, QList<bool>{false});
+        QVERIFY(MW::Instance().isVisible());
+        MW::Instance().hide();
+    }
+
     void noPrinterGivesTheDotsPerMillimetreOf72()
     {
         ShellFixture fixture;
         ShellFixture::openApplication();
+        app().EnsurePrinterRead();
         QCOMPARE(app().HPixelsPerMM, 2.834645669291339);
         QCOMPARE(app().VPixelsPerMM, 2.834645669291339);
     }
@@ -246,6 +352,8 @@ private slots:
         QFETCH(bool, printerExist);
         ShellFixture fixture;
         ShellFixture::openApplication();
+        // The rows start from a first read that found no printer.
+        app().EnsurePrinterRead();
         std::shared_ptr<ShellFakePrinterSetup::Record> record;
         if (printer) {
             ShellFakePrinterSetup::Values values;
@@ -284,8 +392,8 @@ private slots:
         QCOMPARE(app().PrintableHeightInPixels, 559);
         QCOMPARE(app().HorizontalResolution, 72);
         QCOMPARE(app().VerticalResolution, 72);
-        QCOMPARE(qRound(app().HPixelsPerMM * 1e9), qRound(2.834645669 * 1e9));
-        QCOMPARE(qRound(app().VPixelsPerMM * 1e9), qRound(2.834645669 * 1e9));
+        QCOMPARE(qRound64(app().HPixelsPerMM * 1e9), qRound64(2.834645669 * 1e9));
+        QCOMPARE(qRound64(app().VPixelsPerMM * 1e9), qRound64(2.834645669 * 1e9));
         QVERIFY(UpdateModule::CheckAtStart);
         const QStringList file = fixture.readPrefs();
         QCOMPARE(file.value(9), QStringLiteral("2"));
@@ -310,13 +418,13 @@ private slots:
         ShellFixture fixture;
         auto record = ShellFakePrinterSetup::install({});
         ShellFixture::openApplication();
-        QVERIFY(app().PrinterExist);
         PrefsDlg &prefs = PrefsDlg::Instance();
         ModalDialogs::whenShown(prefs, [&prefs, orientation] {
             prefs.Orientation = orientation;
             QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
         });
         app().DoPrefs();
+        QVERIFY(app().PrinterExist);
         QCOMPARE(app().PrintableWidthInPixels, printableWidth);
         QCOMPARE(app().PrintableHeightInPixels, printableHeight);
         QCOMPARE(record->lastLandscapeSet, landscapeSet);
