@@ -432,7 +432,7 @@ private slots:
     }
 
     // A Qt printer turns its page rectangles with the orientation itself. With
-    // landscape stored, the start-up's read, the preferences' OK and the page
+    // landscape stored, the first read, the preferences' OK and the page
     // set-up all give the same landscape-shaped sizes.
     void qtPrinterInLandscapeOnEveryPath()
     {
@@ -450,6 +450,7 @@ private slots:
         fixture.writePrefs({"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
                             "Orientation", "2", "CheckAtStart", "false", "0"});
         ShellFixture::openApplication();
+        app().EnsurePrinterRead();
         QVERIFY(app().PrinterExist);
         QCOMPARE(app().Orientation, 2);
         QVERIFY(app().PtrSp->Landscape());
