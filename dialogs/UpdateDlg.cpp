@@ -11,13 +11,12 @@
 #include "shell/App.h"
 #include "shell/ZizavBasic.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
-
-#include <QFontMetrics>
 #include <QStringList>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -250,8 +249,8 @@ void UpdateDlg::HTMLViewer1_Error(int code, const QString &message)
     // box pops up out of a check that has already ended.
     if (!m_checking)
         return;
-    NoError = false;
     UiService::MsgBox(BoxText(message));
+    NoError = false;
 }
 
 void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)

@@ -29,6 +29,11 @@ public:
         bool Newer = false;
     };
 
+    // A version field of more digits is no version field.
+    static constexpr int MaxVersionDigits = 9;
+    // The longest line of a message box that shows text from the web.
+    static constexpr int MaxBoxLine = 200;
+
     static UpdateDlg &Instance();
 
     explicit UpdateDlg(QWidget *parent = nullptr);
@@ -65,8 +70,6 @@ public:
     static QString CutToWidth(const QString &before, const QString &text, const QString &after,
                               const QFontMetrics &metrics, int width);
 
-    static constexpr int MaxVersionDigits = 9;
-    static constexpr int MaxBoxLine = 200;
     // The version a page title names, empty when it names none.
     static QString VersionFromTitle(const QString &title);
     // Whether a text taken from a title counts as a version.
