@@ -191,10 +191,11 @@ private slots:
                                                << QStringList{"title:2.0.3", "complete:" + page};
         QTest::newRow("redirect within the site")
             << page << LoopbackSite::redirect("/other.html") << normal << QStringList{"title:1.1.1", "complete:" + other};
+        const QString tooManyRedirects = QStringLiteral("error:%1").arg(QNetworkReply::TooManyRedirectsError);
         QTest::newRow("redirect to itself") << page << LoopbackSite::redirect("/page.html") << normal
-                                            << QStringList{"error:?"};
+                                            << QStringList{tooManyRedirects};
         QTest::newRow("redirect loop") << page << LoopbackSite::redirect("/loop.html") << normal
-                                       << QStringList{"error:?"};
+                                       << QStringList{tooManyRedirects};
         QTest::newRow("redirect to a file") << page << LoopbackSite::redirect("file:///etc/hostname") << normal
                                             << QStringList{"error:-2"};
         QTest::newRow("redirect to ftp") << page << LoopbackSite::redirect("ftp://127.0.0.1/x") << normal
@@ -238,9 +239,6 @@ private slots:
         // Nothing is told from inside Load(), refusals included.
         QVERIFY(log.events.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(log.ended(), 5000);
-        // "error:?" stands for any error number (Qt's own differ between versions).
-        if (events.last() == QLatin1String("error:?") && log.events.last().startsWith(QStringLiteral("error:")))
-            events.last() = log.events.last();
         QCOMPARE(log.events, events);
         QVERIFY(!loader.IsLoading());
         if (events.last().startsWith(QStringLiteral("error:"))) {

@@ -38,6 +38,7 @@ private slots:
         QTest::newRow("ten-digit field, leading zeros") << "1.0.0" << "1.0.0000000001" << false << false;
         QTest::newRow("ten-digit field in our own version") << "1.0.1234567890" << "1.0.0" << false << false;
         QTest::newRow("field beyond any number") << "1.0.0" << QString(400, u'9') + ".0.0" << false << false;
+        QTest::newRow("long second field, zero major") << "0.0.0" << "0." + QString(400, u'7') + ".0" << false << false;
         QTest::newRow("two fields") << "2.0" << "2.0.3" << false << false;
         QTest::newRow("fourth field") << "2.0.3.7" << "2.0.3" << false << false;
         QTest::newRow("both with four fields") << "2.0.3.7" << "2.0.3.8" << false << false;
