@@ -121,7 +121,7 @@ qsizetype readNamedReference(QStringView text, qsizetype at, QString &out)
 QString tidyTitle(const QString &text)
 {
     QString out;
-    out.reserve(qMin(text.size(), qsizetype(PageLoader::MaxTitleLength) + 1));
+    out.reserve(qMin(text.size(), qsizetype(PageLoader::MaxTitleLength) + 2));
     bool pendingBlank = false;
     for (const QChar c : text) {
         const QChar::Category category = c.category();
@@ -136,14 +136,11 @@ QString tidyTitle(const QString &text)
             pendingBlank = false;
         }
         out += c;
-        if (out.size() >= PageLoader::MaxTitleLength)
+        // One character beyond the limit tells the cut that the title went on.
+        if (out.size() > PageLoader::MaxTitleLength)
             break;
     }
-    if (out.size() > PageLoader::MaxTitleLength)
-        out.truncate(PageLoader::MaxTitleLength);
-    if (!out.isEmpty() && out.back().isHighSurrogate())
-        out.chop(1);
-    return out;
+    return PageLoader::CutText(out, PageLoader::MaxTitleLength);
 }
 
 QByteArray charsetOf(const QByteArray &contentType)
@@ -200,14 +197,20 @@ void PageLoader::Load(const QString &address)
         failLater(SchemeRefused, QString::fromLatin1(kSchemeRefused).arg(address));
         return;
     }
-    m_current = url;
     m_redirects = 0;
+    request(url);
+    m_deadline->start(m_deadlineMs);
+}
 
+void PageLoader::request(const QUrl &url)
+{
+    m_current = url;
     QNetworkRequest request(url);
-    // Each redirection is looked at before it is followed (onRedirected).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    // Our own count (onRedirected) stops a chain long before Qt would.
-    request.setMaximumRedirectsAllowed(4 * MaxRedirects);
+    // Redirections are followed here (onFinished), not by Qt: each is looked
+    // at and counted, and a chain ends after MaxRedirects with our own message.
+    // Qt's own following was seen to ask for each step again and again from
+    // servers that close the connection, and to end a loop as an unknown error.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     // The newest version is what the site says now, not what a cache kept.
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -216,9 +219,7 @@ void PageLoader::Load(const QString &address)
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::metaDataChanged, this, &PageLoader::onMetaData);
     connect(m_reply, &QIODevice::readyRead, this, &PageLoader::onReadyRead);
-    connect(m_reply, &QNetworkReply::redirected, this, &PageLoader::onRedirected);
     connect(m_reply, &QNetworkReply::finished, this, &PageLoader::onFinished);
-    m_deadline->start(m_deadlineMs);
 }
 
 void PageLoader::Stop()
@@ -236,6 +237,11 @@ void PageLoader::release()
 {
     m_deadline->stop();
     m_data.clear();
+    dropReply();
+}
+
+void PageLoader::dropReply()
+{
     if (QNetworkReply *reply = m_reply.data()) {
         m_reply = nullptr;
         // Aborting raises finished() at once: nothing of this load may reach us any more.
@@ -277,23 +283,24 @@ void PageLoader::onReadyRead()
         fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
 }
 
-void PageLoader::onRedirected(const QUrl &target)
+void PageLoader::followRedirect(const QByteArray &location)
 {
+    const QUrl target = m_current.resolved(QUrl::fromEncoded(location));
     const bool downgrade = m_current.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0
                            && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
     if (!IsWebAddress(target) || downgrade) {
-        fail(RedirectRefused, QString::fromLatin1(kRedirectRefused).arg(target.toString()));
+        const QString shown = target.isValid() ? target.toString() : QString::fromLatin1(location);
+        fail(RedirectRefused, QString::fromLatin1(kRedirectRefused).arg(shown));
         return;
     }
-    // Counted here as well as by Qt, which has been seen to end an endless
-    // chain of redirections as an empty answer (status 100) instead of an error.
     if (++m_redirects > MaxRedirects) {
         fail(QNetworkReply::TooManyRedirectsError, QString::fromLatin1(kTooManyRedirects).arg(m_address));
         return;
     }
-    m_current = target;
     m_data.clear();
-    emit m_reply->redirectAllowed();
+    dropReply();
+    // The deadline runs on: it is for the whole chain.
+    request(target);
 }
 
 void PageLoader::onFinished()
@@ -314,10 +321,8 @@ void PageLoader::onFinished()
              QString::fromLatin1(kNetworkFailure).arg(m_address, reply->errorString()));
         return;
     }
-    // A redirection that ends here was refused, by Qt (another scheme) or by us.
     if (status >= 300 && status < 400 && reply->hasRawHeader("Location")) {
-        fail(RedirectRefused,
-             QString::fromLatin1(kRedirectRefused).arg(QString::fromLatin1(reply->rawHeader("Location"))));
+        followRedirect(reply->rawHeader("Location"));
         return;
     }
     const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
@@ -338,6 +343,19 @@ void PageLoader::onFinished()
     if (const std::optional<QString> title = TitleOf(html))
         emit TitleChanged(*title);
     emit DocumentComplete(address, html);
+}
+
+QString PageLoader::CutText(QStringView text, qsizetype maxLength)
+{
+    if (text.size() <= maxLength)
+        return text.toString();
+    qsizetype end = qMax(qsizetype(0), maxLength);
+    // Half a surrogate pair is no character.
+    if (end > 0 && text.at(end - 1).isHighSurrogate())
+        --end;
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    return text.first(end).toString();
 }
 
 std::optional<QString> PageLoader::TitleOf(QStringView html)

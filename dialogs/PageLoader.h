@@ -15,8 +15,8 @@ class QTimer;
 
 // Fetches one web page at a time for the update dialog's web view. Only http
 // and https are spoken, also after a redirection, and never from https down
-// to http; a page larger than the size cap or slower than the deadline ends
-// in an error. A page the server answers with an error status (404 and the
+// to http; at most MaxRedirects redirections are followed. A page larger than
+// the size cap or slower than the deadline ends in an error. A page the server answers with an error status (404 and the
 // like) is still a page: it completes, as in a browser, so its title tells.
 //
 // Every event comes from the event loop, never from inside Load(), and a
@@ -61,6 +61,10 @@ public:
     // the page's own <meta> declaration, else UTF-8.
     static QString DecodePage(const QByteArray &data, const QByteArray &contentType);
     static bool IsWebAddress(const QUrl &url);
+    // The text cut to at most maxLength characters, without an ellipsis: a
+    // character is never split, and a cut text never ends in a blank. A text
+    // that fits is kept as it is.
+    static QString CutText(QStringView text, qsizetype maxLength);
 
 signals:
     // Raised before DocumentComplete, for a page that has a title element.
@@ -72,11 +76,13 @@ signals:
 private:
     void onReadyRead();
     void onMetaData();
-    void onRedirected(const QUrl &target);
+    void request(const QUrl &url);
+    void followRedirect(const QByteArray &location);
     void onFinished();
     void fail(int code, const QString &message);
     void failLater(int code, const QString &message);
     void release();
+    void dropReply();
 
     QNetworkAccessManager *m_manager = nullptr;
     QPointer<QNetworkReply> m_reply;

@@ -175,10 +175,10 @@ void PrefsDlg::Init()
 
     CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
     CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
-    if (Orientation == 1)
-        CBPortrait->setChecked(true);
-    else
-        CBLandscape->setChecked(true);
+    // Both boxes, so that a box checked at an earlier showing does not stay
+    // checked beside the one that matches the orientation now.
+    CBPortrait->setChecked(Orientation == 1);
+    CBLandscape->setChecked(Orientation != 1);
 
     AutoLangModule::SetPrefsLangage();
 

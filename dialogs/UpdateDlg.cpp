@@ -1,6 +1,7 @@
 #include "dialogs/UpdateDlg.h"
 
 #include "dialogs/HTMLViewer.h"
+#include "dialogs/PageLoader.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
@@ -10,13 +11,16 @@
 #include "shell/App.h"
 #include "shell/ZizavBasic.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -31,6 +35,26 @@ constexpr int kViewerRightGap = 20;
 QWidget *asWidget(QWidget *widget)
 {
     return widget;
+}
+
+// A version field read from its start as Val reads it (blanks, a sign, then
+// digits), as a whole number; nothing when it has too many digits to be one.
+std::optional<qint64> versionField(const QString &field)
+{
+    qsizetype i = 0;
+    while (i < field.size() && (field.at(i) == u' ' || field.at(i) == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < field.size() && (field.at(i) == u'+' || field.at(i) == u'-'))
+        negative = field.at(i++) == u'-';
+    qint64 value = 0;
+    int digits = 0;
+    for (; i < field.size() && field.at(i) >= u'0' && field.at(i) <= u'9'; ++i) {
+        if (++digits > UpdateDlg::MaxVersionDigits)
+            return std::nullopt;
+        value = value * 10 + (field.at(i).unicode() - u'0');
+    }
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -152,8 +176,14 @@ void UpdateDlg::setVisible(bool visible)
 {
     if (visible && !isVisible())
         Event_Activate();
-    if (!visible)
+    if (!visible) {
+        // Whatever hides the dialog ends the check: the page still on its way
+        // would otherwise run the completed-page steps on a dialog nobody sees.
+        m_checking = false;
         m_waiting = false;
+        TimerUpdate->stop();
+        HTMLViewer1->Loader()->Stop();
+    }
     QDialog::setVisible(visible);
 }
 
@@ -166,6 +196,7 @@ void UpdateDlg::setLabelTextSize(int pixels)
 
 void UpdateDlg::Event_Activate()
 {
+    m_checking = true;
     m_waiting = true;
     ProgBarURL->setGeometry(20, 14, width() - 40, ProgBarURL->height());
     ProgBarURL->setValue(0);
@@ -205,6 +236,8 @@ void UpdateDlg::TimerUpdate_Action()
 
 void UpdateDlg::HTMLViewer1_TitleChanged(const QString &title)
 {
+    if (!m_checking)
+        return;
     LastVersion = VersionFromTitle(title);
     VersionFound = IsVersion(LastVersion);
 }
@@ -214,14 +247,15 @@ void UpdateDlg::HTMLViewer1_Error(int code, const QString &message)
     Q_UNUSED(code);
     // A load that fails after the user has left the dialog tells nothing: no
     // box pops up out of a check that has already ended.
-    if (isVisible())
-        UiService::MsgBox(message);
+    if (!m_checking)
+        return;
+    UiService::MsgBox(BoxText(message));
     NoError = false;
 }
 
 void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
 {
-    if (address.compare(WebAdress, Qt::CaseInsensitive) != 0 || !NoError)
+    if (!m_checking || address.compare(WebAdress, Qt::CaseInsensitive) != 0 || !NoError)
         return;
 
     if (!VersionFound) {
@@ -274,9 +308,15 @@ void UpdateDlg::showOffer()
     PBYes->setVisible(true);
     PBNo->setVisible(true);
     PBOk->setVisible(false);
-    STProgramIsUpdate->setText(UpdateModule::StrNewerVersion + LastVersion + QStringLiteral("). ")
-                               + UpdateModule::StrwWishUpdate);
     setLabelTextSize(12);
+    // The version comes from the page title: it is cut rather than the
+    // sentence that asks the user.
+    const QString before = UpdateModule::StrNewerVersion;
+    const QString after = QStringLiteral("). ") + UpdateModule::StrwWishUpdate;
+    STProgramIsUpdate->setText(before
+                               + CutToWidth(before, LastVersion, after, QFontMetrics(STProgramIsUpdate->font()),
+                                            STProgramIsUpdate->contentsRect().width())
+                               + after);
     SetWidth(width() + 5);
     update();
 }
@@ -322,29 +362,58 @@ void UpdateDlg::Resize()
 UpdateDlg::VersionComparison UpdateDlg::CompareVersions(const QString &current, const QString &newest)
 {
     const QString dot = QStringLiteral(".");
-    const qint32 fields = Fw::toInt32(std::min(double(Fw::CountFields(current, dot)),
-                                               double(Fw::CountFields(newest, dot))));
-    if (fields != 3)
+    if (Fw::CountFields(current, dot) != 3 || Fw::CountFields(newest, dot) != 3)
         return {};
-
-    const QString c2 = Fw::NthField(current, dot, 2);
-    const QString n2 = Fw::NthField(newest, dot, 2);
-    const double k = Fw::toInt32(std::max(double(c2.size()), double(n2.size())) + 1.0);
-    const double scale = std::pow(10.0, k);
-    const auto value = [&](const QString &text) {
-        const double first = Fw::Val(Fw::NthField(text, dot, 1));
-        // A zero first field contributes nothing, even where the scale has
-        // overflowed (0 x infinity would make the whole value NaN).
-        const double major = first == 0.0 ? 0.0 : first * scale;
-        return major + Fw::Val(Fw::NthField(text, dot, 2)) + Fw::CDbl(QStringLiteral("0.") + Fw::NthField(text, dot, 3));
-    };
-    return {true, value(current) < value(newest)};
+    std::array<qint64, 3> mine{};
+    std::array<qint64, 3> theirs{};
+    for (int field = 0; field < 3; ++field) {
+        const std::optional<qint64> a = versionField(Fw::NthField(current, dot, field + 1));
+        const std::optional<qint64> b = versionField(Fw::NthField(newest, dot, field + 1));
+        if (!a || !b)
+            return {};
+        mine[field] = *a;
+        theirs[field] = *b;
+    }
+    // Field by field from the left, so 2.0.10 comes after 2.0.2.
+    return {true, mine < theirs};
 }
 
 QString UpdateDlg::BadVersionsMessage(const QString &current, const QString &newest)
 {
-    return UpdateModule::StrVersionNumbers + QStringLiteral(" ") + current + UpdateModule::StrOr + QChar(34) + newest
-           + QChar(34) + UpdateModule::StrBadFormat;
+    const QString before = UpdateModule::StrVersionNumbers + QStringLiteral(" ") + current + UpdateModule::StrOr
+                           + QChar(34);
+    const QString after = QChar(34) + UpdateModule::StrBadFormat;
+    // The newest version comes from the page title: it gives way so that the
+    // message keeps its end.
+    const qsizetype room = qMax(qsizetype(0), MaxBoxLine - before.size() - after.size());
+    return BoxText(before + PageLoader::CutText(newest, room) + after);
+}
+
+QString UpdateDlg::BoxText(const QString &text)
+{
+    QStringList lines = text.split(u'\n');
+    for (QString &line : lines)
+        line = PageLoader::CutText(line, MaxBoxLine);
+    return lines.join(u'\n');
+}
+
+QString UpdateDlg::CutToWidth(const QString &before, const QString &text, const QString &after,
+                              const QFontMetrics &metrics, int width)
+{
+    const auto fits = [&](const QString &cut) { return metrics.horizontalAdvance(before + cut + after) <= width; };
+    if (fits(text))
+        return text;
+    // The longest start of the text that still fits.
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(PageLoader::CutText(text, middle)))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return PageLoader::CutText(text, low);
 }
 
 bool UpdateDlg::IsVersionLessThan(const QString &Current, const QString &Newest, bool &Valid)

@@ -4,6 +4,7 @@
 #include <QString>
 
 class HTMLViewer;
+class QFontMetrics;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -28,6 +29,11 @@ public:
         bool Newer = false;
     };
 
+    // A version field of more digits is no version field.
+    static constexpr int MaxVersionDigits = 9;
+    // The longest line of a message box that shows text from the web.
+    static constexpr int MaxBoxLine = 200;
+
     static UpdateDlg &Instance();
 
     explicit UpdateDlg(QWidget *parent = nullptr);
@@ -50,11 +56,20 @@ public:
     // in a message box and makes Valid false; a valid pair re-lays out the dialog.
     bool IsVersionLessThan(const QString &Current, const QString &Newest, bool &Valid);
 
-    // The comparison itself: fields f1.f2.f3 count as f1 x 10^k + f2 + 0.f3,
-    // with k one more than the longer second field.
+    // The comparison itself: both texts have exactly three fields, compared
+    // as whole numbers from the left; a field is read from its start as Val
+    // does, and more than MaxVersionDigits digits make it no version field.
     static VersionComparison CompareVersions(const QString &current, const QString &newest);
-    // The message for a pair of the wrong form, in the current language.
+    // The message for a pair of the wrong form, in the current language; the
+    // newest version is cut so that the message stays within one box line.
     static QString BadVersionsMessage(const QString &current, const QString &newest);
+    // The text with each line cut to MaxBoxLine characters, for boxes that
+    // show text from the web (error messages, addresses, titles).
+    static QString BoxText(const QString &text);
+    // `text` cut so that before + text + after fits `width` pixels in `metrics`.
+    static QString CutToWidth(const QString &before, const QString &text, const QString &after,
+                              const QFontMetrics &metrics, int width);
+
     // The version a page title names, empty when it names none.
     static QString VersionFromTitle(const QString &title);
     // Whether a text taken from a title counts as a version.
@@ -102,4 +117,7 @@ private:
     // True from the activation until the page has given a version or the
     // dialog has hidden: the time-out question only means something then.
     bool m_waiting = false;
+    // True from the activation until the dialog hides: a check has ended when
+    // its dialog is gone, and nothing the web view still reports belongs to it.
+    bool m_checking = false;
 };

@@ -148,6 +148,10 @@ QString DescriptionAddress()
 
 void CheckUpdate(bool reportUpToDate)
 {
+    // One check at a time: asked again while its dialog is up (the menu and
+    // the button stay usable behind it), the running check is left alone.
+    if (UpdateDlg::Instance().isVisible())
+        return;
     if (!NetworkInfo::IsConnected()) {
         UiService::MsgBox(StrNotWebConnected);
         return;
@@ -195,8 +199,11 @@ void VerifieMiseAJour()
 
 void ReadCheckStartPrefs(TextInputStream &stream)
 {
-    stream.ReadLine();
-    CheckAtStart = stream.ReadLine() == QLatin1String("true");
+    // Both lines are consumed whatever they hold, so the lines after them stay
+    // in place; a value under another key is no setting of ours.
+    const bool ourKey = stream.ReadLine() == QLatin1String("CheckAtStart");
+    const bool value = stream.ReadLine() == QLatin1String("true");
+    CheckAtStart = ourKey && value;
 }
 
 void WriteCheckStartPrefs(TextOutputStream &stream)

@@ -43,13 +43,15 @@ void SetLangageUpdate();
 void InitUpdate();
 // The check on request, which also reports an up-to-date result.
 void VerifieMiseAJour();
-// One check; reportUpToDate says whether an up-to-date result is told.
+// One check; reportUpToDate says whether an up-to-date result is told. Does
+// nothing while a check's dialog is shown.
 void CheckUpdate(bool reportUpToDate);
 
 // The address of the description page whose title names the newest version.
 QString DescriptionAddress();
 
-// The pair "CheckAtStart" / "true" or "false" of the preferences file.
+// The pair "CheckAtStart" / "true" or "false" of the preferences file. Two
+// lines are read in every case; under another key the pair counts as absent.
 void ReadCheckStartPrefs(TextInputStream &stream);
 void WriteCheckStartPrefs(TextOutputStream &stream);
 

@@ -400,6 +400,27 @@ private slots:
         QCOMPARE(file.value(11), QStringLiteral("true"));
     }
 
+    void prefsShowsOneOrientationBoxChecked()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        for (const int orientation : {1, 2, 1}) {
+            app().Orientation = orientation;
+            bool portrait = false;
+            bool landscape = false;
+            ModalDialogs::whenShown(prefs, [&] {
+                portrait = prefs.CBPortrait->isChecked();
+                landscape = prefs.CBLandscape->isChecked();
+                QTest::mouseClick(prefs.PBCancel, Qt::LeftButton);
+            });
+            app().DoPrefs();
+            QVERIFY(prefs.isHidden());
+            QCOMPARE(portrait, orientation == 1);
+            QCOMPARE(landscape, orientation == 2);
+        }
+    }
+
     void prefsOkWithPrinter_data()
     {
         QTest::addColumn<int>("orientation");

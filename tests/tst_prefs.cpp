@@ -165,6 +165,32 @@ private slots:
         QCOMPARE(fixture.ui.boxes.size(), 0);
     }
 
+    void checkAtStartIsReadOnlyUnderItsKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("another key") << "SomethingElse";
+        QTest::newRow("empty key line") << "";
+    }
+    void checkAtStartIsReadOnlyUnderItsKey()
+    {
+        QFETCH(QString, key);
+        ShellFixture fixture;
+        QStringList file = prefsLines("3", "135.00000", "0", "2", "1", "true", "0");
+        file[10] = key;
+        fixture.writePrefs(file);
+        ShellFixture::openApplication();
+
+        QVERIFY(!UpdateModule::CheckAtStart);
+        // The pair's two lines are still passed over: the last line is read in its place.
+        QCOMPARE(ZizavBasic::Langage, 2);
+        QVERIFY(!AutoLangModule::Automatic);
+        // No check at start-up (it would tell that no network is there) and no read error.
+        QVERIFY(fixture.ui.boxes.isEmpty());
+        QCOMPARE(fixture.readPrefs(), file);
+        QVERIFY(app().WritePreferences());
+        QCOMPARE(fixture.readPrefs(), prefsLines("3", "135.00000", "0", "2", "1", "false", "0"));
+    }
+
     void versionTwoFileBecomesVersionThreeAtTheNextWrite()
     {
         ShellFixture fixture;

@@ -14,9 +14,11 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QtTest>
 
@@ -124,6 +126,29 @@ Seen look()
     seen.okCaption = d.PBOk->text();
     seen.abortCaption = d.PBAbort->text();
     return seen;
+}
+
+// Everything look() saw, as one text that a comparison can show.
+QString describe(const Seen &seen)
+{
+    const auto rect = [](const QRect &r) {
+        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList parts;
+    parts << QStringLiteral("viewer %1 yes %2 no %3 ok %4 abort %5 progress %6 label %7 timer %8")
+                 .arg(seen.viewer)
+                 .arg(seen.yes)
+                 .arg(seen.no)
+                 .arg(seen.ok)
+                 .arg(seen.abort)
+                 .arg(seen.progress)
+                 .arg(seen.label)
+                 .arg(seen.timer);
+    parts << seen.labelText << QString::number(seen.labelPixels);
+    parts << rect(seen.viewerGeometry) << rect(seen.labelGeometry) << rect(seen.yesGeometry) << rect(seen.noGeometry)
+          << rect(seen.okGeometry) << rect(seen.abortGeometry);
+    parts << QStringLiteral("%1x%2").arg(seen.size.width()).arg(seen.size.height()) << seen.page;
+    return parts.join(QStringLiteral(" | "));
 }
 
 bool offerShown()
@@ -294,8 +319,9 @@ private slots:
         QTest::newRow("words first") << QByteArray("Release %NEWER%") << 200 << true << int(AddressShown) << QString();
         QTest::newRow("markup as title") << QByteArray("&lt;script&gt;alert(1)&lt;/script&gt;") << 200 << true
                                          << int(AddressShown) << QString();
-        QTest::newRow("huge version number") << QByteArray("9999999999.0.0") << 200 << true << int(Offer)
-                                             << offer.arg("9999999999.0.0");
+        QTest::newRow("ten-digit version field") << QByteArray("9999999999.0.0") << 200 << true << int(BadFormat)
+                                                 << "Warging ! The version numbers " + App::ShortVersion()
+                                                        + " or \"9999999999.0.0\"are not well formated";
         QTest::newRow("markup after the version stays text")
             << QByteArray("%NEWER% &lt;img src=x&gt;") << 200 << true << int(Offer)
             << offer.arg(newerVersion() + " <img src=x>");
@@ -305,10 +331,12 @@ private slots:
         QTest::newRow("two fields") << QByteArray("2.0") << 200 << true << int(BadFormat)
                                     << "Warging ! The version numbers " + App::ShortVersion()
                                            + " or \"2.0\"are not well formated";
+        // The title gives way so that the message stays within one box line.
+        const QString badStart = "Warging ! The version numbers " + App::ShortVersion() + " or \"";
+        const QString badEnd = "\"are not well formated";
         QTest::newRow("very long title is cut")
             << "7" + QByteArray(5000, 'x') << 200 << true << int(BadFormat)
-            << "Warging ! The version numbers " + App::ShortVersion() + " or \"7"
-                   + QString(PageLoader::MaxTitleLength - 1, u'x') + "\"are not well formated";
+            << badStart + "7" + QString(UpdateDlg::MaxBoxLine - badStart.size() - badEnd.size() - 1, u'x') + badEnd;
     }
     void titlesDecideTheOutcome()
     {
@@ -592,49 +620,213 @@ private slots:
         QVERIFY(ui().urls.isEmpty());
     }
 
-    void loadEndingAfterTheDialogLeft_data()
+    void nothingRunsAfterTheCheckEnded_data()
     {
+        QTest::addColumn<QString>("ending");
         QTest::addColumn<QByteArray>("title"); // empty: the load fails
-        QTest::addColumn<int>("boxes");
-        QTest::newRow("newer version arrives") << QByteArray("%NEWER%") << 0;
-        QTest::newRow("same version arrives") << QByteArray("%CURRENT%") << 0;
-        // The one message a hidden dialog still gives.
-        QTest::newRow("malformed version arrives") << QByteArray("2.0") << 1;
-        QTest::newRow("load fails") << QByteArray() << 0;
+        const QStringList endings{"Yes", "No", "Ok", "Abort", "Escape", "question answered No", "deadline"};
+        const QList<QPair<QString, QByteArray>> pages{{"newer version", "%NEWER%"},
+                                                      {"same version", "%CURRENT%"},
+                                                      {"bad version", "2.0"},
+                                                      {"error", QByteArray()}};
+        for (const QString &ending : endings)
+            for (const auto &[name, title] : pages)
+                QTest::newRow(qPrintable(ending + QStringLiteral(", then ") + name)) << ending << title;
     }
-    void loadEndingAfterTheDialogLeft()
+    void nothingRunsAfterTheCheckEnded()
     {
+        // The page is held back while the check ends, then sent 200 ms later;
+        // the failing one is a redirection to a local file, refused on arrival.
+        QFETCH(QString, ending);
         QFETCH(QByteArray, title);
-        QFETCH(int, boxes);
-        LoopbackSite::Page held = descriptionPage(title);
-        held.behaviour = title.isEmpty() ? LoopbackSite::Behaviour::Silent : LoopbackSite::Behaviour::Hold;
+        LoopbackSite::Page held = title.isEmpty() ? LoopbackSite::redirect("file:///etc/hostname")
+                                                  : descriptionPage(title);
+        held.behaviour = LoopbackSite::Behaviour::Hold;
         serve(held);
+        if (ending == QLatin1String("question answered No")) {
+            dialog().TimerUpdate->setInterval(kFastTick);
+            answerQuestions({UiService::NoPressed});
+        }
+        once([this] { return waitingShown() && m_site->requests.size() == 1; }, [ending] {
+            UpdateDlg &d = dialog();
+            // Yes, No and Ok show only once a page is in; their actions are
+            // run here as a stale button press would run them.
+            if (ending == QLatin1String("Yes"))
+                d.PBYes_Action();
+            else if (ending == QLatin1String("No"))
+                d.PBNo_Action();
+            else if (ending == QLatin1String("Ok"))
+                d.PBOk_Action();
+            else if (ending == QLatin1String("Abort"))
+                QTest::mouseClick(d.PBAbort, Qt::LeftButton);
+            else if (ending == QLatin1String("Escape"))
+                QTest::keyClick(&d, Qt::Key_Escape);
+            else if (ending == QLatin1String("deadline"))
+                d.hide();
+        });
+        QVERIFY(check(true));
+
+        UpdateDlg &d = dialog();
+        QVERIFY(d.isHidden());
+        QVERIFY(!d.TimerUpdate->isActive());
+        QVERIFY(!d.HTMLViewer1->Loader()->IsLoading());
+        const QString before = describe(look());
+        const QList<QString> boxesBefore = boxTexts();
+        const qsizetype urlsBefore = ui().urls.size();
+        const bool isOk = d.IsOk;
+        const bool noError = d.NoError;
+        const bool versionFound = d.VersionFound;
+        const QString lastVersion = d.LastVersion;
+
+        QTest::qWait(200);
+        m_site->release();
+        // A page still listened to would arrive from the loopback site within a few milliseconds.
+        QTest::qWait(300);
+
+        QCOMPARE(describe(look()), before);
+        QCOMPARE(boxTexts(), boxesBefore);
+        QCOMPARE(ui().urls.size(), urlsBefore);
+        QVERIFY(d.isHidden());
+        QVERIFY(!d.TimerUpdate->isActive());
+        QCOMPARE(d.IsOk, isOk);
+        QCOMPARE(d.NoError, noError);
+        QCOMPARE(d.VersionFound, versionFound);
+        QCOMPARE(d.LastVersion, lastVersion);
+        QCOMPARE(m_site->requests, QStringList{kDescription});
+    }
+
+    void secondCheckWhileTheFirstIsShownDoesNothing_data()
+    {
+        QTest::addColumn<bool>("menu");
+        QTest::newRow("menu item") << true;
+        QTest::newRow("entry point") << false;
+    }
+    void secondCheckWhileTheFirstIsShownDoesNothing()
+    {
+        QFETCH(bool, menu);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Recursive call")));
+        LoopbackSite::Page held = descriptionPage("%NEWER%");
+        held.behaviour = LoopbackSite::Behaviour::Hold;
+        serve(held);
+        UpdateModule::AfficheSiUpToDate = true;
+        bool returned = false;
+        Seen during;
+        Seen offer;
+        once([this] { return waitingShown() && m_site->requests.size() == 1; }, [&, menu] {
+            if (menu)
+                FindMenuItem(QStringLiteral("MenuCheckUpdate"))->trigger();
+            else
+                UpdateModule::CheckUpdate(false);
+            // Back at once, with the first check still waiting.
+            returned = dialog().isVisible();
+            during = look();
+            m_site->release();
+            once(offerShown, [&offer] {
+                offer = look();
+                QTest::mouseClick(dialog().PBNo, Qt::LeftButton);
+            });
+        });
+        QVERIFY(check(true));
+        QVERIFY(returned);
+        QVERIFY(during.abort && during.timer);
+        QCOMPARE(during.abortGeometry.top(), 39);
+        QVERIFY(UpdateModule::AfficheSiUpToDate);
+        QCOMPARE(offer.labelText,
+                 QStringLiteral("There is a newer version (%1). Do you wish to obtain the update ?").arg(newerVersion()));
+        QVERIFY(dialog().isHidden());
+        QCOMPARE(m_site->requests, QStringList{kDescription});
+        QVERIFY(ui().boxes.isEmpty());
+    }
+
+    void outsideTextsFitWhereTheyAreShown_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("offerStart");
+        QTest::addColumn<QString>("offerEnd");
+        QTest::newRow("English") << 0 << "There is a newer version (" << "). Do you wish to obtain the update ?";
+        QTest::newRow("French") << 1 << "Il existe une version plus récente ("
+                                << "). Voulez-vous obtenir la mise à jour ?";
+        QTest::newRow("German") << 2 << "Es gibt eine neuere Version (" << "). Möchten Sie das Update zu erhalten?";
+    }
+    void outsideTextsFitWhereTheyAreShown()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, offerStart);
+        QFETCH(QString, offerEnd);
+        useSite(m_site->root(), language);
+
+        // A 6 kB address the site sends the page on to: the error box.
+        const QByteArray farAway = "ftp://127.0.0.1/" + QByteArray(6 * 1024, 'a');
+        serve(LoopbackSite::redirect(farAway));
         dialog().TimerUpdate->setInterval(kFastTick);
-        // Long after the time-out question has ended the check.
-        if (title.isEmpty())
-            dialog().HTMLViewer1->Loader()->SetDeadlineMs(600);
         answerQuestions({UiService::NoPressed});
         QVERIFY(check(true));
-        QVERIFY(dialog().isHidden());
-        // Leaving by the time-out question does not stop the load.
-        QVERIFY(dialog().HTMLViewer1->Loader()->IsLoading());
-        ui().boxes.clear();
-
-        if (title.isEmpty()) {
-            QSignalSpy failed(dialog().HTMLViewer1, &HTMLViewer::Error);
-            QVERIFY(failed.wait(5000));
-            QVERIFY(!dialog().NoError);
-        } else {
-            QSignalSpy complete(dialog().HTMLViewer1, &HTMLViewer::DocumentComplete);
-            QVERIFY(QTest::qWaitFor([this] { return !m_site->requests.isEmpty(); }, 5000));
-            m_site->release();
-            QVERIFY(complete.wait(5000));
+        QCOMPARE(ui().boxes.size(), 2);
+        QVERIFY2(ui().boxes.at(0).text.contains(QStringLiteral("ftp://127.0.0.1/aaaa")),
+                 qPrintable(ui().boxes.at(0).text.left(300)));
+        for (const RecordingUi::Box &box : std::as_const(ui().boxes)) {
+            for (const QString &line : box.text.split(u'\n')) {
+                QVERIFY2(line.size() <= UpdateDlg::MaxBoxLine, qPrintable(QString::number(line.size())));
+                QVERIFY(!line.endsWith(u' '));
+            }
         }
-        QTest::qWait(50);
-        QCOMPARE(ui().boxes.size(), boxes);
+
+        // A 10 kB title that begins with a newer version: the offer.
+        ui().boxes.clear();
+        QByteArray title = newerVersion().toUtf8();
+        while (title.size() < 10 * 1024)
+            title += " notes";
+        serve(descriptionPage(title));
+        dialog().TimerUpdate->setInterval(1000);
+        Seen offer;
+        QFont labelFont;
+        once(offerShown, [&] {
+            offer = look();
+            labelFont = dialog().STProgramIsUpdate->font();
+            QTest::mouseClick(dialog().PBNo, Qt::LeftButton);
+        });
+        QVERIFY(check(true));
+        QVERIFY(ui().boxes.isEmpty());
+        QVERIFY2(offer.labelText.startsWith(offerStart), qPrintable(offer.labelText));
+        QVERIFY2(offer.labelText.endsWith(offerEnd), qPrintable(offer.labelText));
+        const QString version = offer.labelText.mid(offerStart.size(),
+                                                    offer.labelText.size() - offerStart.size() - offerEnd.size());
+        QVERIFY2(version.startsWith(newerVersion()), qPrintable(version));
+        QVERIFY(QString::fromUtf8(title).startsWith(version));
+        QVERIFY(!version.endsWith(u' '));
+        QCOMPARE(labelFont.pixelSize(), 12);
+        const int textWidth = QFontMetrics(labelFont).horizontalAdvance(offer.labelText);
+        QVERIFY2(textWidth <= offer.labelGeometry.width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(textWidth).arg(offer.labelGeometry.width())));
+    }
+
+    void redirectLoopEndsWithOneClearMessage_data()
+    {
+        QTest::addColumn<QString>("target"); // where the description page sends the browser
+        QTest::newRow("to itself") << kDescription;
+        QTest::newRow("round two pages") << QStringLiteral("/loop.html");
+        QTest::newRow("a sixth redirect") << QStringLiteral("/chain1.html");
+    }
+    void redirectLoopEndsWithOneClearMessage()
+    {
+        QFETCH(QString, target);
+        serve(LoopbackSite::redirect(target.toUtf8()));
+        m_site->setPage(QStringLiteral("/loop.html"), LoopbackSite::redirect(kDescription.toUtf8()));
+        for (int link = 1; link <= 6; ++link)
+            m_site->setPage(QStringLiteral("/chain%1.html").arg(link),
+                            LoopbackSite::redirect(QStringLiteral("/chain%1.html").arg(link + 1).toUtf8()));
+        m_site->setPage(QStringLiteral("/chain7.html"), descriptionPage("%NEWER%"));
+        once([this] { return !ui().boxes.isEmpty() && waitingShown(); },
+             [] { QTest::mouseClick(dialog().PBAbort, Qt::LeftButton); });
+        QVERIFY(check(true));
+
+        const QString address = m_site->root() + kDescription;
+        QCOMPARE(boxTexts(), QList<QString>{"The site sends the page " + address + " round in circles."});
+        QCOMPARE(ui().boxes.at(0).code, 0);
+        QVERIFY2(m_site->requests.size() <= 6, qPrintable(m_site->requests.join(u' ')));
         QVERIFY(dialog().isHidden());
+        QVERIFY(!dialog().NoError);
         QVERIFY(!dialog().IsOk);
-        QVERIFY(!dialog().TimerUpdate->isActive());
         QVERIFY(ui().urls.isEmpty());
     }
 

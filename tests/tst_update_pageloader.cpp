@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
+#include <QNetworkReply>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -92,6 +93,9 @@ private slots:
         QTest::newRow("markup inside the title is text") << "<title><b>2.0.3</b></title>" << true << "<b>2.0.3</b>";
         QTest::newRow("long title cut") << "<title>" + QString(5000, u'1') + "</title>" << true
                                         << QString(PageLoader::MaxTitleLength, u'1');
+        QTest::newRow("cut title never ends in a blank")
+            << "<title>" + QString(PageLoader::MaxTitleLength - 1, u'1') + " 2345</title>" << true
+            << QString(PageLoader::MaxTitleLength - 1, u'1');
         QTest::newRow("cut never splits a character")
             << "<title>" + QString(PageLoader::MaxTitleLength - 1, u'1') + QStringLiteral("\U0001F600") + "</title>"
             << true << QString(PageLoader::MaxTitleLength - 1, u'1');
@@ -105,6 +109,32 @@ private slots:
         QCOMPARE(found.has_value(), hasTitle);
         if (hasTitle)
             QCOMPARE(*found, title);
+    }
+
+    void cutText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("cut");
+        QTest::newRow("short text whole") << "2.0.3" << 10 << "2.0.3";
+        QTest::newRow("exact length whole") << "2.0.3" << 5 << "2.0.3";
+        QTest::newRow("cut without an ellipsis") << "abcdef" << 3 << "abc";
+        QTest::newRow("cut after a blank drops it") << "abc def" << 4 << "abc";
+        QTest::newRow("cut after several blanks drops them all") << "ab \t\u00A0 cd" << 6 << "ab";
+        QTest::newRow("cut inside a pair keeps neither half") << QStringLiteral("ab\U0001F600c") << 3 << "ab";
+        QTest::newRow("pair kept whole") << QStringLiteral("ab\U0001F600c") << 4 << QStringLiteral("ab\U0001F600");
+        QTest::newRow("text that fits kept as it is") << "abc " << 10 << "abc ";
+        QTest::newRow("nothing left") << "  abc" << 2 << "";
+        QTest::newRow("length 0") << "abc" << 0 << "";
+        QTest::newRow("negative length") << "abc" << -4 << "";
+        QTest::newRow("empty") << "" << 5 << "";
+    }
+    void cutText()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, length);
+        QFETCH(QString, cut);
+        QCOMPARE(PageLoader::CutText(text, length), cut);
     }
 
     void decodePage_data()
@@ -161,10 +191,11 @@ private slots:
                                                << QStringList{"title:2.0.3", "complete:" + page};
         QTest::newRow("redirect within the site")
             << page << LoopbackSite::redirect("/other.html") << normal << QStringList{"title:1.1.1", "complete:" + other};
+        const QString tooManyRedirects = QStringLiteral("error:%1").arg(QNetworkReply::TooManyRedirectsError);
         QTest::newRow("redirect to itself") << page << LoopbackSite::redirect("/page.html") << normal
-                                            << QStringList{"error:?"};
+                                            << QStringList{tooManyRedirects};
         QTest::newRow("redirect loop") << page << LoopbackSite::redirect("/loop.html") << normal
-                                       << QStringList{"error:?"};
+                                       << QStringList{tooManyRedirects};
         QTest::newRow("redirect to a file") << page << LoopbackSite::redirect("file:///etc/hostname") << normal
                                             << QStringList{"error:-2"};
         QTest::newRow("redirect to ftp") << page << LoopbackSite::redirect("ftp://127.0.0.1/x") << normal
@@ -208,9 +239,6 @@ private slots:
         // Nothing is told from inside Load(), refusals included.
         QVERIFY(log.events.isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(log.ended(), 5000);
-        // "error:?" stands for any error number (Qt's own differ between versions).
-        if (events.last() == QLatin1String("error:?") && log.events.last().startsWith(QStringLiteral("error:")))
-            events.last() = log.events.last();
         QCOMPARE(log.events, events);
         QVERIFY(!loader.IsLoading());
         if (events.last().startsWith(QStringLiteral("error:"))) {
@@ -219,6 +247,48 @@ private slots:
         // Nothing trails the outcome.
         QTest::qWait(20);
         QCOMPARE(log.events, events);
+    }
+
+    void redirectsAreLimited_data()
+    {
+        QTest::addColumn<QString>("first"); // where /page.html sends the loader
+        QTest::addColumn<bool>("completes");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("to itself") << "/page.html" << false << 6;
+        QTest::newRow("round two pages") << "/loop.html" << false << 6;
+        QTest::newRow("five redirects are followed") << "/chain3.html" << true << 6;
+        QTest::newRow("a sixth redirect is not") << "/chain2.html" << false << 6;
+    }
+    void redirectsAreLimited()
+    {
+        QFETCH(QString, first);
+        QFETCH(bool, completes);
+        QFETCH(int, requests);
+        LoopbackSite site;
+        site.setPage(QStringLiteral("/page.html"), LoopbackSite::redirect(first.toUtf8()));
+        site.setPage(QStringLiteral("/loop.html"), LoopbackSite::redirect("/page.html"));
+        for (int link = 1; link <= 6; ++link)
+            site.setPage(QStringLiteral("/chain%1.html").arg(link),
+                         LoopbackSite::redirect(QStringLiteral("/chain%1.html").arg(link + 1).toUtf8()));
+        site.setPage(QStringLiteral("/chain7.html"), LoopbackSite::htmlPage("2.0.3"));
+
+        PageLoader loader;
+        EventLog log(loader);
+        const QString address = site.url(QStringLiteral("/page.html"));
+        loader.Load(address);
+        QTRY_VERIFY_WITH_TIMEOUT(log.ended(), 5000);
+        if (completes) {
+            QCOMPARE(log.events,
+                     (QStringList{"title:2.0.3", "complete:" + site.url(QStringLiteral("/chain7.html"))}));
+        } else {
+            QCOMPARE(log.events, QStringList{QStringLiteral("error:%1").arg(QNetworkReply::TooManyRedirectsError)});
+            QCOMPARE(log.messages, QStringList{"The site sends the page " + address + " round in circles."});
+        }
+        QCOMPARE(site.requests.size(), requests);
+        // Nothing more is asked for once the loader has given up.
+        QTest::qWait(50);
+        QCOMPARE(site.requests.size(), requests);
+        QVERIFY(!loader.IsLoading());
     }
 
     void failureMessagesNameThePage()

@@ -21,23 +21,31 @@ private slots:
         QTest::addColumn<QString>("newest");
         QTest::addColumn<bool>("valid");
         QTest::addColumn<bool>("newer");
-        QTest::newRow("third fields count as fractions: .10 below .2") << "2.0.10" << "2.0.2" << true << true;
-        QTest::newRow("2.9.0 against 2.10.0") << "2.9.0" << "2.10.0" << true << true;
-        QTest::newRow("2.10.0 against 2.9.0") << "2.10.0" << "2.9.0" << true << false;
-        QTest::newRow("1.05.0 equals 1.5.0") << "1.05.0" << "1.5.0" << true << false;
         QTest::newRow("equal texts") << "2.0.3" << "2.0.3" << true << false;
+        QTest::newRow("2.0.10 is newer than 2.0.2") << "2.0.2" << "2.0.10" << true << true;
+        QTest::newRow("2.0.2 is older than 2.0.10") << "2.0.10" << "2.0.2" << true << false;
+        QTest::newRow("1.0.05 equals 1.0.5") << "1.0.05" << "1.0.5" << true << false;
+        QTest::newRow("1.0.5 equals 1.0.05") << "1.0.5" << "1.0.05" << true << false;
+        QTest::newRow("1.0.10 is newer than 1.0.9") << "1.0.9" << "1.0.10" << true << true;
+        QTest::newRow("2.10.0 is newer than 2.9.0") << "2.9.0" << "2.10.0" << true << true;
+        QTest::newRow("2.9.0 is older than 2.10.0") << "2.10.0" << "2.9.0" << true << false;
+        QTest::newRow("1.05.0 equals 1.5.0") << "1.05.0" << "1.5.0" << true << false;
         QTest::newRow("older newest") << "2.0.3" << "1.9.9" << true << false;
         QTest::newRow("major step") << "1.9.9" << "2.0.0" << true << true;
-        QTest::newRow("fourth field ignored") << "2.0.3.7" << "2.0.3" << true << false;
-        QTest::newRow("both with four fields") << "2.0.3.7" << "2.0.3.8" << false << false;
+        QTest::newRow("first field decides before the others") << "1.99.99" << "2.0.0" << true << true;
+        QTest::newRow("nine-digit field") << "1.0.0" << "999999999.0.0" << true << true;
+        QTest::newRow("ten-digit field") << "1.0.0" << "9999999999.0.0" << false << false;
+        QTest::newRow("ten-digit field, leading zeros") << "1.0.0" << "1.0.0000000001" << false << false;
+        QTest::newRow("ten-digit field in our own version") << "1.0.1234567890" << "1.0.0" << false << false;
+        QTest::newRow("field beyond any number") << "1.0.0" << QString(400, u'9') + ".0.0" << false << false;
+        QTest::newRow("long second field, zero major") << "0.0.0" << "0." + QString(400, u'7') + ".0" << false << false;
         QTest::newRow("two fields") << "2.0" << "2.0.3" << false << false;
+        QTest::newRow("fourth field") << "2.0.3.7" << "2.0.3" << false << false;
+        QTest::newRow("both with four fields") << "2.0.3.7" << "2.0.3.8" << false << false;
         QTest::newRow("empty current") << "" << "2.0.3" << false << false;
         QTest::newRow("empty newest") << "1.0.0" << "" << false << false;
         QTest::newRow("letters count as 0") << "1.0.0" << "a.b.c" << true << false;
-        QTest::newRow("ten-digit major") << "1.0.0" << "9999999999.0.0" << true << true;
-        QTest::newRow("major beyond Double range") << "1.0.0" << QString(400, u'9') + ".0.0" << true << true;
-        QTest::newRow("second field beyond the scale, zero major")
-            << "0.0.0" << "0." + QString(400, u'7') + ".0" << true << true;
+        QTest::newRow("letters against 0.0.1") << "a.b.c" << "0.0.1" << true << true;
         QTest::newRow("negative major") << "1.0.0" << "-3.0.0" << true << false;
         QTest::newRow("blanks and markup in the third field") << "1.0.0" << "1.0.5 <img src=x>" << true << true;
     }
@@ -50,6 +58,94 @@ private slots:
         const UpdateDlg::VersionComparison result = UpdateDlg::CompareVersions(current, newest);
         QCOMPARE(result.Valid, valid);
         QCOMPARE(result.Newer, newer);
+
+        // The dialog's own comparison tells a bad pair in one plain box.
+        ShellFixture fixture;
+        ShellFixture::buildApplication();
+        ZizavBasic::Langage = 0;
+        ZizavBasic::SetLangage();
+        bool shownValid = !valid;
+        QCOMPARE(UpdateDlg::Instance().IsVersionLessThan(current, newest, shownValid), newer);
+        QCOMPARE(shownValid, valid);
+        if (valid) {
+            QVERIFY(fixture.ui.boxes.isEmpty());
+        } else {
+            QCOMPARE(fixture.ui.boxes.size(), 1);
+            QCOMPARE(fixture.ui.boxes.at(0).code, 0);
+            QCOMPARE(fixture.ui.boxes.at(0).title, QString());
+            const QString text = fixture.ui.boxes.at(0).text;
+            QVERIFY(text.size() <= UpdateDlg::MaxBoxLine);
+            if (current.size() + newest.size() < 100)
+                QCOMPARE(text, "Warging ! The version numbers " + current + " or \"" + newest
+                                   + "\"are not well formated");
+        }
+    }
+
+    void badPairWithTheEnglishText()
+    {
+        ShellFixture fixture;
+        ShellFixture::buildApplication();
+        ZizavBasic::Langage = 0;
+        ZizavBasic::SetLangage();
+        bool valid = true;
+        QVERIFY(!UpdateDlg::Instance().IsVersionLessThan(QStringLiteral("2.0"), QStringLiteral("2.0.3"), valid));
+        QVERIFY(!valid);
+        QCOMPARE(fixture.ui.boxes.size(), 1);
+        QCOMPARE(fixture.ui.boxes.at(0).text,
+                 QStringLiteral("Warging ! The version numbers 2.0 or \"2.0.3\"are not well formated"));
+    }
+
+    void boxLinesAreCut_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        const QString line200 = QString(UpdateDlg::MaxBoxLine, u'a');
+        QTest::newRow("short text kept") << "Research at:\nhttp://x/\nis unsuccessful." << "Research at:\nhttp://x/\nis unsuccessful.";
+        QTest::newRow("line of exactly 200 kept") << line200 << line200;
+        QTest::newRow("6 kB address cut") << "The site sent the page on to http://" + QString(6000, u'z') + ", which is not loaded."
+                                          << "The site sent the page on to http://"
+                                                 + QString(UpdateDlg::MaxBoxLine - 36, u'z');
+        QTest::newRow("each line on its own") << line200 + "b\nshort\n" + line200 + "c" << line200 + "\nshort\n" + line200;
+        QTest::newRow("cut ending in blanks loses them") << QString(198, u'a') + "   tail" << QString(198, u'a');
+        QTest::newRow("empty") << "" << "";
+    }
+    void boxLinesAreCut()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(UpdateDlg::BoxText(text), shown);
+    }
+
+    void badPairKeepsItsEndWithAHugeTitle_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("English") << 0 << "\"are not well formated";
+        QTest::newRow("French") << 1 << "\" ne sont pas correctement formatés";
+        QTest::newRow("German") << 2 << "\" nicht korrekt formatiert";
+    }
+    void badPairKeepsItsEndWithAHugeTitle()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, ending);
+        ShellFixture fixture;
+        ShellFixture::buildApplication();
+        ZizavBasic::Langage = language;
+        ZizavBasic::SetLangage();
+        // A 10 kB title with blanks in it, so that a cut can land after one.
+        QString title;
+        while (title.size() < 10000)
+            title += QStringLiteral("7 ");
+        const QString message = UpdateDlg::BadVersionsMessage(QStringLiteral("2.0.3"), title);
+        ZizavBasic::Langage = 0;
+        ZizavBasic::SetLangage();
+        QVERIFY(!message.contains(u'\n'));
+        QVERIFY2(message.size() <= UpdateDlg::MaxBoxLine, qPrintable(QString::number(message.size())));
+        QVERIFY(message.endsWith(ending));
+        const QString newest = message.section(u'"', 1, 1);
+        QVERIFY(newest.size() > 50);
+        QVERIFY(title.startsWith(newest));
+        QVERIFY(!newest.endsWith(u' '));
     }
 
     void versionFromTitle_data()
