@@ -143,6 +143,9 @@ QString tidyTitle(const QString &text)
         out.truncate(PageLoader::MaxTitleLength);
     if (!out.isEmpty() && out.back().isHighSurrogate())
         out.chop(1);
+    // A cut through the first character of a word leaves the blank before it.
+    if (out.endsWith(u' '))
+        out.chop(1);
     return out;
 }
 

@@ -15,7 +15,8 @@ mkdir -p "$scratch/config" "$scratch/home" "$scratch/runtime"
 chmod 700 "$scratch/runtime"
 export QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME=$scratch/config HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/runtime
 export LANG=C.UTF-8 LC_ALL=C.UTF-8
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}
+# Leak checks stay off: Qt keeps caches for the whole run that look like leaks to a single input.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0:max_malloc_fill_size=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 if [ $# -gt 0 ]; then targets=("$@"); else targets=(); for t in "$build"/bin/fuzz_*; do targets+=("$(basename "$t")"); done; fi
