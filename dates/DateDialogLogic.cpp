@@ -14,7 +14,7 @@ namespace {
 // The day of `date` moved to year/month, clamped to that month's length.
 Date moved(const Date &date, int year, int month)
 {
-    if (year < 1 || month < 1 || month > 12)
+    if (year < 1 || year > 9999 || month < 1 || month > 12)
         return date;
     const int lastDay = QDate(year, month, 1).daysInMonth();
     Date result = date;
@@ -64,11 +64,6 @@ bool FieldHoldsItsValue(const QString &text, double value)
     if (!std::any_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.isDigit(); }))
         return false;
     return Fw::CDbl(trimmed) == value;
-}
-
-bool CanPaste(double clipBoardTime)
-{
-    return clipBoardTime > 0.0;
 }
 
 double ResultSeconds(double workingSeconds, qint32 loadedHour, qint32 loadedMinute, qint32 loadedSecond,

@@ -12,7 +12,8 @@ namespace DateDialogLogic {
 // Each keeps the time of day. A day that the target month lacks becomes that
 // month's last day (31 January + 1 month is the 28th or 29th of February), so
 // a step never lands in the month after the one asked for. Years before 1 do
-// not exist in the calendar; a move there leaves the date as it was.
+// not exist in the calendar and years after 9999 are beyond Date's range; a
+// move there leaves the date as it was.
 Date WithMonth(const Date &date, int month);
 Date WithYear(const Date &date, int year);
 Date NextMonth(const Date &date);
@@ -24,10 +25,6 @@ Date PreviousYear(const Date &date);
 // not empty, not an unfinished sign, and not a text that the field refused
 // with its red warning (the field then still holds the value from before).
 bool FieldHoldsItsValue(const QString &text, double value);
-
-// A copy has been made when the kept date-time is positive; the paste icon
-// and the paste action both follow this one rule.
-bool CanPaste(double clipBoardTime);
 
 // The date dialog's result: the working date with the time of day it was
 // loaded with replaced by the time in the three fields.

@@ -18,6 +18,12 @@ const QColor kNumberBlack(0x00, 0x00, 0x00);
 const QColor kCaptionBlue(0x00, 0x00, 0xFF);
 const QColor kOutlineGrey(0x7F, 0x7F, 0x7F);
 
+// The numbers each mode accepts, for the field's warnings and for Ok alike.
+constexpr qint32 kFirstYear = 1904;
+constexpr qint32 kLastYear = 5000;
+constexpr qint32 kFirstMonth = 1;
+constexpr qint32 kLastMonth = 12;
+
 } // namespace
 
 DlgAskDate &DlgAskDate::Instance()
@@ -101,8 +107,8 @@ void DlgAskDate::Event_Activate()
         field->SetText(year ? ZizavDate::StrYear : ZizavDate::StrMonth);
         field->Resize(3, 50, kOutlineGrey);
         field->SetValue(year ? Year : Month);
-        field->SetMinValue(year ? qint32(1904) : qint32(1));
-        field->SetMaxValue(year ? qint32(5000) : qint32(12));
+        field->SetMinValue(year ? kFirstYear : kFirstMonth);
+        field->SetMaxValue(year ? kLastYear : kLastMonth);
         field->SetStep(qint32(1));
     }
 
@@ -126,8 +132,13 @@ void DlgAskDate::PBOk_Action()
 {
     if (Choix == 0 || Choix == 1) {
         const CEditNum *number = m_YearMonthChoice->EditNumC();
-        // An empty field, or a number the field refused in red, is no answer.
-        if (!DateDialogLogic::FieldHoldsItsValue(number->EF()->text(), number->GetValue())) {
+        const bool year = Choix == 0;
+        // An empty field, a number the field refused in red, or one outside the
+        // bounds however it got there (a caller's number, or "0" typed into an
+        // emptied field, whose value 0 the field already held) is no answer.
+        const double value = number->GetValue();
+        if (!DateDialogLogic::FieldHoldsItsValue(number->EF()->text(), value)
+            || value < (year ? kFirstYear : kFirstMonth) || value > (year ? kLastYear : kLastMonth)) {
             UiService::Beep();
             return;
         }

@@ -131,6 +131,7 @@ int DlgDate::ShowModal()
 void DlgDate::Event_Open()
 {
     ClipBoardTime = 0.0;
+    HasClipBoardTime = false;
     setIcon(m_BBCopy, Pictures::IconCopy28x28());
     setIcon(m_BBPaste, Pictures::IconPasteDisabled28x28());
     m_pasteIconEnabled = false;
@@ -244,7 +245,7 @@ void DlgDate::DoUpdateDate()
 
 void DlgDate::UpdatePaste()
 {
-    m_pasteIconEnabled = DateDialogLogic::CanPaste(ClipBoardTime);
+    m_pasteIconEnabled = HasClipBoardTime;
     setIcon(m_BBPaste, m_pasteIconEnabled ? Pictures::IconPasteEnabled28x28() : Pictures::IconPasteDisabled28x28());
 }
 
@@ -380,13 +381,14 @@ void DlgDate::reject()
 void DlgDate::BBCopy_Action()
 {
     ClipBoardTime = GetValue();
+    HasClipBoardTime = true;
     UpdatePaste();
 }
 
 void DlgDate::BBPaste_Action()
 {
     // Nothing has been copied yet: the icon already says there is nothing to paste.
-    if (!DateDialogLogic::CanPaste(ClipBoardTime))
+    if (!HasClipBoardTime)
         return;
     Date &date = m_TCalendar1->MyDate;
     date.SetTotalSeconds(ClipBoardTime);

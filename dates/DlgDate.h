@@ -77,6 +77,9 @@ public:
     qint32 Minute = 0;
     double TotalSeconds = 0.0;
     double ClipBoardTime = 0.0;
+    // Whether ClipBoardTime holds a copy: any date-time can be copied, the
+    // origin and the years before it included, so the value cannot tell.
+    bool HasClipBoardTime = false;
 
 public slots:
     // Escape ends the dialog as Cancel does.

@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400.0;
 const QString kTagToday = QStringLiteral("Today");
 const QString kTagOutside = QStringLiteral("Outside");
 
@@ -21,20 +20,20 @@ QString intText(int n)
 TCalendar::MonthGrid TCalendar::BuildMonth(const Date &date, int todayYear, int todayMonth, int todayDay)
 {
     MonthGrid grid;
-    const double t0 = date.TotalSeconds();
     grid.shownMonth = date.Month();
 
-    // Every day is 86,400 wall-clock seconds in Date, so whole days can be
-    // stepped by arithmetic alone, daylight-saving changes or not.
-    const Date firstOfMonth(t0 - double(date.Day() - 1) * kSecondsPerDay);
-    const int firstOffset = -(date.Day() - 1) - (firstOfMonth.DayOfWeek() - 1);
+    // The cells are counted on the calendar itself, not in Date's seconds: the
+    // days around the first and last months of Date's range lie outside it.
+    const QDate day = date.calendarDate();
+    const QDate firstOfMonth = day.addDays(1 - day.day());
+    const QDate firstCell = firstOfMonth.addDays(-(firstOfMonth.dayOfWeek() % 7));
 
     for (int i = 0; i < kRows * kColumns; ++i) {
-        const Date cellDate(t0 + double(firstOffset + i) * kSecondsPerDay);
+        const QDate cellDate = firstCell.addDays(i);
         GridCell &cell = grid.cells[size_t(i)];
-        cell.year = cellDate.Year();
-        cell.month = cellDate.Month();
-        cell.day = cellDate.Day();
+        cell.year = cellDate.year();
+        cell.month = cellDate.month();
+        cell.day = cellDate.day();
         if (cell.year == todayYear && cell.month == todayMonth && cell.day == todayDay)
             cell.tag = kTagToday;
         if (cell.month != grid.shownMonth) {

@@ -6,6 +6,7 @@
 #include "platform/UiService.h"
 #include "shell/ZizavBasic.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -41,6 +42,35 @@ CEditNum::CEditNum(QWidget *parent)
     m_ef->setFrame(true);
     applyStyle();
     connect(m_ef, &QLineEdit::textChanged, this, &CEditNum::EF_TextChange);
+    m_ef->installEventFilter(this);
+}
+
+bool CEditNum::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_ef && event->type() == QEvent::KeyPress && refusesKey(*static_cast<QKeyEvent *>(event))) {
+        UiService::Beep();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// Only one typed character is judged here, and only while the entry checks
+// are open; text that comes in several characters at once (a paste, an input
+// method) still goes through the cleaning of the whole text.
+bool CEditNum::refusesKey(const QKeyEvent &event) const
+{
+    if (!m_textCanChange || (m_type != Real && m_type != Integer) || m_ef->isReadOnly())
+        return false;
+    if (event.modifiers() & (Qt::ControlModifier | Qt::MetaModifier))
+        return false;
+    const QString typed = event.text();
+    const QList<uint> characters = typed.toUcs4();
+    if (characters.size() != 1 || !QChar::isPrint(char32_t(characters.first())))
+        return false;
+    const bool selection = m_ef->hasSelectedText();
+    const qsizetype from = selection ? m_ef->selectionStart() : m_ef->cursorPosition();
+    const qsizetype length = selection ? m_ef->selectionLength() : 0;
+    return refusesKeystroke(m_ef->text(), from, length, typed, Mode(m_type));
 }
 
 void CEditNum::Open()

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QKeyEvent;
 class QLineEdit;
 class TFont;
 
@@ -94,7 +95,13 @@ public slots:
     // The entry path, run on every change of EF's text.
     void EF_TextChange();
 
+protected:
+    // A single character typed into EF that the grammar refuses is refused
+    // whole, before the line edit replaces its selection with it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    bool refusesKey(const QKeyEvent &event) const;
     void EF_Open();
     void Event_Open();
     void Event_Activate();

@@ -199,6 +199,14 @@ Cleaned clean(const QString &text, Mode mode)
     return result;
 }
 
+bool refusesKeystroke(const QString &text, qsizetype from, qsizetype length, const QString &typed, Mode mode)
+{
+    from = std::clamp<qsizetype>(from, 0, text.size());
+    length = std::clamp<qsizetype>(length, 0, text.size() - from);
+    const QString next = QString(text).replace(from, length, typed);
+    return clean(next, mode).removed > clean(text, mode).removed;
+}
+
 BoundTest testBounds(const QString &text, Mode mode, const Bounds &bounds)
 {
     BoundTest test;
@@ -216,12 +224,12 @@ BoundTest testBounds(const QString &text, Mode mode, const Bounds &bounds)
         }
         return test;
     }
-    const qint32 v = Fw::toInt32(Fw::Val(text));
+    const double v = Fw::Val(text);
     test.value = v;
-    if (bounds.hasMin && v < bounds.iMin) {
+    if (bounds.hasMin && v < double(bounds.iMin)) {
         test.result = BoundBreak::BelowMin;
         test.bound = bounds.iMin;
-    } else if (bounds.hasMax && v > bounds.iMax) {
+    } else if (bounds.hasMax && v > double(bounds.iMax)) {
         test.result = BoundBreak::AboveMax;
         test.bound = bounds.iMax;
     }
@@ -251,7 +259,7 @@ bool templatesFor(qint32 langage, WarningTemplates &templates)
 QString warningMessage(const QString &templateText, Mode mode, double value, double bound)
 {
     const auto write = [mode](double v) {
-        return mode == Real ? Fw::Format(v, QStringLiteral("-#.000000e")) : Fw::Str(double(Fw::toInt32(v)));
+        return mode == Real ? Fw::Format(v, QStringLiteral("-#.000000e")) : Fw::Str(std::trunc(v));
     };
     const QString comma = QStringLiteral(",");
     return Fw::NthField(templateText, comma, 1) + write(value) + Fw::NthField(templateText, comma, 2) + write(bound)

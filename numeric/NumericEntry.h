@@ -34,6 +34,12 @@ struct Cleaned {
 // infinity (a pasted run of digits, an exponent beyond the Double range).
 Cleaned clean(const QString &text, Mode mode);
 
+// Whether a single typed character is refused whole: `typed` would replace
+// the `length` characters of `text` from `from` (the selection, or nothing at
+// the caret), and the text would then break the grammar of the mode (or read
+// as infinity) where it did not before. A refused keystroke changes nothing.
+bool refusesKeystroke(const QString &text, qsizetype from, qsizetype length, const QString &typed, Mode mode);
+
 struct Bounds {
     bool hasMin = false;
     bool hasMax = false;
@@ -47,8 +53,9 @@ enum class BoundBreak { None, BelowMin, AboveMax };
 
 struct BoundTest {
     BoundBreak result = BoundBreak::None;
-    // The value compared and the bound it broke, for the warning. In integer
-    // mode the value is the text's value made an Int32.
+    // The value compared and the bound it broke, for the warning. The value
+    // is the text's value as typed, in integer mode too: saturating it to the
+    // Int32 range first would let a bound at an Int32 limit pass anything.
     double value = 0.0;
     double bound = 0.0;
 };
@@ -68,7 +75,7 @@ bool templatesFor(qint32 langage, WarningTemplates &templates);
 
 // The text of a bound warning: the template's piece before its comma, the
 // value, the piece after the comma, the bound and ")". Real values are
-// written in scientific form, integer ones as plain digits.
+// written in scientific form, integer ones with Str, as typed.
 QString warningMessage(const QString &templateText, Mode mode, double value, double bound);
 
 struct StepResult {

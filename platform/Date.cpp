@@ -2,12 +2,24 @@
 
 #include <QDateTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
 const QDate kEpoch(1904, 1, 1);
 constexpr qint64 kSecondsPerDay = 86400;
+constexpr qint64 kFirstYear = 1;
+constexpr qint64 kLastYear = 9999;
+
+// Every total is brought into the supported range before it is kept, so that
+// no later conversion to whole seconds can leave the 64-bit range.
+double clampedTotal(double seconds)
+{
+    if (std::isnan(seconds))
+        return 0.0;
+    return std::clamp(seconds, Date::earliestSeconds(), Date::latestSeconds());
+}
 
 Date::Clock &clockOverride()
 {
@@ -38,8 +50,25 @@ Date::Date()
 }
 
 Date::Date(double totalSeconds)
-    : m_totalSeconds(totalSeconds)
+    : m_totalSeconds(clampedTotal(totalSeconds))
 {
+}
+
+void Date::SetTotalSeconds(double seconds)
+{
+    m_totalSeconds = clampedTotal(seconds);
+}
+
+double Date::earliestSeconds()
+{
+    static const double seconds = secondsOf(QDate(int(kFirstYear), 1, 1), 0, 0, 0);
+    return seconds;
+}
+
+double Date::latestSeconds()
+{
+    static const double seconds = secondsOf(QDate(int(kLastYear), 12, 31), 23, 59, 59);
+    return seconds;
 }
 
 void Date::setClock(Clock clock)
@@ -52,16 +81,24 @@ double Date::secondsOf(const QDate &date, int hour, int minute, int second)
     return double(kEpoch.daysTo(date)) * kSecondsPerDay + hour * 3600.0 + minute * 60.0 + second;
 }
 
+// A total a hair below a whole second (-1e-20) has a fraction that rounds to
+// exactly 1; it then belongs to the next second, so the fraction stays in [0, 1).
 qint64 Date::wholeSeconds() const
 {
-    if (!std::isfinite(m_totalSeconds))
-        return 0;
-    return qint64(std::floor(m_totalSeconds));
+    const double whole = std::floor(m_totalSeconds);
+    return qint64(whole) + (m_totalSeconds - whole >= 1.0 ? 1 : 0);
 }
 
 double Date::fraction() const
 {
-    return std::isfinite(m_totalSeconds) ? m_totalSeconds - std::floor(m_totalSeconds) : 0.0;
+    const double whole = std::floor(m_totalSeconds);
+    const double rest = m_totalSeconds - whole;
+    return rest >= 1.0 ? 0.0 : rest;
+}
+
+qint64 Date::timeOfDay() const
+{
+    return wholeSeconds() - floorDiv(wholeSeconds(), kSecondsPerDay) * kSecondsPerDay;
 }
 
 QDate Date::calendarDate() const
@@ -75,17 +112,17 @@ int Date::Day() const { return calendarDate().day(); }
 
 int Date::Hour() const
 {
-    return int((wholeSeconds() - floorDiv(wholeSeconds(), kSecondsPerDay) * kSecondsPerDay) / 3600);
+    return int(timeOfDay() / 3600);
 }
 
 int Date::Minute() const
 {
-    return int((wholeSeconds() - floorDiv(wholeSeconds(), kSecondsPerDay) * kSecondsPerDay) % 3600 / 60);
+    return int(timeOfDay() % 3600 / 60);
 }
 
 int Date::Second() const
 {
-    return int((wholeSeconds() - floorDiv(wholeSeconds(), kSecondsPerDay) * kSecondsPerDay) % 60);
+    return int(timeOfDay() % 60);
 }
 
 int Date::DayOfWeek() const
@@ -94,14 +131,22 @@ int Date::DayOfWeek() const
     return calendarDate().dayOfWeek() % 7 + 1;
 }
 
-void Date::setFields(int year, int month, int day)
+// Year, month and day as the setters receive them, any Int32 each: the sums
+// are formed in 64 bits, and a date outside the supported years is clamped
+// before the calendar is asked about it.
+void Date::setFields(qint64 year, qint64 month, qint64 day)
 {
-    const qint64 monthIndex = qint64(year) * 12 + (month - 1);
-    const int normalisedYear = int(floorDiv(monthIndex, 12));
-    const int normalisedMonth = int(monthIndex - qint64(normalisedYear) * 12) + 1;
-    const QDate date = QDate(normalisedYear, normalisedMonth, 1).addDays(qint64(day) - 1);
-    const qint64 timeOfDay = wholeSeconds() - floorDiv(wholeSeconds(), kSecondsPerDay) * kSecondsPerDay;
-    m_totalSeconds = double(kEpoch.daysTo(date)) * kSecondsPerDay + double(timeOfDay) + fraction();
+    const qint64 monthIndex = year * 12 + (month - 1);
+    const qint64 normalisedYear = floorDiv(monthIndex, 12);
+    if (normalisedYear < kFirstYear || normalisedYear > kLastYear) {
+        // The day of month given by SetYear and SetMonth is 1 to 31, so it
+        // cannot bring such a month back into range; SetDay keeps the year.
+        m_totalSeconds = normalisedYear < kFirstYear ? earliestSeconds() : latestSeconds();
+        return;
+    }
+    const int normalisedMonth = int(monthIndex - normalisedYear * 12) + 1;
+    const qint64 days = QDate(int(normalisedYear), normalisedMonth, 1).toJulianDay() + (day - 1) - kEpoch.toJulianDay();
+    SetTotalSeconds(double(days) * kSecondsPerDay + double(timeOfDay()) + fraction());
 }
 
 void Date::SetYear(int year) { setFields(year, Month(), Day()); }

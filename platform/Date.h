@@ -8,6 +8,10 @@
 // 00:00:00 in local calendar time, every day exactly 86,400 seconds long, so
 // adding k x 86,400 moves exactly k calendar days at the same clock time
 // whatever the daylight-saving rules of the machine.
+//
+// The supported range is 1 January of year 1, 00:00:00, to 31 December 9999,
+// 23:59:59: every total and every setter argument gives a date in it, values
+// beyond it being clamped to its ends and NaN reading as the origin.
 class Date
 {
 public:
@@ -16,7 +20,7 @@ public:
     explicit Date(double totalSeconds);
 
     double TotalSeconds() const { return m_totalSeconds; }
-    void SetTotalSeconds(double seconds) { m_totalSeconds = seconds; }
+    void SetTotalSeconds(double seconds);
 
     int Year() const;
     int Month() const;  // 1 to 12
@@ -28,7 +32,8 @@ public:
 
     // Each keeps the other fields. Values outside their range carry over into
     // the neighbouring field (month 13 is January of the next year, day 0 the
-    // last day of the previous month), as date arithmetic expects.
+    // last day of the previous month), as date arithmetic expects; a result
+    // beyond the supported range is clamped to its ends.
     void SetYear(int year);
     void SetMonth(int month);
     void SetDay(int day);
@@ -38,15 +43,20 @@ public:
     // Wall-clock seconds of a calendar date and time of day.
     static double secondsOf(const QDate &date, int hour, int minute, int second);
 
+    // The ends of the supported range, in total seconds.
+    static double earliestSeconds();
+    static double latestSeconds();
+
     // The clock behind Date(): seconds since 1904 of "now". Tests install a
     // fixed clock; passing an empty function restores the system clock.
     using Clock = std::function<double()>;
     static void setClock(Clock clock);
 
 private:
-    void setFields(int year, int month, int day);
+    void setFields(qint64 year, qint64 month, qint64 day);
     qint64 wholeSeconds() const;
     double fraction() const;
+    qint64 timeOfDay() const;
 
     double m_totalSeconds = 0.0;
 };

@@ -5,8 +5,10 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace Fw {
 
@@ -62,19 +64,61 @@ QString leadingNumber(const QString &text, bool commaIsDecimal)
     return out;
 }
 
+// The power of ten of the number's first significant digit, as in 0.d x 10^order,
+// enough to tell a text beyond the Double range from one below it. The
+// exponent is capped so that a run of exponent digits cannot overflow.
+qint64 decimalOrder(const std::string &number)
+{
+    constexpr qint64 kExponentCap = 1'000'000'000;
+    qint64 integerDigits = 0;
+    qint64 fractionZeros = 0;
+    bool significant = false;
+    bool inFraction = false;
+    for (size_t i = 0; i < number.size() && number[i] != 'e'; ++i) {
+        const char c = number[i];
+        if (c == '.') {
+            inFraction = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!significant && c == '0') {
+                if (inFraction)
+                    ++fractionZeros;
+                continue;
+            }
+            if (!significant && inFraction)
+                break; // the first significant digit is in the fraction
+            significant = true;
+            if (!inFraction)
+                ++integerDigits;
+        }
+    }
+    qint64 exponent = 0;
+    const size_t e = number.find('e');
+    if (e != std::string::npos) {
+        size_t j = e + 1;
+        const bool negative = j < number.size() && number[j] == '-';
+        if (j < number.size() && (number[j] == '-' || number[j] == '+'))
+            ++j;
+        for (; j < number.size(); ++j)
+            exponent = std::min(exponent * 10 + (number[j] - '0'), kExponentCap);
+        if (negative)
+            exponent = -exponent;
+    }
+    return (integerDigits > 0 ? integerDigits : -fractionZeros) + exponent;
+}
+
 double parseLeading(const QString &text, bool commaIsDecimal)
 {
     const QString number = leadingNumber(text, commaIsDecimal);
     if (number.isEmpty())
         return 0.0;
-    bool ok = false;
-    const double v = QLocale::c().toDouble(number, &ok);
-    if (ok)
-        return v;
-    // Out of Double range: the C locale refuses it, the sign and size still tell the answer.
     const bool negative = number.startsWith(u'-');
-    const bool tiny = number.contains(QStringLiteral("e-"));
-    if (tiny)
+    // from_chars reads in the C locale, rounds to nearest and takes no "+".
+    const std::string digits = number.mid(number.startsWith(u'+') ? 1 : 0).toStdString();
+    double v = 0.0;
+    if (std::from_chars(digits.data(), digits.data() + digits.size(), v).ec == std::errc())
+        return v;
+    // Beyond the Double range either way: below it reads as a signed 0, above it as a signed infinity.
+    if (decimalOrder(digits) <= 0)
         return negative ? -0.0 : 0.0;
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
@@ -259,7 +303,8 @@ int CountFields(const QString &text, const QString &separator)
         return 0;
     if (separator.isEmpty())
         return 1;
-    return int(text.count(separator)) + 1;
+    // Split as NthField splits, so a separator overlapping itself ("aa" in "aaa") counts once.
+    return int(text.split(separator).size());
 }
 
 } // namespace Fw

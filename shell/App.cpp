@@ -30,9 +30,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <cmath>
 #include <optional>
 
 namespace {
+
+// The calibration length of a first start, and the pattern it is stored with.
+constexpr double kFirstStartLength = 135.0;
+const QString kLengthPattern = QStringLiteral("###.00000");
 
 QPointer<App> &instanceSlot()
 {
@@ -135,6 +140,14 @@ QPoint App::CentredPosition(const QRect &available, qint32 width, qint32 height,
     return QPoint(Fw::toInt32(left), Fw::toInt32(top));
 }
 
+double App::StorableLength(double length)
+{
+    if (!std::isfinite(length) || length <= 0.0)
+        return kFirstStartLength;
+    const double stored = Fw::CDbl(Fw::Format(length, kLengthPattern));
+    return std::isfinite(stored) && stored > 0.0 ? stored : kFirstStartLength;
+}
+
 qint32 App::VirtualPaperPixels(qint32 printablePixels, double scale)
 {
     return Fw::toInt32(printablePixels / 72.0 * 25.4 / scale);
@@ -180,8 +193,8 @@ void App::Event_Open()
     // they would name a file beside the folder.
     PrefFile = PrefsFolder.AbsolutePath() + QStringLiteral("/") + PreferencesFileName;
 
-    DefaultLength = 135.0;
-    Longueur = 135.0;
+    DefaultLength = kFirstStartLength;
+    Longueur = kFirstStartLength;
     ZizavBasic::Langage = 0;
     Unit = 0;
     Orientation = 1;
@@ -313,7 +326,7 @@ void App::ReadPreferences()
                 const qint32 version = Fw::toInt32(Fw::Val(*line));
                 if (!next() || !(line = next()))
                     return false;
-                Longueur = Fw::CDbl(*line);
+                Longueur = StorableLength(Fw::CDbl(*line));
                 Scale = Longueur / 500.0;
                 if (!next() || !(line = next()))
                     return false;
@@ -363,7 +376,7 @@ bool App::WritePreferences()
         out.WriteLine(QStringLiteral("PrefsVersion"));
         out.WriteLine(Fw::Str(PrefVersion));
         out.WriteLine(QStringLiteral("Ref Length"));
-        out.WriteLine(Fw::Format(Longueur, QStringLiteral("###.00000")));
+        out.WriteLine(Fw::Format(StorableLength(Longueur), kLengthPattern));
         out.WriteLine(QStringLiteral("Units"));
         out.WriteLine(Fw::Str(Unit));
         out.WriteLine(QStringLiteral("Langage"));
@@ -401,19 +414,26 @@ void App::applyPrinterFallback(qint32 orientation)
     }
 }
 
+// Qt's page and paper rectangles already follow the page set-up's
+// orientation. They are read in portrait and crossed here for any orientation
+// but 1, so start-up, the preferences' OK and the page set-up give the same
+// landscape-shaped sizes in landscape; the page set-up is left in the
+// orientation asked for.
 void App::takePageValues(qint32 orientation)
 {
-    if (orientation == 1) {
-        PageHeight = PtrSp->PageHeight();
-        PageWidth = PtrSp->PageWidth();
-        PrintableHeightInPixels = PtrSp->Height();
-        PrintableWidthInPixels = PtrSp->Width();
-    } else {
-        PageHeight = PtrSp->PageWidth();
-        PageWidth = PtrSp->PageHeight();
-        PrintableHeightInPixels = PtrSp->Width();
-        PrintableWidthInPixels = PtrSp->Height();
-    }
+    PtrSp->SetLandscape(false);
+    const qint32 paperHeight = PtrSp->PageHeight();
+    const qint32 paperWidth = PtrSp->PageWidth();
+    const qint32 printableHeight = PtrSp->Height();
+    const qint32 printableWidth = PtrSp->Width();
+    PtrSp->SetLandscape(orientation == 2);
+    HorizontalResolution = PtrSp->HorizontalResolution();
+    VerticalResolution = PtrSp->VerticalResolution();
+    const bool portrait = orientation == 1;
+    PageHeight = portrait ? paperHeight : paperWidth;
+    PageWidth = portrait ? paperWidth : paperHeight;
+    PrintableHeightInPixels = portrait ? printableHeight : printableWidth;
+    PrintableWidthInPixels = portrait ? printableWidth : printableHeight;
 }
 
 void App::computePixelsPerMM()
@@ -428,12 +448,9 @@ void App::DefaultPrinter()
     if (!PtrSp)
         PtrSp = PrinterSetup::Create();
     if (PtrSp) {
-        PtrSp->SetLandscape(Orientation == 2);
+        takePageValues(Orientation);
         PageTop = PtrSp->PageTop();
         PageLeft = PtrSp->PageLeft();
-        HorizontalResolution = PtrSp->HorizontalResolution();
-        VerticalResolution = PtrSp->VerticalResolution();
-        takePageValues(Orientation);
         PrinterExist = true;
     } else {
         applyPrinterFallback(Orientation);
@@ -455,16 +472,11 @@ void App::PrinterSetUp()
     // A cancelled dialog leaves every setting as it was.
     if (!PtrSp->PageSetupDialog())
         return;
+    Orientation = PtrSp->Landscape() ? 2 : 1;
+    takePageValues(Orientation);
     PageTop = PtrSp->PageTop();
     PageLeft = PtrSp->PageLeft();
-    PageHeight = PtrSp->PageHeight();
-    PageWidth = PtrSp->PageWidth();
-    HorizontalResolution = PtrSp->HorizontalResolution();
-    VerticalResolution = PtrSp->VerticalResolution();
-    PrintableHeightInPixels = PtrSp->Height();
-    PrintableWidthInPixels = PtrSp->Width();
     PrinterExist = true;
-    Orientation = PtrSp->Landscape() ? 2 : 1;
     computePixelsPerMM();
 }
 
@@ -563,15 +575,12 @@ void App::DoPrefs()
     prefs.ShowModal();
 
     if (prefs.Ok) {
-        Longueur = prefs.Longueur;
+        Longueur = StorableLength(prefs.Longueur);
         Scale = Longueur / 500.0;
         Unit = prefs.Unit;
         UpdateModule::CheckAtStart = prefs.CBUpdAtStart->isChecked();
         Orientation = prefs.Orientation;
         if (PrinterExist && PtrSp) {
-            PtrSp->SetLandscape(Orientation == 2);
-            HorizontalResolution = PtrSp->HorizontalResolution();
-            VerticalResolution = PtrSp->VerticalResolution();
             takePageValues(Orientation);
         } else {
             HorizontalResolution = 72;

@@ -54,6 +54,10 @@ public:
     // Where a window of the given client size goes to stand centred on the
     // available area below a window bar of the given height.
     static QPoint CentredPosition(const QRect &available, qint32 width, qint32 height, qint32 windowBarHeight);
+    // The calibration length as the preferences file stores and reads it back:
+    // rounded as written, and the first-start length for anything that is not
+    // a finite number above 0 (a word, 0, a negative or an endless number).
+    static double StorableLength(double length);
     // A printable extent in printer dots at 72 per inch, in screen pixels at the calibrated scale.
     static qint32 VirtualPaperPixels(qint32 printablePixels, double scale);
 
@@ -145,7 +149,8 @@ protected:
 private:
     // The fallback page metrics when no printer can be read, for an orientation.
     void applyPrinterFallback(qint32 orientation);
-    // Takes the page set-up's values, crosswise for any orientation but 1.
+    // Sets the page set-up to the orientation and takes its page and printable
+    // sizes and resolutions: read in portrait, crosswise for any orientation but 1.
     void takePageValues(qint32 orientation);
     void computePixelsPerMM();
     void requestQuit();

@@ -8,6 +8,17 @@ QtPrinterSetup::QtPrinterSetup(const QPrinterInfo &info)
 {
 }
 
+QtPrinterSetup::QtPrinterSetup()
+    : m_printer(QPrinter::HighResolution)
+{
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+}
+
+std::unique_ptr<PrinterSetup> QtPrinterSetup::ForPdfOutput()
+{
+    return std::unique_ptr<PrinterSetup>(new QtPrinterSetup());
+}
+
 std::unique_ptr<PrinterSetup> QtPrinterSetup::ForDefaultPrinter()
 {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();

@@ -10,6 +10,9 @@ class QtPrinterSetup : public PrinterSetup
 public:
     // Nullptr when the system has no default printer or it cannot be used.
     static std::unique_ptr<PrinterSetup> ForDefaultPrinter();
+    // A printer that writes PDF files: it needs no print system, and its page
+    // set-up turns its rectangles with the orientation as a real printer's does.
+    static std::unique_ptr<PrinterSetup> ForPdfOutput();
 
     int PageTop() const override;
     int PageLeft() const override;
@@ -25,6 +28,7 @@ public:
 
 private:
     explicit QtPrinterSetup(const class QPrinterInfo &info);
+    QtPrinterSetup();
 
     QPrinter m_printer;
 };

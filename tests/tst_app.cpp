@@ -13,10 +13,12 @@
 #include "shell/AutoLangModule.h"
 #include "shell/MenuItems.h"
 #include "shell/NetworkInfo.h"
+#include "shell/QtPrinterSetup.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -228,7 +230,7 @@ private slots:
         // Start: portrait, 559 x 783 at 72 dpi, no printer known.
         QTest::newRow("cancel changes nothing") << true << false << false << 1 << 559 << 783 << 72 << false;
         QTest::newRow("accepted in portrait") << true << true << false << 1 << 2400 << 3408 << 300 << true;
-        QTest::newRow("accepted in landscape, values as given") << true << true << true << 2 << 2400 << 3408 << 300
+        QTest::newRow("accepted in landscape, values as given") << true << true << true << 2 << 3408 << 2400 << 300
                                                                 << true;
         QTest::newRow("no printer keeps the orientation") << false << false << false << 1 << 559 << 783 << 72 << false;
     }
@@ -319,6 +321,70 @@ private slots:
         QCOMPARE(app().PrintableHeightInPixels, printableHeight);
         QCOMPARE(record->lastLandscapeSet, landscapeSet);
         QCOMPARE(app().HPixelsPerMM, 300 / 25.4);
+    }
+
+    // A Qt printer turns its page rectangles with the orientation itself. With
+    // landscape stored, the start-up's read, the preferences' OK and the page
+    // set-up all give the same landscape-shaped sizes.
+    void qtPrinterInLandscapeOnEveryPath()
+    {
+        struct Sizes {
+            qint32 pageHeight, pageWidth, printableHeight, printableWidth, horizontal, vertical;
+            bool operator==(const Sizes &) const = default;
+        };
+        const auto sizes = [] {
+            const App &a = app();
+            return Sizes{a.PageHeight, a.PageWidth, a.PrintableHeightInPixels, a.PrintableWidthInPixels,
+                         a.HorizontalResolution, a.VerticalResolution};
+        };
+        ShellFixture fixture;
+        PrinterSetup::setFactoryForTests([] { return QtPrinterSetup::ForPdfOutput(); });
+        fixture.writePrefs({"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "0",
+                            "Orientation", "2", "CheckAtStart", "false", "0"});
+        ShellFixture::openApplication();
+        QVERIFY(app().PrinterExist);
+        QCOMPARE(app().Orientation, 2);
+        QVERIFY(app().PtrSp->Landscape());
+        const Sizes atStart = sizes();
+        QVERIFY(atStart.pageWidth > atStart.pageHeight);
+        QVERIFY(atStart.printableWidth > atStart.printableHeight);
+        QVERIFY(atStart.printableWidth <= atStart.pageWidth);
+        QVERIFY(app().VirtualPaperWidthInit_InPixels > app().VirtualPaperHeightInit_InPixels);
+
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        ModalDialogs::whenShown(prefs, [&prefs] {
+            prefs.Orientation = 2;
+            QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
+        });
+        app().DoPrefs();
+        QVERIFY(app().PtrSp->Landscape());
+        QVERIFY(sizes() == atStart);
+
+        // The page set-up dialog opens on the printer's landscape and is accepted as it is.
+        QTimer accepter;
+        accepter.setInterval(20);
+        connect(&accepter, &QTimer::timeout, &accepter, [&accepter] {
+            if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+                accepter.stop();
+                dialog->accept();
+            }
+        });
+        accepter.start();
+        QVERIFY(!app().FilePrtOptions_Action());
+        QVERIFY(!accepter.isActive());
+        QCOMPARE(app().Orientation, 2);
+        QVERIFY(app().PrinterExist);
+        QVERIFY(sizes() == atStart);
+
+        // Back to portrait, the same sizes turn round.
+        ModalDialogs::whenShown(prefs, [&prefs] {
+            prefs.Orientation = 1;
+            QTest::mouseClick(prefs.PBOk, Qt::LeftButton);
+        });
+        app().DoPrefs();
+        QCOMPARE(app().PageHeight, atStart.pageWidth);
+        QCOMPARE(app().PrintableWidthInPixels, atStart.printableHeight);
+        QCOMPARE(fixture.ui.boxes.size(), 0);
     }
 
     void prefsCancelPutsTheLanguageBackAndWritesNothing()

@@ -115,8 +115,8 @@ private slots:
                                   << QList<double>{1, 1.5, 0.0015};
         QTest::newRow("sign and point") << true << "-.5" << "-.5" << 3 << 0 << QList<double>{-0.5};
         QTest::newRow("point after exponent") << true << "1e5." << "1e5" << 3 << 1 << QList<double>{1, 100000};
-        // The cleaned text goes on through the checks: an empty field reads 0, as when cleared.
-        QTest::newRow("int point") << false << "." << "" << 0 << 1 << QList<double>{0};
+        // A refused keystroke changes nothing, so the empty field reports nothing either.
+        QTest::newRow("int point") << false << "." << "" << 0 << 1 << QList<double>{};
         QTest::newRow("int comma") << false << "1," << "1" << 1 << 1 << QList<double>{1};
         QTest::newRow("int e") << false << "2e" << "2" << 1 << 1 << QList<double>{2};
         QTest::newRow("int E") << false << "2E" << "2" << 1 << 1 << QList<double>{2};
@@ -157,6 +157,120 @@ private slots:
         QCOMPARE(f.spy.size(), 0);
     }
 
+    // A typed character that the grammar refuses is refused whole, whatever is
+    // selected: the text, the selection and the caret stay, one beep, no event.
+    void refusedKeyOverASelection_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
+        QTest::addColumn<QString>("key");
+
+        QTest::newRow("int, all selected, letter") << false << "123" << 0 << 3 << "x";
+        QTest::newRow("int, all selected, point") << false << "123" << 0 << 3 << ".";
+        QTest::newRow("int, part selected, letter") << false << "123" << 1 << 1 << "x";
+        QTest::newRow("int, caret only, sign after digits") << false << "123" << 3 << 0 << "-";
+        QTest::newRow("real, all selected, letter") << true << "1.5" << 0 << 3 << "x";
+        QTest::newRow("real, all selected, e") << true << "1.5" << 0 << 3 << "e";
+        QTest::newRow("real, second point") << true << "1.5" << 3 << 0 << ".";
+        QTest::newRow("real, point over a digit before another") << true << "1.5" << 0 << 1 << ".";
+        QTest::newRow("real, second e") << true << "1e5" << 3 << 0 << "e";
+        QTest::newRow("real, digit to infinity") << true << "1e308" << 5 << 0 << "9";
+    }
+    void refusedKeyOverASelection()
+    {
+        QFETCH(bool, real);
+        QFETCH(QString, start);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
+        QFETCH(QString, key);
+        RecordingUi ui;
+        OpenedField f;
+        if (real)
+            f.field.SetValue(0.5);
+        f.field.EF()->setText(start);
+        f.spy.clear();
+        const double value = f.field.GetValue();
+        if (selectionLength > 0)
+            f.field.EF()->setSelection(selectionStart, selectionLength);
+        else
+            f.field.EF()->setCursorPosition(selectionStart);
+        const int caret = f.field.EF()->cursorPosition();
+        QTest::keyClicks(f.field.EF(), key);
+        QCOMPARE(f.field.EF()->text(), start);
+        QCOMPARE(f.field.EF()->selectionStart(), selectionLength > 0 ? selectionStart : -1);
+        QCOMPARE(f.field.EF()->selectionLength(), selectionLength);
+        QCOMPARE(f.field.EF()->cursorPosition(), caret);
+        QCOMPARE(ui.beeps, 1);
+        QCOMPARE(f.spy.size(), 0);
+        QCOMPARE(f.field.GetValue(), value);
+        QVERIFY(ui.boxes.isEmpty());
+    }
+
+    // An accepted key over a selection still replaces it, as in any text field.
+    void acceptedKeyReplacesTheSelection()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.type(QStringLiteral("123"));
+        f.field.EF()->selectAll();
+        f.type(QStringLiteral("7"));
+        QCOMPARE(f.field.EF()->text(), QStringLiteral("7"));
+        QCOMPARE(reported(f.spy), (QList<double>{1, 12, 123, 7}));
+        QCOMPARE(ui.beeps, 0);
+    }
+
+    // Bounds at the Int32 limits hold against values beyond the Int32 range:
+    // the value is tested as typed, never first saturated to the bound.
+    void boundsAtTheInt32Limits_data()
+    {
+        QTest::addColumn<bool>("maximum");
+        QTest::addColumn<bool>("paste");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("typed 2147483648") << true << false << "2147483648"
+                                          << "The value (2147483648) is greater than the maximum allowed (2147483647)";
+        QTest::newRow("pasted 99999999999") << true << true << "99999999999"
+                                            << "The value (99999999999) is greater than the maximum allowed "
+                                               "(2147483647)";
+        QTest::newRow("typed -2147483649") << false << false << "-2147483649"
+                                           << "The value (-2147483649) is less than the minimum allowed (-2147483648)";
+        QTest::newRow("pasted -99999999999") << false << true << "-99999999999"
+                                             << "The value (-99999999999) is less than the minimum allowed "
+                                                "(-2147483648)";
+    }
+    void boundsAtTheInt32Limits()
+    {
+        QFETCH(bool, maximum);
+        QFETCH(bool, paste);
+        QFETCH(QString, text);
+        QFETCH(QString, box);
+        const double max = std::numeric_limits<qint32>::max();
+        const double min = std::numeric_limits<qint32>::min();
+        RecordingUi ui;
+        OpenedField f;
+        if (maximum)
+            f.field.SetMaxValue(std::numeric_limits<qint32>::max());
+        else
+            f.field.SetMinValue(std::numeric_limits<qint32>::min());
+        if (paste) {
+            QGuiApplication::clipboard()->setText(text);
+            if (QGuiApplication::clipboard()->text() != text)
+                QSKIP("no clipboard on this platform");
+            f.field.EF()->paste();
+        } else {
+            f.type(text);
+        }
+        QCOMPARE(f.field.EF()->text(), text);
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(ui.boxes.first().text, box);
+        QCOMPARE(textColour(f.field), kRed);
+        for (const double value : reported(f.spy))
+            QVERIFY(value >= min && value <= max);
+        QVERIFY(f.field.GetValue() >= min && f.field.GetValue() <= max);
+    }
+
     void typedInTheMiddle()
     {
         RecordingUi ui;
@@ -193,7 +307,7 @@ private slots:
         QTest::newRow("12a3b") << "12a3b" << false << "123" << 2 << QStringList{} << QList<double>{123};
         QTest::newRow("clean paste") << "77" << false << "77" << 2 << QStringList{} << QList<double>{77};
         QTest::newRow("huge over max") << "99999999999" << true << "99999999999" << 11
-                                       << QStringList{"The value (2147483647) is greater than the maximum allowed (100)"}
+                                       << QStringList{"The value (99999999999) is greater than the maximum allowed (100)"}
                                        << QList<double>{};
         QTest::newRow("cleaned then over max") << "1x2x3" << true << "123" << 1
                                                << QStringList{"The value (123) is greater than the maximum allowed (100)"}

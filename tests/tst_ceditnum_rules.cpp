@@ -158,6 +158,41 @@ private slots:
         QVERIFY(!qIsInf(valueOf(result.text, mode)));
     }
 
+    // A single keystroke is refused whole when the text would break the
+    // grammar with it; what it would replace counts.
+    void keystrokes_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refused");
+
+        QTest::newRow("letter over all") << Integer << "123" << 0 << 3 << "x" << true;
+        QTest::newRow("digit over all") << Integer << "123" << 0 << 3 << "7" << false;
+        QTest::newRow("sign at the start") << Integer << "123" << 0 << 0 << "-" << false;
+        QTest::newRow("sign after digits") << Integer << "123" << 3 << 0 << "-" << true;
+        QTest::newRow("second point") << Real << "1.5" << 3 << 0 << "." << true;
+        QTest::newRow("point over the point") << Real << "1.5" << 1 << 1 << "," << false;
+        QTest::newRow("point before another") << Real << "1.5" << 0 << 0 << "." << true;
+        QTest::newRow("second e") << Real << "1e5" << 3 << 0 << "e" << true;
+        QTest::newRow("e over all") << Real << "1e5" << 0 << 3 << "e" << true;
+        QTest::newRow("digit to infinity") << Real << "1e308" << 5 << 0 << "9" << true;
+        QTest::newRow("into a text already broken") << Integer << "1x" << 1 << 0 << "2" << false;
+        QTest::newRow("range beyond the text") << Integer << "12" << 5 << 9 << "x" << true;
+    }
+    void keystrokes()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QString, text);
+        QFETCH(int, from);
+        QFETCH(int, length);
+        QFETCH(QString, typed);
+        QFETCH(bool, refused);
+        QCOMPARE(refusesKeystroke(text, from, length, typed, mode), refused);
+    }
+
     void cleanLongPasteStaysFast()
     {
         // A field holds up to 32767 characters; the scan must stay one pass.
@@ -191,10 +226,21 @@ private slots:
                                           << 7.0 << 10.0;
         QTest::newRow("empty text never tested") << Integer << "" << intBounds(true, 10, true, 100)
                                                  << BoundBreak::None << 0.0 << 0.0;
-        QTest::newRow("huge int saturates") << Integer << "99999999999" << intBounds(false, 0, true, 100)
-                                            << BoundBreak::AboveMax << double(kMax) << 100.0;
-        QTest::newRow("huge negative int saturates") << Integer << "-99999999999" << intBounds(true, 0, false, 0)
-                                                     << BoundBreak::BelowMin << double(kMin) << 0.0;
+        QTest::newRow("huge int tested as typed") << Integer << "99999999999" << intBounds(false, 0, true, 100)
+                                                  << BoundBreak::AboveMax << 99999999999.0 << 100.0;
+        QTest::newRow("huge negative int tested as typed") << Integer << "-99999999999" << intBounds(true, 0, false, 0)
+                                                           << BoundBreak::BelowMin << -99999999999.0 << 0.0;
+        // Bounds at the Int32 limits themselves.
+        QTest::newRow("one past the Int32 maximum") << Integer << "2147483648" << intBounds(false, 0, true, kMax)
+                                                    << BoundBreak::AboveMax << 2147483648.0 << double(kMax);
+        QTest::newRow("far past the Int32 maximum") << Integer << "99999999999" << intBounds(false, 0, true, kMax)
+                                                    << BoundBreak::AboveMax << 99999999999.0 << double(kMax);
+        QTest::newRow("the Int32 maximum passes") << Integer << "2147483647" << intBounds(false, 0, true, kMax)
+                                                  << BoundBreak::None << 0.0 << 0.0;
+        QTest::newRow("one past the Int32 minimum") << Integer << "-2147483649" << intBounds(true, kMin, false, 0)
+                                                    << BoundBreak::BelowMin << -2147483649.0 << double(kMin);
+        QTest::newRow("the Int32 minimum passes") << Integer << "-2147483648" << intBounds(true, kMin, false, 0)
+                                                  << BoundBreak::None << 0.0 << 0.0;
         QTest::newRow("lone minus reads 0") << Integer << "-" << intBounds(true, 1, false, 0) << BoundBreak::BelowMin
                                             << 0.0 << 1.0;
         QTest::newRow("real max") << Real << "12" << realBounds(false, 0, true, 10.5) << BoundBreak::AboveMax
@@ -249,6 +295,9 @@ private slots:
                                                               "zulässige (2.000000e+0)");
         QTest::newRow("german max int") << 2 << false << Integer << 11.0 << 10.0
                                         << QString::fromUtf8("Der Wert (11) ist größer als die maximal erlaubte (10)");
+        QTest::newRow("int beyond the Int32 range") << 0 << false << Integer << 2147483648.0 << double(kMax)
+                                                    << "The value (2147483648) is greater than the maximum allowed "
+                                                       "(2147483647)";
     }
     void warnings()
     {

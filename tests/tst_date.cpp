@@ -2,8 +2,10 @@
 
 #include <QtTest>
 
+#include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 class TestDate : public QObject
 {
@@ -105,6 +107,123 @@ private slots:
         else
             qputenv("TZ", old);
         tzset();
+    }
+
+    // Totals beyond what a date can hold are clamped to the ends of 1 January
+    // of year 1 to 31 December 9999; NaN reads as the origin. Each setter then
+    // works on the clamped date and stays in range.
+    void totalsAtTheEdges_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const double first = Date::secondsOf(QDate(1, 1, 1), 0, 0, 0);
+        const double last = Date::secondsOf(QDate(9999, 12, 31), 23, 59, 59);
+        QTest::addColumn<double>("total");
+        QTest::addColumn<double>("kept");
+        QTest::newRow("1e19") << 1e19 << last;
+        QTest::newRow("-1e19") << -1e19 << first;
+        QTest::newRow("1e300") << 1e300 << last;
+        QTest::newRow("-1e300") << -1e300 << first;
+        QTest::newRow("infinity") << inf << last;
+        QTest::newRow("-infinity") << -inf << first;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.0;
+        QTest::newRow("first second") << first << first;
+        QTest::newRow("last second") << last << last;
+        QTest::newRow("half a second past the last") << last + 0.5 << last;
+    }
+    void totalsAtTheEdges()
+    {
+        QFETCH(double, total);
+        QFETCH(double, kept);
+        Date d(total);
+        QCOMPARE(d.TotalSeconds(), kept);
+        Date set;
+        set.SetTotalSeconds(total);
+        QCOMPARE(set.TotalSeconds(), kept);
+        const QDate date = d.calendarDate();
+        QVERIFY(date >= QDate(1, 1, 1) && date <= QDate(9999, 12, 31));
+        Date year = d;
+        year.SetYear(d.Year());
+        Date month = d;
+        month.SetMonth(d.Month());
+        Date day = d;
+        day.SetDay(d.Day());
+        for (const Date &after : {year, month, day})
+            QCOMPARE(after.TotalSeconds(), kept);
+    }
+
+    // Setter arguments anywhere in the Int32 range: the arithmetic is done in
+    // 64 bits and the result clamped to the range's ends.
+    void settersAtTheEdges_data()
+    {
+        const int intMax = std::numeric_limits<int>::max();
+        const int intMin = std::numeric_limits<int>::min();
+        const double first = Date::secondsOf(QDate(1, 1, 1), 0, 0, 0);
+        const double last = Date::secondsOf(QDate(9999, 12, 31), 23, 59, 59);
+        QTest::addColumn<char>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("SetMonth(INT_MIN)") << 'm' << intMin << first;
+        QTest::newRow("SetMonth(INT_MAX)") << 'm' << intMax << last;
+        QTest::newRow("SetYear(INT_MAX)") << 'y' << intMax << last;
+        QTest::newRow("SetYear(INT_MIN)") << 'y' << intMin << first;
+        QTest::newRow("SetYear(0)") << 'y' << 0 << first;
+        QTest::newRow("SetYear(10000)") << 'y' << 10000 << last;
+        QTest::newRow("SetDay(INT_MIN)") << 'd' << intMin << first;
+        QTest::newRow("SetDay(INT_MAX)") << 'd' << intMax << last;
+        QTest::newRow("SetYear(9999) keeps the clock") << 'y' << 9999
+                                                       << Date::secondsOf(QDate(9999, 8, 15), 7, 8, 9) + 0.25;
+        QTest::newRow("SetYear(1) keeps the clock") << 'y' << 1 << Date::secondsOf(QDate(1, 8, 15), 7, 8, 9) + 0.25;
+    }
+    void settersAtTheEdges()
+    {
+        QFETCH(char, field);
+        QFETCH(int, value);
+        QFETCH(double, expected);
+        Date d(Date::secondsOf(QDate(2020, 8, 15), 7, 8, 9) + 0.25);
+        if (field == 'y')
+            d.SetYear(value);
+        else if (field == 'm')
+            d.SetMonth(value);
+        else
+            d.SetDay(value);
+        QCOMPARE(d.TotalSeconds(), expected);
+    }
+
+    // A total a hair below a whole second has a fraction that rounds to 1: it
+    // reads as the next second, and no setter moves the clock.
+    void fractionRoundingToOne_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<int>("second");
+        QTest::newRow("-1e-20") << -1e-20 << QDate(1904, 1, 1) << 0 << 0 << 0;
+        QTest::newRow("-1e-17") << -1e-17 << QDate(1904, 1, 1) << 0 << 0 << 0;
+        // Far enough below 0 for the fraction to stay below 1.
+        QTest::newRow("-1e-16") << -1e-16 << QDate(1903, 12, 31) << 23 << 59 << 59;
+    }
+    void fractionRoundingToOne()
+    {
+        QFETCH(double, total);
+        QFETCH(QDate, date);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(int, second);
+        for (const char field : {'-', 'y', 'm', 'd'}) {
+            Date d(total);
+            if (field == 'y')
+                d.SetYear(d.Year());
+            else if (field == 'm')
+                d.SetMonth(d.Month());
+            else if (field == 'd')
+                d.SetDay(d.Day());
+            QCOMPARE(d.calendarDate(), date);
+            QCOMPARE(d.Hour(), hour);
+            QCOMPARE(d.Minute(), minute);
+            QCOMPARE(d.Second(), second);
+            QVERIFY(std::fabs(d.TotalSeconds() - total) < 1.0);
+        }
     }
 
     void clockSeam()

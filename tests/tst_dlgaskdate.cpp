@@ -174,9 +174,12 @@ private slots:
         QTest::addColumn<int>("result");
         QTest::newRow("year without typing") << 0 << 2010 << QString() << 2010;
         QTest::newRow("year typed") << 0 << 2010 << "4321" << 4321;
-        QTest::newRow("year 1900 from the caller") << 0 << 1900 << QString() << 1900;
+        QTest::newRow("year 1904 typed") << 0 << 2010 << "1904" << 1904;
+        QTest::newRow("year 5000 typed") << 0 << 2010 << "5000" << 5000;
         QTest::newRow("month without typing") << 1 << 3 << QString() << 3;
         QTest::newRow("month typed") << 1 << 3 << "11" << 11;
+        QTest::newRow("month 1 typed") << 1 << 3 << "1" << 1;
+        QTest::newRow("month 12 typed") << 1 << 3 << "12" << 12;
     }
     void okReturnsTheNumber()
     {
@@ -233,6 +236,12 @@ private slots:
         QTest::newRow("year 1903") << 0 << "1903";
         QTest::newRow("month 13") << 1 << "13";
         QTest::newRow("lone sign") << 1 << "-";
+        // Typed into the emptied field, whose value 0 the field already holds:
+        // the warning shows, and Ok must refuse all the same.
+        QTest::newRow("year 0") << 0 << "0";
+        QTest::newRow("year 00") << 0 << "00";
+        QTest::newRow("year -0") << 0 << "-0";
+        QTest::newRow("month 0") << 1 << "0";
     }
     void okRefusesWhatTheFieldRefused()
     {
@@ -246,6 +255,32 @@ private slots:
         QVERIFY(ask.isVisible());
         QVERIFY(!ask.IsOk);
         QCOMPARE(choix == 0 ? ask.Year : ask.Month, choix == 0 ? 2010 : 3);
+    }
+
+    // A caller's number outside the bounds is shown as it is, but Ok does not
+    // hand it back: the user types one that fits, or cancels.
+    void okRefusesTheCallersNumberOutsideTheBounds_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<int>("number");
+        QTest::newRow("year 1900") << 0 << 1900;
+        QTest::newRow("year 5001") << 0 << 5001;
+        QTest::newRow("month 0") << 1 << 0;
+        QTest::newRow("month 13") << 1 << 13;
+    }
+    void okRefusesTheCallersNumberOutsideTheBounds()
+    {
+        QFETCH(int, choix);
+        QFETCH(int, number);
+        DlgAskDate &ask = open(choix, number);
+        QCOMPARE(edit(ask)->text(), QString::number(number));
+        QVERIFY(m_ui->boxes.isEmpty());
+        const int beeps = m_ui->beeps;
+        QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        QCOMPARE(m_ui->beeps, beeps + 1);
+        QVERIFY(ask.isVisible());
+        QVERIFY(!ask.IsOk);
+        QCOMPARE(choix == 0 ? ask.Year : ask.Month, number);
     }
 
     void cancelAndCloseBox_data()

@@ -137,6 +137,7 @@ private slots:
         DlgDate &dlg = dialog();
         QCOMPARE(&dlg, &DlgDate::Instance());
         QCOMPARE(dlg.ClipBoardTime, 0.0);
+        QVERIFY(!dlg.HasClipBoardTime);
         QCOMPARE(dlg.TotalSeconds, 0.0);
         QVERIFY(!dlg.IsOk);
         QVERIFY(!dlg.isVisible());
@@ -448,6 +449,7 @@ private slots:
     {
         DlgDate &dlg = dialog();
         dlg.ClipBoardTime = 0.0;
+        dlg.HasClipBoardTime = false;
         open(at(2026, 2, 14, 10, 30, 15));
         QVERIFY(!dlg.PasteIconEnabled());
         QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOffColour));
@@ -462,6 +464,7 @@ private slots:
     {
         DlgDate &dlg = dialog();
         dlg.ClipBoardTime = 0.0;
+        dlg.HasClipBoardTime = false;
         open(at(2026, 2, 14, 10, 30, 15));
         typeInto(edit(dlg.CEditNumS()), QStringLiteral("59"));
         QTest::mouseClick(dlg.BBCopy(), Qt::LeftButton);
@@ -492,6 +495,50 @@ private slots:
         QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 59));
         QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
         QVERIFY(dlg.IsOk);
+    }
+
+    // Any copied date-time pastes back exactly, the origin and the days before
+    // it included: whether a copy was made is not read from its value.
+    void copyAtOrBeforeTheOrigin_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<bool>("monthBack");
+        QTest::addColumn<double>("copied");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("15 December 1903") << at(1904, 1, 15, 10, 20, 30) << true << at(1903, 12, 15, 10, 20, 30)
+                                          << "December";
+        QTest::newRow("the origin") << at(1904, 1, 1) << false << 0.0 << "January";
+        QTest::newRow("year 1") << at(1, 2, 3, 4, 5, 6) << false << at(1, 2, 3, 4, 5, 6) << "February";
+    }
+    void copyAtOrBeforeTheOrigin()
+    {
+        QFETCH(double, start);
+        QFETCH(bool, monthBack);
+        QFETCH(double, copied);
+        QFETCH(QString, month);
+        DlgDate &dlg = dialog();
+        dlg.ClipBoardTime = 0.0;
+        dlg.HasClipBoardTime = false;
+        open(start);
+        if (monthBack)
+            QTest::mouseClick(dlg.BBMoinsMonth(), Qt::LeftButton);
+        QTest::mouseClick(dlg.BBCopy(), Qt::LeftButton);
+        QCOMPARE(dlg.ClipBoardTime, copied);
+        QVERIFY(dlg.PasteIconEnabled());
+        QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOnColour));
+
+        QTest::mouseClick(dlg.BBPlusYear(), Qt::LeftButton);
+        typeInto(edit(dlg.CEditNumH()), QStringLiteral("22"));
+        QVERIFY(dlg.GetValue() != copied);
+        QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), copied);
+        QCOMPARE(dlg.GetValue(), copied);
+        const Date date(copied);
+        QCOMPARE(edit(dlg.CEditNumH())->text(), QString::number(date.Hour()));
+        QCOMPARE(edit(dlg.CEditNumMN())->text(), QString::number(date.Minute()));
+        QCOMPARE(edit(dlg.CEditNumS())->text(), QString::number(date.Second()));
+        QCOMPARE(dlg.STMonth()->text(), month);
+        QCOMPARE(dlg.STYear()->text(), QString::number(date.Year()));
     }
 
     // --- Ending the dialog -----------------------------------------------------------
@@ -595,6 +642,8 @@ private slots:
         QTest::newRow("month 13 is no month") << "month" << 13 << QDate(2025, 5, 31) << QDate(2025, 5, 31);
         QTest::newRow("month 0 is no month") << "month" << 0 << QDate(2025, 5, 31) << QDate(2025, 5, 31);
         QTest::newRow("no year before 1") << "-year" << 0 << QDate(1, 6, 1) << QDate(1, 6, 1);
+        QTest::newRow("no year after 9999") << "+year" << 0 << QDate(9999, 6, 1) << QDate(9999, 6, 1);
+        QTest::newRow("December 9999 + month") << "+month" << 0 << QDate(9999, 12, 31) << QDate(9999, 12, 31);
         QTest::newRow("year 0 does not exist") << "year" << 0 << QDate(2025, 6, 1) << QDate(2025, 6, 1);
         QTest::newRow("January of year 1 - month") << "-month" << 0 << QDate(1, 1, 15) << QDate(1, 1, 15);
     }

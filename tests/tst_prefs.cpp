@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cmath>
 #include <csignal>
+#include <limits>
 #include <sys/resource.h>
 
 namespace {
@@ -122,6 +124,45 @@ private slots:
         // Reading alone writes nothing, and the version stays 3.
         QCOMPARE(fixture.readPrefs(), file);
         QCOMPARE(app().PrefVersion, 3);
+    }
+
+    // A length line that is not a finite number above 0 reads as the first-start
+    // length; whatever is read is written back so that it reads back the same.
+    void lengthLineAtTheEdges_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<double>("length");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("a word") << "xyz" << 135.0 << "135.00000";
+        QTest::newRow("zero") << "0.00000" << 135.0 << "135.00000";
+        QTest::newRow("negative") << "-50.00000" << 135.0 << "135.00000";
+        QTest::newRow("400 digits") << (QStringLiteral("1") + QString(399, u'0')) << 135.0 << "135.00000";
+        QTest::newRow("INF") << "INF" << 135.0 << "135.00000";
+        QTest::newRow("rounds to zero as written") << "0.000001" << 135.0 << "135.00000";
+        QTest::newRow("more decimals than written") << "135.123456" << 135.12346 << "135.12346";
+        QTest::newRow("ordinary") << "127.50000" << 127.5 << "127.50000";
+    }
+    void lengthLineAtTheEdges()
+    {
+        QFETCH(QString, line);
+        QFETCH(double, length);
+        QFETCH(QString, written);
+        ShellFixture fixture;
+        fixture.writePrefs(prefsLines("3", line, "0", "0", "1", "false", "0"));
+        ShellFixture::openApplication();
+        QCOMPARE(app().Longueur, length);
+        QCOMPARE(app().Scale, length / 500.0);
+        QVERIFY(std::isfinite(app().Scale) && app().Scale > 0.0);
+        QVERIFY(app().VirtualPaperWidthInit_InPixels < std::numeric_limits<qint32>::max());
+        QVERIFY(app().VirtualPaperHeightInit_InPixels < std::numeric_limits<qint32>::max());
+        QVERIFY(app().WritePreferences());
+        QCOMPARE(fixture.readPrefs().value(3), written);
+        // Read again, the file gives the same length.
+        const double before = app().Longueur;
+        ShellFixture::openApplication();
+        QCOMPARE(app().Longueur, before);
+        QCOMPARE(fixture.readPrefs().value(3), written);
+        QCOMPARE(fixture.ui.boxes.size(), 0);
     }
 
     void versionTwoFileBecomesVersionThreeAtTheNextWrite()

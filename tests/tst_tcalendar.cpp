@@ -88,6 +88,9 @@ private slots:
         QTest::newRow("December 2026") << QDate(2026, 12, 25) << QDate(2026, 11, 29) << 2 << 9 << true;
         QTest::newRow("January begins in December") << QDate(2027, 1, 10) << QDate(2026, 12, 27) << 5 << 6 << false;
         QTest::newRow("working date on a first Sunday") << QDate(2026, 11, 1) << QDate(2026, 11, 1) << 0 << 12 << true;
+        // The first and last months a date can hold: the grid runs on past them.
+        QTest::newRow("January of year 1") << QDate(1, 1, 10) << QDate(-1, 12, 31) << 1 << 10 << true;
+        QTest::newRow("December 9999") << QDate(9999, 12, 31) << QDate(9999, 11, 28) << 3 << 8 << true;
     }
     void referenceGrids()
     {

@@ -73,6 +73,48 @@ private slots:
         QCOMPARE(Val(QStringLiteral("1e-999")), 0.0);
     }
 
+    // Every decimal text reads to the nearest Double: below the range a signed
+    // 0, above it a signed infinity, however the digits are spread around the
+    // decimal mark and the exponent.
+    void valAtTheEdges_data()
+    {
+        const double inf = std::numeric_limits<double>::infinity();
+        const QString zeros400(400, u'0');
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("tiny fraction") << (QStringLiteral("0.") + zeros400 + QStringLiteral("1")) << 0.0;
+        QTest::newRow("tiny negative fraction") << (QStringLiteral("-0.") + zeros400 + QStringLiteral("1")) << -0.0;
+        QTest::newRow("huge digits, small exponent") << (QStringLiteral("1") + zeros400 + QStringLiteral("e-1")) << inf;
+        QTest::newRow("huge digits, cancelling exponent")
+            << (QStringLiteral("1") + zeros400 + QStringLiteral("e-400")) << 1.0;
+        QTest::newRow("tiny fraction, cancelling exponent")
+            << (QStringLiteral("0.") + zeros400 + QStringLiteral("5e401")) << 5.0;
+        QTest::newRow("1e-400") << "1e-400" << 0.0;
+        QTest::newRow("-1e-400") << "-1e-400" << -0.0;
+        QTest::newRow("1e400") << "1e400" << inf;
+        QTest::newRow("-1e400") << "-1e400" << -inf;
+        QTest::newRow("+1e400") << "+1e400" << inf;
+        QTest::newRow("endless exponent") << "1e99999999999999999999999" << inf;
+        QTest::newRow("endless negative exponent") << "-1e-99999999999999999999999" << -0.0;
+        QTest::newRow("just past the largest") << "1.7976931348623159e308" << inf;
+        QTest::newRow("largest") << "1.7976931348623157e308" << std::numeric_limits<double>::max();
+        QTest::newRow("subnormal") << "5e-324" << std::numeric_limits<double>::denorm_min();
+        QTest::newRow("below half the smallest") << "2e-324" << 0.0;
+        QTest::newRow("ordinary") << "135.00000" << 135.0;
+        QTest::newRow("ordinary negative exponent") << "-2.5e-3" << -0.0025;
+        QTest::newRow("plus sign") << "+0.1" << 0.1;
+        QTest::newRow("negative zero") << "-0" << -0.0;
+    }
+    void valAtTheEdges()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        for (const double v : {Val(text), CDbl(text)}) {
+            QVERIFY2(v == expected, qPrintable(Str(v)));
+            QCOMPARE(std::signbit(v), std::signbit(expected));
+        }
+    }
+
     void str_data()
     {
         QTest::addColumn<double>("value");
@@ -145,6 +187,33 @@ private slots:
         QCOMPARE(NthField(text, sep, 2), second);
         QCOMPARE(NthField(text, sep, 0), QString());
         QCOMPARE(NthField(text, sep, count + 1), QString());
+    }
+
+    // Separators longer than one character, overlapping themselves: the count
+    // is the number of fields NthField gives, and those fields rebuild the text.
+    void fieldsLongSeparator_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QStringList>("fields");
+        QTest::newRow("aaa at aa") << "aaa" << "aa" << QStringList{"", "a"};
+        QTest::newRow("aaaa at aa") << "aaaa" << "aa" << QStringList{"", "", ""};
+        QTest::newRow("aaaaa at aaa") << "aaaaa" << "aaa" << QStringList{"", "aa"};
+        QTest::newRow("inside") << "xaaay" << "aa" << QStringList{"x", "ay"};
+        QTest::newRow("abab at ab") << "abab" << "ab" << QStringList{"", "", ""};
+    }
+    void fieldsLongSeparator()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(QStringList, fields);
+        const int count = CountFields(text, separator);
+        QCOMPARE(count, int(fields.size()));
+        QStringList found;
+        for (int i = 1; i <= count; ++i)
+            found << NthField(text, separator, i);
+        QCOMPARE(found, fields);
+        QCOMPARE(found.join(separator), text);
     }
 };
 

@@ -4,8 +4,9 @@
 
 #include <memory>
 
-// A printer for tests: fixed page values, an answer for the page set-up
-// dialog, and a record of what the program did with it.
+// A printer for tests: fixed portrait page values that turn with the
+// orientation, an answer for the page set-up dialog, and a record of what the
+// program did with it.
 class ShellFakePrinterSetup : public PrinterSetup
 {
 public:
@@ -34,10 +35,12 @@ public:
 
     int PageTop() const override { return m_values.pageTop; }
     int PageLeft() const override { return m_values.pageLeft; }
-    int PageHeight() const override { return m_values.pageHeight; }
-    int PageWidth() const override { return m_values.pageWidth; }
-    int Height() const override { return m_values.height; }
-    int Width() const override { return m_values.width; }
+    // As Qt's page and paper rectangles do, the sizes follow the orientation:
+    // the values above are the portrait ones.
+    int PageHeight() const override { return m_values.landscape ? m_values.pageWidth : m_values.pageHeight; }
+    int PageWidth() const override { return m_values.landscape ? m_values.pageHeight : m_values.pageWidth; }
+    int Height() const override { return m_values.landscape ? m_values.width : m_values.height; }
+    int Width() const override { return m_values.landscape ? m_values.height : m_values.width; }
     int HorizontalResolution() const override { return m_values.horizontalResolution; }
     int VerticalResolution() const override { return m_values.verticalResolution; }
     bool Landscape() const override { return m_values.landscape; }
