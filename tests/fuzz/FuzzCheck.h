@@ -27,14 +27,15 @@ namespace FuzzSupport {
 // test tool and always runs headless. Created once, kept for the whole run.
 inline void startHeadlessApplication()
 {
-    static std::unique_ptr<QApplication> application;
+    // Never destroyed: Qt's own statics may already be gone at exit.
+    static QApplication *application = nullptr;
     if (application)
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "quorvane_fuzz";
     static char *argv[] = {name, nullptr};
-    application = std::make_unique<QApplication>(argc, argv);
+    application = new QApplication(argc, argv);
 }
 
 // A scratch folder on tmpfs when the machine has one: the targets write a file

@@ -49,7 +49,9 @@ void checkFields(const Date &d, const QString &how)
         FUZZ_CHECK(date == kLast, context);
     } else {
         const double whole = Date::secondsOf(date, d.Hour(), d.Minute(), d.Second());
-        FUZZ_CHECK(whole == std::floor(total), context + QStringLiteral(" (fields give %1)").arg(whole, 0, 'f', 0));
+        // A fraction so close to a whole second that it rounds to 1 counts as that second.
+        const double below = std::floor(total);
+        FUZZ_CHECK(whole == below || (total - below >= 1.0 && whole == below + 1.0), context + QStringLiteral(" (fields give %1)").arg(whole, 0, 'f', 0));
     }
 }
 

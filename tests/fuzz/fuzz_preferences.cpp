@@ -66,7 +66,10 @@ void checkLength(const App &a, const QString &when)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     FuzzSupport::startHeadlessApplication();
-    App::Instance().PrefFile = FuzzSupport::scratchFolder() + QStringLiteral("/MacPrefsQuorvane.txt");
+    App &a = App::Instance();
+    a.PrefFile = FuzzSupport::scratchFolder() + QStringLiteral("/MacPrefsQuorvane.txt");
+    // The file version the opening step sets, which the writer writes.
+    a.PrefVersion = 3;
     return 0;
 }
 
