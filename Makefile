@@ -1,4 +1,4 @@
-# The commands of the README: `make run`, `make test` and `make bench`.
+# The commands of the README: `make run`, `make test`, `make bench` and `make fuzz`.
 # Each installs whatever the machine lacks (Debian), then builds. Building,
 # testing and running never need root: only the package installation does,
 # through sudo, or by printing the apt-get line to run as root.
@@ -10,11 +10,13 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 
-.PHONY: run test test-sanitize bench build deps clean
+.PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean
 
-deps:
+# Installs the Debian packages of $(1) that the machine lacks: as root with
+# apt-get, otherwise through sudo, or by printing the line to run as root.
+define install_missing
 	@missing=""; \
-	for p in $(PACKAGES); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
+	for p in $(1); do dpkg -s $$p >/dev/null 2>&1 || missing="$$missing $$p"; done; \
 	if [ -n "$$missing" ]; then \
 		install="apt-get install -y --no-install-recommends$$missing"; \
 		if [ "$$(id -u)" = 0 ]; then \
@@ -30,6 +32,10 @@ deps:
 			exit 1; \
 		fi; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
 
 # Configured every time, so a tree left in another build type is switched back.
 build: deps
@@ -63,5 +69,24 @@ bench: deps
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 	$(XVFB_RUN) $(BUILD_DIR)/bin/quorvane_bench $(BENCH_ARGS)
 
+# The libFuzzer targets of tests/fuzz, built with clang in a tree of their own.
+# Each runs FUZZ_SECONDS; one line per target tells its runs and findings, and
+# any finding fails the command (inputs and logs stay under $(FUZZ_DIR)).
+FUZZ_DIR       ?= build-fuzz
+FUZZ_SECONDS   ?= 60
+FUZZ_PACKAGES  := clang libclang-rt-dev
+
+fuzz-deps: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
+
+fuzz: fuzz-deps
+	cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DQUORVANE_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	tests/fuzz/run-fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+# The short run CI makes.
+fuzz-smoke:
+	$(MAKE) fuzz FUZZ_SECONDS=20
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 
 TextInputStream::TextInputStream(QStringList lines)
@@ -22,7 +23,10 @@ std::unique_ptr<TextInputStream> TextInputStream::Open(FileRef &file)
         file.setLastErrorCode(FileRef::codeForErrno(errno, FileRef::AccessDenied));
         return nullptr;
     }
-    const QByteArray bytes = f.read(kMaxBytes);
+    // Asks for no more than the file holds: a read of the whole cap sets a
+    // megabyte aside for a file of a few lines.
+    const qint64 size = f.size();
+    const QByteArray bytes = f.read(size > 0 ? std::min(size, kMaxBytes) : kMaxBytes);
     if (f.error() != QFileDevice::NoError) {
         file.setLastErrorCode(FileRef::codeForErrno(errno, FileRef::AccessDenied));
         return nullptr;

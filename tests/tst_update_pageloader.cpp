@@ -99,6 +99,9 @@ private slots:
         QTest::newRow("cut never splits a character")
             << "<title>" + QString(PageLoader::MaxTitleLength - 1, u'1') + QStringLiteral("\U0001F600") + "</title>"
             << true << QString(PageLoader::MaxTitleLength - 1, u'1');
+        QTest::newRow("cut through a pair after a blank leaves no blank")
+            << "<title>" + QString(PageLoader::MaxTitleLength - 2, u'1') + QStringLiteral(" \U0001F600x</title>") << true
+            << QString(PageLoader::MaxTitleLength - 2, u'1');
     }
     void titleOf()
     {
