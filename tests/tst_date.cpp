@@ -7,6 +7,21 @@
 #include <ctime>
 #include <limits>
 
+namespace {
+
+// The setter a table row names: 'y' year, 'm' month, anything else day.
+void setField(Date &d, char field, int value)
+{
+    if (field == 'y')
+        d.SetYear(value);
+    else if (field == 'm')
+        d.SetMonth(value);
+    else
+        d.SetDay(value);
+}
+
+} // namespace
+
 class TestDate : public QObject
 {
     Q_OBJECT
@@ -70,12 +85,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(QDate, expected);
         Date d(Date::secondsOf(start, 7, 8, 9) + 0.25);
-        if (field == 'y')
-            d.SetYear(value);
-        else if (field == 'm')
-            d.SetMonth(value);
-        else
-            d.SetDay(value);
+        setField(d, field, value);
         QCOMPARE(d.calendarDate(), expected);
         QCOMPARE(d.Hour(), 7);
         QCOMPARE(d.Minute(), 8);
@@ -180,12 +190,7 @@ private slots:
         QFETCH(int, value);
         QFETCH(double, expected);
         Date d(Date::secondsOf(QDate(2020, 8, 15), 7, 8, 9) + 0.25);
-        if (field == 'y')
-            d.SetYear(value);
-        else if (field == 'm')
-            d.SetMonth(value);
-        else
-            d.SetDay(value);
+        setField(d, field, value);
         QCOMPARE(d.TotalSeconds(), expected);
     }
 
