@@ -7,9 +7,9 @@
 #include "platform/TextFunctions.h"
 #include "shell/App.h"
 
-#include <fuzzer/FuzzedDataProvider.h>
+#include <QRegularExpression>
 
-#include <algorithm>
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 
@@ -41,9 +41,21 @@ void checkComparison(const QString &a, const QString &b)
     FUZZ_CHECK(!(ab.Newer && ba.Newer), context + QStringLiteral(": each is older than the other"));
     FUZZ_CHECK(ab.Valid || !ab.Newer, context);
     FUZZ_CHECK(!UpdateDlg::CompareVersions(a, a).Newer, context + QStringLiteral(": older than itself"));
-    // The comparison takes pairs whose shorter version has three fields.
-    const bool threeFields = std::min(Fw::CountFields(a, QStringLiteral(".")), Fw::CountFields(b, QStringLiteral("."))) == 3;
-    FUZZ_CHECK(ab.Valid == threeFields, context);
+    // Only pairs of three-field versions are compared, and three fields of
+    // at most MaxVersionDigits digits each always are.
+    const QString dot = QStringLiteral(".");
+    const auto plainFields = [&dot](const QString &version) {
+        static const QRegularExpression plain(QStringLiteral("^[0-9]{1,%1}$").arg(UpdateDlg::MaxVersionDigits));
+        for (int field = 1; field <= 3; ++field) {
+            if (!plain.match(Fw::NthField(version, dot, field)).hasMatch())
+                return false;
+        }
+        return true;
+    };
+    const bool threeFields = Fw::CountFields(a, dot) == 3 && Fw::CountFields(b, dot) == 3;
+    FUZZ_CHECK(!ab.Valid || threeFields, context);
+    if (threeFields && plainFields(a) && plainFields(b))
+        FUZZ_CHECK(ab.Valid, context);
 }
 
 } // namespace
