@@ -146,7 +146,13 @@ void Date::setFields(qint64 year, qint64 month, qint64 day)
     }
     const int normalisedMonth = int(monthIndex - normalisedYear * 12) + 1;
     const qint64 days = QDate(int(normalisedYear), normalisedMonth, 1).toJulianDay() + (day - 1) - kEpoch.toJulianDay();
-    SetTotalSeconds(double(days) * kSecondsPerDay + double(timeOfDay()) + fraction());
+    const double whole = double(days * kSecondsPerDay + timeOfDay());
+    double total = whole + fraction();
+    // Far from the origin a fraction a hair below 1 rounds up to the next
+    // whole second (at 23:59:59, to the next day): the clock keeps its second.
+    if (total >= whole + 1.0)
+        total = std::nextafter(whole + 1.0, whole);
+    SetTotalSeconds(total);
 }
 
 void Date::SetYear(int year) { setFields(year, Month(), Day()); }

@@ -231,6 +231,33 @@ private slots:
         }
     }
 
+    // Far from the origin a fraction a hair below 1 no longer fits beside the
+    // seconds: a setter that moves the date there keeps the clock's second.
+    void farSettersKeepTheSecond_data()
+    {
+        QTest::addColumn<double>("total");
+        QTest::addColumn<char>("field");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QDate>("date");
+        QTest::newRow("month 0 of 1903") << -1.3290712280733809e-11 << 'm' << 0 << QDate(1902, 12, 31);
+        QTest::newRow("year 9999") << -1e-16 << 'y' << 9999 << QDate(9999, 12, 31);
+        QTest::newRow("year 1") << -1e-16 << 'y' << 1 << QDate(1, 12, 31);
+    }
+    void farSettersKeepTheSecond()
+    {
+        QFETCH(double, total);
+        QFETCH(char, field);
+        QFETCH(int, value);
+        QFETCH(QDate, date);
+        Date d(total);
+        QCOMPARE(d.Second(), 59);
+        setField(d, field, value);
+        QCOMPARE(d.calendarDate(), date);
+        QCOMPARE(d.Hour(), 23);
+        QCOMPARE(d.Minute(), 59);
+        QCOMPARE(d.Second(), 59);
+    }
+
     void clockSeam()
     {
         const double fixed = Date::secondsOf(QDate(2026, 2, 14), 9, 30, 0);
