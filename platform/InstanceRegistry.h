@@ -13,9 +13,7 @@ public:
     static void destroyAll();
 };
 
-// Returns T's single instance, creating it at first use. Creation ends with
-// T's opening step (Event_Open) when T has one, after the instance is already
-// reachable, so that code run while it opens finds this same instance.
+// Where T's single instance is kept, shared by the two look-ups below.
 template <class T>
 QPointer<T> &instanceSlot()
 {
@@ -23,6 +21,9 @@ QPointer<T> &instanceSlot()
     return instance;
 }
 
+// Returns T's single instance, creating it at first use. Creation ends with
+// T's opening step (Event_Open) when T has one, after the instance is already
+// reachable, so that code run while it opens finds this same instance.
 template <class T>
 T &singleInstance()
 {
