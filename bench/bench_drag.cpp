@@ -31,6 +31,8 @@ namespace {
 
 constexpr int kLogSizes[] = {0, 1000, 10000, 100000};
 constexpr int kWarmUpMoves = 5;
+// The log of the window being dragged.
+QPlainTextEdit *g_log = nullptr;
 
 void settle()
 {
@@ -54,11 +56,24 @@ void fillLog(QPlainTextEdit *log, int lines)
     settle();
 }
 
+// Both sliders change their value on every 3-pixel move (Quorvane's by 4 a
+// pixel, the reference's by about 3.5 over the same range and width), so each
+// move costs one value, one repaint and one log line in both; a move that logs
+// nothing would make its window look cheaper than it is, so the measured
+// moves are checked.
+void checkOneLinePerMove(const QPlainTextEdit *log, int linesBefore, int moves)
+{
+    const int logged = log->document()->blockCount() - linesBefore;
+    if (logged != moves)
+        std::fprintf(stderr, "warning: %d moves logged %d lines; the figures compare unlike work\n", moves, logged);
+}
+
 // Median microseconds of one move, dragging from `start` to the right and back.
 double dragMoves(QWindow *window, QPoint start, int span, int moves)
 {
     QTest::mousePress(window, Qt::LeftButton, {}, start);
     settle();
+    int linesBefore = 0;
     std::vector<double> costs;
     int offset = 0;
     int step = 3;
@@ -67,6 +82,8 @@ double dragMoves(QWindow *window, QPoint start, int span, int moves)
         if (offset + step > span || offset + step < 0)
             step = -step;
         offset += step;
+        if (i == kWarmUpMoves)
+            linesBefore = g_log->document()->blockCount();
         clock.start();
         QTest::mouseMove(window, start + QPoint(offset, 0));
         settle();
@@ -74,6 +91,7 @@ double dragMoves(QWindow *window, QPoint start, int span, int moves)
         if (i >= kWarmUpMoves)
             costs.push_back(micro);
     }
+    checkOneLinePerMove(g_log, linesBefore, moves);
     QTest::mouseRelease(window, Qt::LeftButton, {}, start + QPoint(offset, 0));
     settle();
     std::sort(costs.begin(), costs.end());
@@ -103,6 +121,7 @@ int runQuorvane(int moves)
         return 1;
     KitCanvas *canvas = window.CSliderH1->Cnvs();
     const QPoint start = canvas->mapTo(&window, QPoint(20, canvas->height() / 2));
+    g_log = window.TextArea1;
     for (int lines : kLogSizes) {
         fillLog(window.TextArea1, lines);
         std::printf("%d %.2f\n", lines, dragMoves(window.windowHandle(), start, canvas->width() - 40, moves));
@@ -121,6 +140,7 @@ int runReference(int moves)
     slider->setValue(slider->minimum());
     settle();
     const QPoint start = slider->mapTo(&window, handleCentre(slider));
+    g_log = window.Log;
     for (int lines : kLogSizes) {
         fillLog(window.Log, lines);
         slider->setValue(slider->minimum());

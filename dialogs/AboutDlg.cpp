@@ -124,6 +124,8 @@ void AboutDlg::setVisible(bool visible)
 
 void AboutDlg::Event_Open()
 {
+    // Built at its first use: the texts the language step gave are taken now.
+    ZizavBasic::LabelAboutDlg(*this);
     Init();
 }
 

@@ -1,5 +1,6 @@
 #include "dialogs/PrefsDlg.h"
 
+#include "dialogs/UpdateModule.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
@@ -153,6 +154,25 @@ void PrefsDlg::reject()
 void PrefsDlg::Event_Open()
 {
     Init();
+    // Built at its first use, after start-up: it takes the texts and the
+    // arrangement that start-up gives the dialog when it already exists.
+    ArrangeScaling(ZizavBasic::PaperScaling);
+    ZizavBasic::LabelPrefsDlg(*this);
+    UpdateModule::LabelPrefsDlg(*this);
+}
+
+void PrefsDlg::ArrangeScaling(bool paperScaling)
+{
+    GBScaling->setVisible(paperScaling);
+    NEditNumA->setVisible(paperScaling);
+    RBInch->setVisible(paperScaling);
+    RBmm->setVisible(paperScaling);
+    Line1->setVisible(paperScaling);
+    if (!paperScaling) {
+        PBOk->move(PBOk->x(), 155);
+        PBCancel->move(PBCancel->x(), PBOk->y());
+        SetHeight(PBOk->y() + PBOk->height() + 20);
+    }
 }
 
 void PrefsDlg::Event_Activate()

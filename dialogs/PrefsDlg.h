@@ -52,6 +52,9 @@ public:
     QCheckBox *CBUpdAtStart = nullptr;
 
     void Event_Open();
+    // Shows or hides the screen calibration controls; without them OK and
+    // Cancel move up and the dialog shrinks to fit.
+    void ArrangeScaling(bool paperScaling);
     // Runs once per showing, before the dialog is shown.
     void Event_Activate();
     void Init();

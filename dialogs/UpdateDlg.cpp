@@ -128,6 +128,8 @@ UpdateDlg::UpdateDlg(QWidget *parent)
 
 void UpdateDlg::Event_Open()
 {
+    // Built at its first use: the texts the language step gave are taken now.
+    UpdateModule::LabelUpdateDlg(*this);
     PBAbort->Open();
     PBNo->resize(PBNo->width(), ZizavBasic::PBStandardHeight);
     PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);

@@ -4,6 +4,7 @@
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
 #include "kit/TPB.h"
+#include "platform/InstanceRegistry.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "platform/UiService.h"
@@ -39,6 +40,9 @@ QString StrOr;
 QString StrBadFormat;
 
 namespace {
+
+// The language of the last texts SetLangageUpdate gave, -1 for none.
+qint32 g_textsLanguage = -1;
 
 struct Texts {
     const char *en;
@@ -123,15 +127,13 @@ void SetLangageUpdate()
     StrUptoDate = pick(kStrUptoDate, language);
     StrNewerVersion = pick(kStrNewerVersion, language);
     StrwWishUpdate = pick(kStrwWishUpdate, language);
-    PrefsDlg::Instance().CBUpdAtStart->setText(pick(kCBUpdAtStart, language));
     StrNotWebConnected = pick(kNotConnected1, language) + QLatin1String(ZizavBasic::EndOfLine)
                          + pick(kNotConnected2, language);
-    UpdateDlg &dialog = UpdateDlg::Instance();
-    dialog.setWindowTitle(pick(kUpdateDlgTitle, language));
-    dialog.PBOk->setText(pick(kPBOk, language));
-    dialog.PBYes->setText(pick(kPBYes, language));
-    dialog.PBNo->setText(pick(kPBNo, language));
-    dialog.PBAbort->SetText(pick(kPBAbort, language));
+    g_textsLanguage = language;
+    if (PrefsDlg *prefs = existingInstance<PrefsDlg>())
+        LabelPrefsDlg(*prefs);
+    if (UpdateDlg *dialog = existingInstance<UpdateDlg>())
+        LabelUpdateDlg(*dialog);
     StrVersionNumbers = pick(kStrVersionNumbers, language);
     StrBadFormat = pick(kStrBadFormat, language);
     StrOr = pick(kStrOr, language);
@@ -139,6 +141,23 @@ void SetLangageUpdate()
     StrWarningDowload = downloadWarning(language);
     StrTheSearch = pick(kStrTheSearch, language);
     StrNotASuccess = pick(kStrNotASuccess, language);
+}
+
+void LabelPrefsDlg(PrefsDlg &prefs)
+{
+    if (g_textsLanguage >= 0)
+        prefs.CBUpdAtStart->setText(pick(kCBUpdAtStart, g_textsLanguage));
+}
+
+void LabelUpdateDlg(UpdateDlg &dialog)
+{
+    if (g_textsLanguage < 0)
+        return;
+    dialog.setWindowTitle(pick(kUpdateDlgTitle, g_textsLanguage));
+    dialog.PBOk->setText(pick(kPBOk, g_textsLanguage));
+    dialog.PBYes->setText(pick(kPBYes, g_textsLanguage));
+    dialog.PBNo->setText(pick(kPBNo, g_textsLanguage));
+    dialog.PBAbort->SetText(pick(kPBAbort, g_textsLanguage));
 }
 
 QString DescriptionAddress()

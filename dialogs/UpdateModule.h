@@ -2,8 +2,10 @@
 
 #include <QString>
 
+class PrefsDlg;
 class TextInputStream;
 class TextOutputStream;
+class UpdateDlg;
 
 // The update check: its state, its texts in the current language, its two
 // lines of the preferences file, and its entry points (at start-up and on
@@ -37,6 +39,9 @@ extern QString StrBadFormat;
 // The language routine: the disk image's address for every language, then
 // the texts, the menu item, the update dialog and the preferences check box.
 void SetLangageUpdate();
+// The texts SetLangageUpdate gives these dialogs, for a dialog built after it ran.
+void LabelPrefsDlg(PrefsDlg &prefs);
+void LabelUpdateDlg(UpdateDlg &dialog);
 
 // The start-up hook: the silent check when CheckAtStart is set, then the menu
 // item is shown.

@@ -340,9 +340,15 @@ void CSliderBase::Cnvs_Paint()
     paintValueText(g, valueText());
 }
 
-void CSliderBase::paintEvent(QPaintEvent *)
+void CSliderBase::paintEvent(QPaintEvent *event)
 {
     if (!m_outline || !m_inited)
+        return;
+    // The outline lies on the edge pixels and its corners stay within the
+    // margin, so a repaint inside the margin (the canvas under a moving
+    // thumb) has none of it to draw.
+    const qint32 inset = std::max(1, m_margin);
+    if (event->region().subtracted(rect().adjusted(inset, inset, -inset, -inset)).isEmpty())
         return;
     KitOutline::draw(this, m_outlineColor, m_margin);
 }
@@ -352,13 +358,14 @@ void CSliderBase::paintEvent(QPaintEvent *)
 void CSliderBase::Cnvs_MouseDown(qint32 x, qint32 y)
 {
     CheckPos(m_orientation == Qt::Horizontal ? x : y);
-    update();
+    // Only the canvas shows the thumb; the outline around it stays.
+    m_cnvs->update();
 }
 
 void CSliderBase::Cnvs_MouseDrag(qint32 x, qint32 y)
 {
     CheckPos(m_orientation == Qt::Horizontal ? x : y);
-    update();
+    m_cnvs->update();
 }
 
 void CSliderBase::Cnvs_MouseEnter()

@@ -13,13 +13,21 @@ public:
     static void destroyAll();
 };
 
+// Where T's single instance is kept, shared by the two look-ups below.
+template <class T>
+QPointer<T> &instanceSlot()
+{
+    static QPointer<T> instance;
+    return instance;
+}
+
 // Returns T's single instance, creating it at first use. Creation ends with
 // T's opening step (Event_Open) when T has one, after the instance is already
 // reachable, so that code run while it opens finds this same instance.
 template <class T>
 T &singleInstance()
 {
-    static QPointer<T> instance;
+    QPointer<T> &instance = instanceSlot<T>();
     if (!instance) {
         T *created = new T;
         instance = created;
@@ -28,4 +36,13 @@ T &singleInstance()
             created->Event_Open();
     }
     return *instance;
+}
+
+// T's single instance if it has been created, else null: for code that only
+// brings an existing window up to date, since a window created later takes
+// the state in force then.
+template <class T>
+T *existingInstance()
+{
+    return instanceSlot<T>().data();
 }

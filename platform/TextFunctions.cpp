@@ -1,7 +1,6 @@
 #include "platform/TextFunctions.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <algorithm>
@@ -283,7 +282,9 @@ QString Format(double value, const QString &pattern)
     roundDecimal(intPart, fracPart, decimals);
     const QString body = assemble(p, intPart, fracPart);
     // A negative value that rounds to zero shows no sign.
-    const bool allZero = !body.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    // A plain scan: the log formats a value on every slider move, and a
+    // pattern compiled per call cost more than the rest of the formatting.
+    const bool allZero = std::none_of(body.cbegin(), body.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
     return (allZero ? QString() : sign) + body;
 }
 

@@ -162,17 +162,10 @@ void App::Event_Open()
     OpenRecentModule_200::InitRecents();
     ZizavBasic::PaperScaling = false;
 
-    PrefsDlg &prefs = PrefsDlg::Instance();
-    prefs.GBScaling->setVisible(ZizavBasic::PaperScaling);
-    prefs.NEditNumA->setVisible(ZizavBasic::PaperScaling);
-    prefs.RBInch->setVisible(ZizavBasic::PaperScaling);
-    prefs.RBmm->setVisible(ZizavBasic::PaperScaling);
-    prefs.Line1->setVisible(ZizavBasic::PaperScaling);
-    if (!ZizavBasic::PaperScaling) {
-        prefs.PBOk->move(prefs.PBOk->x(), 155);
-        prefs.PBCancel->move(prefs.PBCancel->x(), prefs.PBOk->y());
-        prefs.SetHeight(prefs.PBOk->y() + prefs.PBOk->height() + 20);
-    }
+    // The preferences, update and about dialogs are built at their first
+    // use; one that already exists is brought up to date here.
+    if (PrefsDlg *prefs = existingInstance<PrefsDlg>())
+        prefs->ArrangeScaling(ZizavBasic::PaperScaling);
 
     WindowBarHeight = 20;
 
@@ -217,7 +210,8 @@ void App::Event_Open()
     window.SetTitle(title);
     SomeThingHasChanged = false;
 
-    UpdateDlg::Instance().TimerUpdate->stop();
+    if (UpdateDlg *update = existingInstance<UpdateDlg>())
+        update->TimerUpdate->stop();
     window.PBCheckUpdate->setVisible(true);
     window.PBCheckUpdate->resize(window.PBCheckUpdate->width(), ZizavBasic::PBHeight);
     UpdateModule::InitUpdate();

@@ -6,6 +6,7 @@
 #include "kit/STText.h"
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
+#include "platform/InstanceRegistry.h"
 #include "recent/OpenRecentModule_200.h"
 #include "shell/MenuItems.h"
 #include "showcase/MW.h"
@@ -93,6 +94,11 @@ QString StrFonte;
 QString STCopyrightText;
 
 namespace {
+
+// Whether SetLangage has run, and the language of the last texts it gave
+// (-1 for none): a dialog built later takes what it would have been given.
+bool g_languageApplied = false;
+qint32 g_textsLanguage = -1;
 
 // The build's site root and contact mail address: three pairs, the selector picks one.
 struct SitePair {
@@ -297,7 +303,6 @@ void assignTexts(qint32 language)
     StrToStart = text(kStrToStart);
     ToolsTitle = text(kToolsTitle);
 
-    AboutDlg::Instance().STemailTo->setText(text(kAboutDlg_STemailTo));
 
     StrSave = text(kStrSave);
     StrNoSave = text(kStrNoSave);
@@ -338,11 +343,15 @@ void SetLangage()
     URLHelpFileName = root + QStringLiteral("/Contents/") + WebFolder + QStringLiteral("/MacHelp");
     UpdateModule::StrUrlBase = root + QStringLiteral("/Contents/") + WebFolder + QStringLiteral("/");
     TessikSiteURL = root + QStringLiteral("/index.html");
-    AboutDlg::Instance().STmailName->setText(QLatin1String(ContactName));
     STCopyrightText = QString::fromUtf8(kCopyright);
 
-    if (Langage >= 0 && Langage <= 2)
+    if (Langage >= 0 && Langage <= 2) {
         assignTexts(Langage);
+        g_textsLanguage = Langage;
+    }
+    g_languageApplied = true;
+    if (AboutDlg *about = existingInstance<AboutDlg>())
+        LabelAboutDlg(*about);
 
     OKPressed = 1;
     CancelPressed = 2;
@@ -357,9 +366,8 @@ void SetLangage()
     ProgBarLinuxHeight = 28;
     ProgBarStandardHeight = 20;
 
-    PrefsDlg &prefs = PrefsDlg::Instance();
-    prefs.PBOk->setText(StrOk);
-    prefs.PBCancel->setText(StrCancel);
+    if (PrefsDlg *prefs = existingInstance<PrefsDlg>())
+        LabelPrefsDlg(*prefs);
 
     PBHeight = PBStandardHeight;
     ProgBarHeight = ProgBarStandardHeight;
@@ -370,6 +378,23 @@ void SetLangage()
     MW &window = MW::Instance();
     window.StrList = StrButtonChoice + QLatin1String(kFixedRows);
     window.TPUMenu1->SetPopup(window.StrList, 0);
+}
+
+void LabelAboutDlg(AboutDlg &about)
+{
+    if (!g_languageApplied)
+        return;
+    about.STmailName->setText(QLatin1String(ContactName));
+    if (g_textsLanguage >= 0)
+        about.STemailTo->setText(pick(kAboutDlg_STemailTo, g_textsLanguage));
+}
+
+void LabelPrefsDlg(PrefsDlg &prefs)
+{
+    if (!g_languageApplied)
+        return;
+    prefs.PBOk->setText(StrOk);
+    prefs.PBCancel->setText(StrCancel);
 }
 
 } // namespace ZizavBasic

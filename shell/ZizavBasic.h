@@ -2,6 +2,9 @@
 
 #include <QString>
 
+class AboutDlg;
+class PrefsDlg;
+
 // The interface language and the shell's texts, answer codes and standard
 // heights, shared by every module that shows text.
 namespace ZizavBasic {
@@ -105,5 +108,8 @@ void setSiteRootForTests(const QString &root);
 // Applies Langage to every text of the shell, the menus, the main window and
 // the dialogs, then to the update-check and recent-files texts.
 void SetLangage();
+// The texts SetLangage gives these dialogs, for a dialog built after it ran.
+void LabelAboutDlg(AboutDlg &about);
+void LabelPrefsDlg(PrefsDlg &prefs);
 
 } // namespace ZizavBasic

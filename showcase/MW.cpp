@@ -658,10 +658,13 @@ void MW::AppendToLog(const QString &text)
 {
     // Through the document's own end, so the cost of an entry does not grow
     // with the log, and the user's selection in the log stays where it is.
+    // One edit block: the move to the end then needs no layout of the last
+    // line, and the document reports the entry as one change.
     QTextCursor end(TextArea1->document());
+    end.beginEditBlock();
     end.movePosition(QTextCursor::End);
     end.insertText(text);
-    TextArea1->viewport()->update();
+    end.endEditBlock();
 }
 
 void MW::LogValue(const QString &label, double value, const QString &pattern)

@@ -7,6 +7,7 @@
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
 #include "platform/FileRef.h"
+#include "platform/InstanceRegistry.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"
 #include "shell/MenuItems.h"
@@ -91,6 +92,25 @@ private slots:
         applyLanguage(0);
         AutoLangModule::Automatic = false;
         m_fixture.reset();
+    }
+
+    // Start-up leaves the dialogs to their first use; built after a change of
+    // language, each shows that language as if it had been there all along.
+    void dialogsWaitForTheirFirstUse()
+    {
+        QVERIFY(!existingInstance<PrefsDlg>());
+        QVERIFY(!existingInstance<UpdateDlg>());
+        QVERIFY(!existingInstance<AboutDlg>());
+        applyLanguage(2);
+        const QStringList builtLate = windowTexts();
+        applyLanguage(1);
+        applyLanguage(2);
+        QCOMPARE(windowTexts(), builtLate);
+        QCOMPARE(builtLate.mid(3), (QStringList{"Anregungen und Anmerkungen schreiben Sie bitte an:", "Abbrechen",
+                                                "Nach Updates beim Start", "Update-Prüfung aus"}));
+        QCOMPARE(AboutDlg::Instance().STmailName->text(), QLatin1String(ZizavBasic::ContactName));
+        QCOMPARE(PrefsDlg::Instance().PBOk->text(), ZizavBasic::StrOk);
+        QCOMPARE(UpdateDlg::Instance().PBAbort->text(), QStringLiteral("Aufgeben"));
     }
 
     void frenchAfterEnglish()

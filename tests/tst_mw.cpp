@@ -6,6 +6,7 @@
 #include "dialogs/UpdateModule.h"
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
+#include "kit/KitCanvas.h"
 #include "kit/RoundButton.h"
 #include "kit/STText.h"
 #include "kit/STTextO.h"
@@ -18,6 +19,7 @@
 #include "numeric/CombiEditNumUD.h"
 #include "platform/Date.h"
 #include "platform/Screen.h"
+#include "platform/TextFunctions.h"
 #include "shell/Pictures.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"
@@ -696,6 +698,42 @@ private slots:
             QTest::qWait(20);
             QVERIFY(!dialog.isVisible());
         }
+    }
+
+    // A drag repaints only what changed: the slider's canvas and the log's new
+    // line and scroll. What is on the screen afterwards must still be what a
+    // full repaint draws, thumb, outline and log alike.
+    void draggingLeavesTheScreenAsAFullRepaint()
+    {
+        MW &window = MW::Instance();
+        window.TextArea1->clear();
+        QCoreApplication::processEvents();
+        QWindow *handle = window.windowHandle();
+        KitCanvas *canvas = window.CSliderH1->Cnvs();
+        const QPoint start = canvas->mapTo(&window, QPoint(20, canvas->height() / 2));
+        const QRect watched[] = {QRect(window.CSliderH1->mapTo(&window, QPoint(0, 0)), window.CSliderH1->size()),
+                                 QRect(window.TextArea1->mapTo(&window, QPoint(0, 0)), window.TextArea1->size())};
+        const auto onScreen = [&](const QRect &part) {
+            return handle->screen()
+                ->grabWindow(handle->winId(), part.x(), part.y(), part.width(), part.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const auto redrawn = [&](const QRect &part) {
+            return window.grab(part).toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        QTest::mousePress(handle, Qt::LeftButton, {}, start);
+        // Past the log's height, so that later lines scroll it.
+        for (int offset = 3; offset <= 3 * 30; offset += 3) {
+            QTest::mouseMove(handle, start + QPoint(offset, 0));
+            QTRY_VERIFY(logText().endsWith(QStringLiteral("SliderH1 = ") + Fw::Format(window.CSliderH1->GetValue(),
+                                                                                       QStringLiteral("-#####.0###"))));
+            for (const QRect &part : watched)
+                QTRY_COMPARE(onScreen(part), redrawn(part));
+        }
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(90, 0));
+        // The press puts the thumb under the mouse: one line, then one a move.
+        QCOMPARE(logText().split(u'\n', Qt::SkipEmptyParts).size(), 31);
     }
 
     // ---- Long logs --------------------------------------------------------------------------
