@@ -303,7 +303,6 @@ void assignTexts(qint32 language)
     StrToStart = text(kStrToStart);
     ToolsTitle = text(kToolsTitle);
 
-
     StrSave = text(kStrSave);
     StrNoSave = text(kStrNoSave);
     StrNoSaveWarning = text(kStrNoSaveWarning);
