@@ -75,6 +75,8 @@ AboutDlg::AboutDlg(QWidget *parent)
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     ImageWell1->setGeometry(107, 15, 128, 128);
     ImageWell1->setAlignment(Qt::AlignCenter);
+    if (const QPixmap *icon = Pictures::Icon128())
+        ImageWell1->setPixmap(*icon);
 
     STUpdate = makeLabel(this, "STUpdate", 41, 335, 260, 20, 11,
                          QStringLiteral("Pour les mises à jour visiter le site:"));
@@ -107,11 +109,6 @@ AboutDlg::AboutDlg(QWidget *parent)
 
 int AboutDlg::ShowModal()
 {
-    // Start-up builds the dialog hidden; its icon is decoded when it is first shown.
-    if (ImageWell1->pixmap().isNull()) {
-        if (const QPixmap *icon = Pictures::Icon128())
-            ImageWell1->setPixmap(*icon);
-    }
     return exec();
 }
 

@@ -16,8 +16,9 @@ class QTimer;
 // Fetches one web page at a time for the update dialog's web view. Only http
 // and https are spoken, also after a redirection, and never from https down
 // to http; at most MaxRedirects redirections are followed. A page larger than
-// the size cap or slower than the deadline ends in an error. A page the server answers with an error status (404 and the
-// like) is still a page: it completes, as in a browser, so its title tells.
+// the size cap or slower than the deadline ends in an error. A page the server
+// answers with an error status (404 and the like) is still a page: it
+// completes, as in a browser, so its title tells.
 //
 // Every event comes from the event loop, never from inside Load(), and a
 // load that was stopped or replaced reports nothing more.

@@ -108,6 +108,8 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     ImageWell1 = make<QLabel>(this, "ImageWell1", 376, 14, 128, 128);
     ImageWell1->setAlignment(Qt::AlignCenter);
+    if (const QPixmap *icon = Pictures::Icon128())
+        ImageWell1->setPixmap(*icon);
 
     CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
     CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
@@ -125,11 +127,6 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
 int PrefsDlg::ShowModal()
 {
-    // Start-up builds the dialog hidden; its icon is decoded when it is first shown.
-    if (ImageWell1->pixmap().isNull()) {
-        if (const QPixmap *icon = Pictures::Icon128())
-            ImageWell1->setPixmap(*icon);
-    }
     return exec();
 }
 

@@ -169,7 +169,7 @@ void CheckUpdate(bool reportUpToDate)
 {
     // One check at a time: asked again while its dialog is up (the menu and
     // the button stay usable behind it), the running check is left alone.
-    if (UpdateDlg::Instance().isVisible())
+    if (const UpdateDlg *shown = existingInstance<UpdateDlg>(); shown && shown->isVisible())
         return;
     if (!NetworkInfo::IsConnected()) {
         UiService::MsgBox(StrNotWebConnected);

@@ -9,8 +9,9 @@
 // "a,,b" gives an empty middle row) and sized to its rows in its own font:
 // its text gets the room of the tallest row plus 4 in height and of the widest
 // row plus twice that height in width, and the control is that room plus what
-// the style draws around it (frame, padding, drop-down arrow). Anchored right (LockRight) it keeps its right edge when it resizes;
-// otherwise it keeps its Left. Top never changes.
+// the style draws around it (frame, padding, drop-down arrow). Anchored right
+// (LockRight) it keeps its right edge when it resizes; otherwise it keeps its
+// Left. Top never changes.
 //
 // Filling and selecting from code is no user choice: owners react to the
 // combo box's activated() signal, which only the user raises.
