@@ -383,7 +383,8 @@ private slots:
         const QString before = logText();
         for (const QSize &step : {QSize(900, 700), QSize(1200, 900), QSize(300, 200), size}) {
             resizeClient(window, step.width(), step.height());
-            QTest::qWait(10);
+            // The knobs and sliders report on painting: paint now.
+            window.repaint();
             QCOMPARE(logText(), before);
         }
     }
