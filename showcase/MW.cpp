@@ -43,6 +43,8 @@
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 
 namespace {
 
@@ -79,6 +81,106 @@ void place(QRect &r, int left, int top)
     r.moveTo(left, top);
 }
 
+// How far the numeric field stands left of the upper knob: the opening
+// leaves more room than every later re-layout.
+constexpr int kFieldGapAtOpening = 50;
+constexpr int kFieldGap = 20;
+
+// Right-aligned to the column's edge, 5 pixels below the control above.
+void belowInColumn(QRect &r, const QRect &above, int columnRight)
+{
+    place(r, columnRight - r.width(), bottomOf(above) + 5);
+}
+
+// The upper knob in the top-right corner, the numeric field fieldGap pixels
+// left of it, and the column below the field down to the popup. The field's
+// right edge is the column's edge, which is returned.
+int placeColumn(MW::Placement &p, int windowWidth, int fieldGap)
+{
+    place(p.RoundButton1, windowWidth - 20 - p.RoundButton1.width(), 14);
+    place(p.CEditNum1, p.RoundButton1.x() - fieldGap - p.CEditNum1.width(), 14);
+    const int columnRight = rightOf(p.CEditNum1);
+    belowInColumn(p.CombiEditNumStd1, p.CEditNum1, columnRight);
+    belowInColumn(p.CombiEditNumUD1, p.CombiEditNumStd1, columnRight);
+    belowInColumn(p.CombiEditNumLR1, p.CombiEditNumUD1, columnRight);
+    belowInColumn(p.TPB1, p.CombiEditNumLR1, columnRight);
+    belowInColumn(p.TPUMenu1, p.TPB1, columnRight);
+    return columnRight;
+}
+
+// The log, as wide as its title and right-aligned below it, down to 20
+// pixels above knobTop.
+void placeLog(MW::Placement &p, int columnRight, int knobTop)
+{
+    p.TextArea1.setWidth(p.STEditTitle.width());
+    place(p.TextArea1, columnRight - p.TextArea1.width(), bottomOf(p.STEditTitle) + 5);
+    p.TextArea1.setHeight(std::max(0, knobTop - 20 - p.TextArea1.y()));
+}
+
+// The first two turned texts along the top left, below the update button.
+void placeTurnedTexts(MW::Placement &p)
+{
+    place(p.STTextO1, 20, bottomOf(p.PBCheckUpdate) + 10);
+    place(p.STTextO2, rightOf(p.STTextO1) + 5, p.STTextO1.y());
+}
+
+// The lower knob in the bottom-right corner; left of it the sample text,
+// the integer slider centred on the knob's height and the real slider below.
+void placeKnobRow(MW::Placement &p, const QSize &window)
+{
+    place(p.RoundButton2, window.width() - 20 - p.RoundButton2.width(), window.height() - 20 - p.RoundButton2.height());
+    place(p.STText1, p.RoundButton2.x() - p.STText1.width() - 20, p.RoundButton2.y());
+    place(p.CSliderH1, p.RoundButton2.x() - p.CSliderH1.width() - 20,
+          Fw::toInt32(p.RoundButton2.y() + (p.RoundButton2.height() - p.CSliderH1.height()) / 2.0));
+    place(p.CSliderH2, p.RoundButton2.x() - p.CSliderH2.width() - 20, bottomOf(p.CSliderH1) + 5);
+}
+
+// Bottom left: the vertical sliders, then the picture between them and the
+// log (400 wide at most), centred on the window's height.
+void placeBottomLeft(MW::Placement &p, int windowHeight)
+{
+    place(p.CSliderV2, rightOf(p.STTextO3), windowHeight - p.CSliderV2.height() - 20);
+    place(p.CSliderV1, rightOf(p.CSliderV2) + 5, p.CSliderV2.y());
+    p.Canvas1.moveLeft(rightOf(p.CSliderV1) + 10);
+    const double room = std::min(double(p.TextArea1.x()) - 15 - p.Canvas1.x(), double(kCanvasMaxWidth));
+    p.Canvas1.setWidth(std::max(0, Fw::toInt32(room)));
+    p.Canvas1.moveTop(Fw::toInt32((windowHeight - p.Canvas1.height()) / 2.0));
+}
+
+// Every control with its field of MW::Placement, in creation order.
+struct PlacedControl
+{
+    QWidget *control;
+    QRect MW::Placement::*place;
+};
+
+std::array<PlacedControl, 22> placedControls(const MW &w)
+{
+    using P = MW::Placement;
+    return {{{w.PBCheckUpdate, &P::PBCheckUpdate},
+             {w.CEditNum1, &P::CEditNum1},
+             {w.CombiEditNumStd1, &P::CombiEditNumStd1},
+             {w.CombiEditNumUD1, &P::CombiEditNumUD1},
+             {w.CombiEditNumLR1, &P::CombiEditNumLR1},
+             {w.TPB1, &P::TPB1},
+             {w.TPUMenu1, &P::TPUMenu1},
+             {w.STTextO1, &P::STTextO1},
+             {w.STTextO2, &P::STTextO2},
+             {w.STTextO3, &P::STTextO3},
+             {w.STTextO4, &P::STTextO4},
+             {w.RoundButton2, &P::RoundButton2},
+             {w.STText1, &P::STText1},
+             {w.CSliderH1, &P::CSliderH1},
+             {w.CSliderH2, &P::CSliderH2},
+             {w.TextArea1, &P::TextArea1},
+             {w.CSliderV1, &P::CSliderV1},
+             {w.CSliderV2, &P::CSliderV2},
+             {w.RoundButton1, &P::RoundButton1},
+             {w.STEditTitle, &P::STEditTitle},
+             {w.Canvas1, &P::Canvas1},
+             {w.PBGetDate, &P::PBGetDate}}};
+}
+
 QPixmap copyOf(const QPixmap *picture)
 {
     return picture ? *picture : QPixmap();
@@ -100,10 +202,12 @@ MW::MW(QWidget *parent)
     OpenControls();
 }
 
-// ---- Building ----------------------------------------------------------------
+// ---- Building --------------------------------------------------------------
 
 void MW::Layout()
 {
+    // The window takes the bar as its child and would delete it with itself;
+    // the registry holds the bar through a QPointer, which lets it go then.
     setMenuBar(&MainMenuBar::Instance());
     MainMenuBar::Instance().installEventFilter(this);
     setCentralWidget(new QWidget(this));
@@ -143,9 +247,8 @@ void MW::CreateControls0()
     named(CombiEditNumUD1, "CombiEditNumUD1", QRect(766, 116, 100, 50));
     CombiEditNumLR1 = new CombiEditNumLR(client);
     named(CombiEditNumLR1, "CombiEditNumLR1", QRect(766, 178, 100, 50));
-    for (auto *combined : {static_cast<CombiEditNumBase *>(CombiEditNumStd1),
-                           static_cast<CombiEditNumBase *>(CombiEditNumUD1),
-                           static_cast<CombiEditNumBase *>(CombiEditNumLR1)}) {
+    for (CombiEditNumBase *combined :
+         std::initializer_list<CombiEditNumBase *>{CombiEditNumStd1, CombiEditNumUD1, CombiEditNumLR1}) {
         combined->DispoLeg = 0;
         combined->DispoArrow = 0;
     }
@@ -273,7 +376,7 @@ void MW::ActivateControls()
     CombiEditNumLR1->Activate();
 }
 
-// ---- Window geometry -------------------------------------------------------------
+// ---- Window geometry -------------------------------------------------------
 
 int MW::menuBarHeight() const
 {
@@ -338,7 +441,7 @@ MW::ScreenFit MW::FitToScreen(const QSize &available, qint32 height)
     return fit;
 }
 
-// ---- Opening -------------------------------------------------------------------------
+// ---- Opening ---------------------------------------------------------------
 
 void MW::Event_Open()
 {
@@ -352,7 +455,6 @@ void MW::Event_Open()
 
     // The upper knob, top right.
     RoundButton1->Resize(32, 0, 90);
-    RoundButton1->move(Width() - 20 - RoundButton1->width(), 14);
 
     // The numeric field left of it; its right edge is the column's edge.
     CEditNum1->Resize(3, 50);
@@ -360,11 +462,6 @@ void MW::Event_Open()
     CEditNum1->SetMinValue(5.2);
     CEditNum1->SetMaxValue(15.0);
     CEditNum1->SetLangage();
-    CEditNum1->move(RoundButton1->x() - 50 - CEditNum1->width(), 14);
-    const int columnRight = rightOf(CEditNum1->geometry());
-    const auto belowInColumn = [columnRight](QWidget *control, const QWidget *above) {
-        control->move(columnRight - control->width(), bottomOf(above->geometry()) + 5);
-    };
 
     // Caption below, framework arrows left of the field.
     CombiEditNumStd1->DispoLeg = 3;
@@ -375,7 +472,6 @@ void MW::Event_Open()
     CombiEditNumStd1->SetMinValue(5.2);
     CombiEditNumStd1->SetMaxValue(15.0);
     CombiEditNumStd1->SetStep(1.0);
-    belowInColumn(CombiEditNumStd1, CEditNum1);
 
     // Picture arrows up and down.
     CombiEditNumUD1->DispoLeg = 3;
@@ -387,7 +483,6 @@ void MW::Event_Open()
     CombiEditNumUD1->SetMinValue(5.2);
     CombiEditNumUD1->SetMaxValue(15.0);
     CombiEditNumUD1->SetStep(0.1);
-    belowInColumn(CombiEditNumUD1, CombiEditNumStd1);
 
     // Picture arrows left and right, caption left of the field.
     CombiEditNumLR1->DispoLeg = 1;
@@ -399,31 +494,17 @@ void MW::Event_Open()
     CombiEditNumLR1->SetMinValue(5.2);
     CombiEditNumLR1->SetMaxValue(15.0);
     CombiEditNumLR1->SetStep(1.0);
-    belowInColumn(CombiEditNumLR1, CombiEditNumUD1);
 
     // The self-sizing button.
     TPB1->SetText(QStringLiteral("A very very long button"));
-    belowInColumn(TPB1, CombiEditNumLR1);
 
     // The knob-picture popup.
     StrList = ZizavBasic::StrButtonChoice + QLatin1String(kFixedRows);
     TPUMenu1->SetPopup(StrList, 0);
-    belowInColumn(TPUMenu1, TPB1);
-
-    // The log's title keeps its left.
-    STEditTitle->move(STEditTitle->x(), bottomOf(TPUMenu1->geometry()) + 5);
-
-    // The log, as wide as its title, down to 20 pixels above the lower
-    // knob, which still stands at its design place here.
-    TextArea1->resize(STEditTitle->width(), TextArea1->height());
-    TextArea1->move(columnRight - TextArea1->width(), bottomOf(STEditTitle->geometry()) + 5);
-    TextArea1->resize(TextArea1->width(), std::max(0, RoundButton2->y() - 20 - TextArea1->y()));
 
     // Turned texts along the top left.
     STTextO1->SetText(QStringLiteral("The horse is jumping"), 90);
-    STTextO1->move(20, bottomOf(PBCheckUpdate->geometry()) + 10);
     STTextO2->SetText(QStringLiteral("Exemple de texte en Javanais"), -90);
-    STTextO2->move(rightOf(STTextO1->geometry()) + 5, STTextO1->y());
     TFont font;
     font.Init();
     font.Size = 36;
@@ -431,32 +512,33 @@ void MW::Event_Open()
     font.Italic = true;
     font.Colour = rgb(0xFF00FF);
     STTextO3->SetText(QStringLiteral("Text in javanischen"), 90, font);
-    STTextO3->move(rightOf(STTextO2->geometry()) + 5, STTextO1->y());
     font.Size = 18;
     font.Colour = rgb(0xFF0000);
     STTextO4->SetText(QStringLiteral("Text in javanischen"), 180, font);
-    STTextO4->move(rightOf(STTextO3->geometry()) + 5, STTextO1->y());
 
     // The lower knob, bottom right.
     RoundButton2->Resize(64, 3, 0, QStringLiteral("RButtonWithArrow"), rgb(0x777777));
-    RoundButton2->move(Width() - 20 - RoundButton2->width(), Height() - 20 - RoundButton2->height());
 
     // The sample text left of it.
     font.Italic = false;
     font.Colour = rgb(0x0000FF);
     STText1->SetText(QStringLiteral("Prosecutors Ask if 8 Banks Duped Rating Agencies"), font);
-    STText1->move(RoundButton2->x() - STText1->width() - 20, RoundButton2->y());
 
-    // The integer slider, centred on the knob's height.
+    // The integer slider, then the real slider below it.
     CSliderH1->Resize(250, 500, 1500, QStringLiteral("$"), 5, 0, rgb(0x7F7F7F));
     CSliderH1->SetValue(qint32(1000));
-    CSliderH1->move(RoundButton2->x() - CSliderH1->width() - 20,
-                    Fw::toInt32(RoundButton2->y() + (RoundButton2->height() - CSliderH1->height()) / 2.0));
-
-    // The real slider below it.
     CSliderH2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"), rgb(0x0000FF));
     CSliderH2->SetValue(100.0);
-    CSliderH2->move(RoundButton2->x() - CSliderH2->width() - 20, bottomOf(CSliderH1->geometry()) + 5);
+
+    // The vertical sliders. Like every slider they report their value only
+    // when they paint, so nothing reaches the log before the version list.
+    CSliderV1->Resize(250, 0, 400, QStringLiteral("pixels"), 8, 0, rgb(0x7F7F7F));
+    CSliderV1->SetValue(qint32(200));
+    CSliderV2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"), rgb(0x7F7F7F));
+    CSliderV2->SetValue(100.0);
+
+    // Every control has its size now: place them all for the fitted window.
+    ApplyPlacement(OpeningPlacement(CurrentPlacement(), QSize(Width(), Height())));
 
     // The window ends 5 pixels wider than the controls were placed for.
     SetWidth(Width() + 5);
@@ -464,96 +546,51 @@ void MW::Event_Open()
     // The version list is the log's first entry.
     AppendToLog(ScanVersions());
 
-    // The vertical sliders.
-    CSliderV1->Resize(250, 0, 400, QStringLiteral("pixels"), 8, 0, rgb(0x7F7F7F));
-    CSliderV1->SetValue(qint32(200));
-    CSliderV2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"), rgb(0x7F7F7F));
-    CSliderV2->SetValue(100.0);
-
-    // Bottom left: the vertical sliders, then the picture between them and the log.
-    CSliderV2->move(rightOf(STTextO3->geometry()), Height() - CSliderV2->height() - 20);
-    CSliderV1->move(rightOf(CSliderV2->geometry()) + 5, CSliderV2->y());
-    Canvas1->move(rightOf(CSliderV1->geometry()) + 10, Canvas1->y());
-    const double room = std::min(double(TextArea1->x()) - 15 - Canvas1->x(), double(kCanvasMaxWidth));
-    Canvas1->resize(std::max(0, Fw::toInt32(room)), Canvas1->height());
-    Canvas1->move(Canvas1->x(), Fw::toInt32((Height() - Canvas1->height()) / 2.0));
-
     // The date dialog starts from now.
     CurrentDate = Date();
 }
 
-// ---- Re-layout -------------------------------------------------------------------------
+// ---- Re-layout -------------------------------------------------------------
 
 MW::Placement MW::CurrentPlacement() const
 {
     Placement p;
-    p.PBCheckUpdate = PBCheckUpdate->geometry();
-    p.CEditNum1 = CEditNum1->geometry();
-    p.CombiEditNumStd1 = CombiEditNumStd1->geometry();
-    p.CombiEditNumUD1 = CombiEditNumUD1->geometry();
-    p.CombiEditNumLR1 = CombiEditNumLR1->geometry();
-    p.TPB1 = TPB1->geometry();
-    p.TPUMenu1 = TPUMenu1->geometry();
-    p.STTextO1 = STTextO1->geometry();
-    p.STTextO2 = STTextO2->geometry();
-    p.STTextO3 = STTextO3->geometry();
-    p.STTextO4 = STTextO4->geometry();
-    p.RoundButton2 = RoundButton2->geometry();
-    p.STText1 = STText1->geometry();
-    p.CSliderH1 = CSliderH1->geometry();
-    p.CSliderH2 = CSliderH2->geometry();
-    p.TextArea1 = TextArea1->geometry();
-    p.CSliderV1 = CSliderV1->geometry();
-    p.CSliderV2 = CSliderV2->geometry();
-    p.RoundButton1 = RoundButton1->geometry();
-    p.STEditTitle = STEditTitle->geometry();
-    p.Canvas1 = Canvas1->geometry();
-    p.PBGetDate = PBGetDate->geometry();
+    for (const PlacedControl &placed : placedControls(*this))
+        p.*placed.place = placed.control->geometry();
+    return p;
+}
+
+MW::Placement MW::OpeningPlacement(const Placement &configured, const QSize &window)
+{
+    Placement p = configured;
+    const int columnRight = placeColumn(p, window.width(), kFieldGapAtOpening);
+    // The log's title only moves down: its left stays the design's.
+    p.STEditTitle.moveTop(bottomOf(p.TPUMenu1) + 5);
+    // The lower knob is placed after the log, so the log ends above the
+    // knob's design place, not its corner.
+    placeLog(p, columnRight, configured.RoundButton2.y());
+    placeTurnedTexts(p);
+    place(p.STTextO3, rightOf(p.STTextO2) + 5, p.STTextO1.y());
+    place(p.STTextO4, rightOf(p.STTextO3) + 5, p.STTextO1.y());
+    placeKnobRow(p, window);
+    placeBottomLeft(p, window.height());
     return p;
 }
 
 MW::Placement MW::Relayout(const Placement &current, const QSize &window, qint32 buttonHeight)
 {
     Placement p = current;
-    const int W = window.width();
-    const int H = window.height();
-
-    place(p.RoundButton1, W - 20 - p.RoundButton1.width(), 14);
-    place(p.CEditNum1, p.RoundButton1.x() - 20 - p.CEditNum1.width(), 14);
-    const int columnRight = rightOf(p.CEditNum1);
-    const auto belowInColumn = [columnRight](QRect &r, const QRect &above) {
-        place(r, columnRight - r.width(), bottomOf(above) + 5);
-    };
-    belowInColumn(p.CombiEditNumStd1, p.CEditNum1);
-    belowInColumn(p.CombiEditNumUD1, p.CombiEditNumStd1);
-    belowInColumn(p.CombiEditNumLR1, p.CombiEditNumUD1);
-    belowInColumn(p.TPB1, p.CombiEditNumLR1);
-    belowInColumn(p.TPUMenu1, p.TPB1);
-    belowInColumn(p.STEditTitle, p.TPUMenu1);
+    const int columnRight = placeColumn(p, window.width(), kFieldGap);
+    belowInColumn(p.STEditTitle, p.TPUMenu1, columnRight);
 
     // The lower knob goes to its corner before the log is sized against it:
     // sized against the knob's old place, the log would cover the knob after
     // every shrink until a second pass.
-    place(p.RoundButton2, W - 20 - p.RoundButton2.width(), H - 20 - p.RoundButton2.height());
+    placeKnobRow(p, window);
+    placeLog(p, columnRight, p.RoundButton2.y());
 
-    p.TextArea1.setWidth(p.STEditTitle.width());
-    place(p.TextArea1, columnRight - p.TextArea1.width(), bottomOf(p.STEditTitle) + 5);
-    p.TextArea1.setHeight(std::max(0, p.RoundButton2.y() - 20 - p.TextArea1.y()));
-
-    place(p.STTextO1, 20, bottomOf(p.PBCheckUpdate) + 10);
-    place(p.STTextO2, rightOf(p.STTextO1) + 5, p.STTextO1.y());
-
-    place(p.STText1, p.RoundButton2.x() - p.STText1.width() - 20, p.RoundButton2.y());
-    place(p.CSliderH1, p.RoundButton2.x() - p.CSliderH1.width() - 20,
-          Fw::toInt32(p.RoundButton2.y() + (p.RoundButton2.height() - p.CSliderH1.height()) / 2.0));
-    place(p.CSliderH2, p.RoundButton2.x() - p.CSliderH2.width() - 20, bottomOf(p.CSliderH1) + 5);
-
-    place(p.CSliderV2, rightOf(p.STTextO3), H - p.CSliderV2.height() - 20);
-    place(p.CSliderV1, rightOf(p.CSliderV2) + 5, p.CSliderV2.y());
-    p.Canvas1.moveLeft(rightOf(p.CSliderV1) + 10);
-    const double room = std::min(double(p.TextArea1.x()) - 15 - p.Canvas1.x(), double(kCanvasMaxWidth));
-    p.Canvas1.setWidth(std::max(0, Fw::toInt32(room)));
-    p.Canvas1.moveTop(Fw::toInt32((H - p.Canvas1.height()) / 2.0));
+    placeTurnedTexts(p);
+    placeBottomLeft(p, window.height());
 
     // Before the language routine has set the standard height it is 0: keep
     // the design height rather than make the button vanish.
@@ -564,29 +601,11 @@ MW::Placement MW::Relayout(const Placement &current, const QSize &window, qint32
 
 void MW::ApplyPlacement(const Placement &p)
 {
-    const auto apply = [](QWidget *control, const QRect &r) {
-        if (control->geometry() != r)
-            control->setGeometry(r);
-    };
-    apply(RoundButton1, p.RoundButton1);
-    apply(CEditNum1, p.CEditNum1);
-    apply(CombiEditNumStd1, p.CombiEditNumStd1);
-    apply(CombiEditNumUD1, p.CombiEditNumUD1);
-    apply(CombiEditNumLR1, p.CombiEditNumLR1);
-    apply(TPB1, p.TPB1);
-    apply(TPUMenu1, p.TPUMenu1);
-    apply(STEditTitle, p.STEditTitle);
-    apply(RoundButton2, p.RoundButton2);
-    apply(TextArea1, p.TextArea1);
-    apply(STTextO1, p.STTextO1);
-    apply(STTextO2, p.STTextO2);
-    apply(STText1, p.STText1);
-    apply(CSliderH1, p.CSliderH1);
-    apply(CSliderH2, p.CSliderH2);
-    apply(CSliderV2, p.CSliderV2);
-    apply(CSliderV1, p.CSliderV1);
-    apply(Canvas1, p.Canvas1);
-    apply(PBGetDate, p.PBGetDate);
+    for (const PlacedControl &placed : placedControls(*this)) {
+        const QRect &r = p.*placed.place;
+        if (placed.control->geometry() != r)
+            placed.control->setGeometry(r);
+    }
 }
 
 void MW::DoResize()
@@ -614,7 +633,7 @@ void MW::Event_Restore()
     DoResize();
 }
 
-// ---- Version list ----------------------------------------------------------------------
+// ---- Version list ----------------------------------------------------------
 
 QString MW::ScanVersions()
 {
@@ -652,7 +671,7 @@ QString MW::ScanVersions()
     return list;
 }
 
-// ---- Log -------------------------------------------------------------------------------
+// ---- Log -------------------------------------------------------------------
 
 void MW::AppendToLog(const QString &text)
 {
@@ -747,7 +766,7 @@ void MW::Canvas1_Paint(QPainter &g)
         g.drawPixmap(XTsk, XTsk, m_tessik);
 }
 
-// ---- Buttons and popup -------------------------------------------------------------
+// ---- Buttons and popup -----------------------------------------------------
 
 void MW::PBCheckUpdate_Action()
 {
@@ -777,7 +796,7 @@ void MW::PBGetDate_Action()
         CurrentDate->SetTotalSeconds(dialog.GetValue());
 }
 
-// ---- Window events -------------------------------------------------------------------
+// ---- Window events ---------------------------------------------------------
 
 bool MW::Event_CancelClose(bool)
 {

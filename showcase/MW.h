@@ -135,6 +135,14 @@ public:
     // bottom row and the canvas takes the room left of the log (400 at most).
     // A buttonHeight of 0 (no standard height known yet) keeps PBGetDate's.
     static Placement Relayout(const Placement &current, const QSize &window, qint32 buttonHeight);
+    // The controls' places at the opening, for a window of the given client
+    // size (the fitted size, before the window grows by 5), from the design
+    // places and the sizes the configuration gave the controls. It differs
+    // from Relayout: the numeric field stands 50 pixels left of the upper
+    // knob, the log's title keeps its left, the log ends 20 pixels above the
+    // lower knob's design place, the last two turned texts are placed too and
+    // the date button keeps its height.
+    static Placement OpeningPlacement(const Placement &configured, const QSize &window);
 
     // The window's size after the opening fitted it to a screen's available
     // area, before the opening widens it; moveToTop when its top goes to 0.

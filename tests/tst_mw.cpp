@@ -1,5 +1,6 @@
 // The main window as the program opens it on a screen 1280 pixels wide: its
 // controls before and after it is shown, its value log and its handlers.
+#include "support/MainWindowChecks.h"
 #include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
 #include "dates/DlgDate.h"
@@ -25,7 +26,7 @@
 #include "showcase/Canvas.h"
 #include "showcase/MW.h"
 
-#include <QElapsedTimer>
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -38,6 +39,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 namespace {
@@ -67,10 +69,9 @@ const QString kVersionBlock = QStringLiteral("\n"
 // 4 July 2013, 10:30:15, the clock of this test program.
 const double kNow = Date::secondsOf(QDate(2013, 7, 4), 10, 30, 15);
 
-QString logText()
-{
-    return MW::Instance().TextArea1->toPlainText();
-}
+using MainWindowChecks::bottomOf;
+using MainWindowChecks::logText;
+using MainWindowChecks::rightOf;
 
 // The log's lines after the version block.
 QStringList valueLines()
@@ -81,14 +82,26 @@ QStringList valueLines()
     return text.mid(kVersionBlock.size()).split(u'\n', Qt::SkipEmptyParts);
 }
 
-int bottomOf(const QRect &r)
+// Opens the popup with a click and picks a row with the keys, as a user does.
+void choose(TPUMenu &popup, int row)
 {
-    return r.y() + r.height();
+    QTest::mouseClick(&popup, Qt::LeftButton);
+    QAbstractItemView *rows = popup.view();
+    QTRY_VERIFY(rows->isVisible());
+    for (int at = popup.currentIndex(); at < row; ++at)
+        QTest::keyClick(rows, Qt::Key_Down);
+    for (int at = popup.currentIndex(); at > row; --at)
+        QTest::keyClick(rows, Qt::Key_Up);
+    QTest::keyClick(rows, Qt::Key_Return);
+    QTRY_VERIFY(!rows->isVisible());
 }
 
-int rightOf(const QRect &r)
+// Clicks CSliderV1 where its thumb gives value (0 to 400 over its 250
+// pixels, the thumb's middle 8 pixels below the press).
+void pressVerticalSliderAt(CSliderV &slider, double value)
 {
-    return r.x() + r.width();
+    const int offset = qRound(250 - value * 250 / 400);
+    QTest::mouseClick(slider.Cnvs(), Qt::LeftButton, {}, QPoint(10, offset + 8));
 }
 
 } // namespace
@@ -105,6 +118,7 @@ private:
     QString m_openedLog;
     // The log once the window had been shown and painted.
     QStringList m_shownLines;
+    QString m_shownLog;
 
 private slots:
     void initTestCase()
@@ -124,6 +138,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(valueLines().size(), 6);
         m_shownLines = valueLines();
+        m_shownLog = logText();
     }
 
     void cleanupTestCase()
@@ -132,8 +147,23 @@ private slots:
         m_fixture.reset();
     }
 
+    // Every test starts from the window as it was once shown: the values the
+    // tests change are put back, the reports of the putting back are drawn
+    // out, then the log is the shown one again.
     void init()
     {
+        MW &window = MW::Instance();
+        window.CEditNum1->SetValue(6.14);
+        for (CombiEditNumBase *combined : std::initializer_list<CombiEditNumBase *>{
+                 window.CombiEditNumStd1, window.CombiEditNumUD1, window.CombiEditNumLR1})
+            combined->SetValue(3.14);
+        window.TPUMenu1->setCurrentIndex(0);
+        window.RoundButton2->Resize(64, 3, 0, QStringLiteral("RButtonWithArrow"), QColor(0x77, 0x77, 0x77));
+        window.CSliderH1->SetValue(qint32(1000));
+        window.CSliderV1->SetValue(qint32(200));
+        window.repaint();
+        QCOMPARE(window.LastValue, 200);
+        window.TextArea1->setPlainText(m_shownLog);
         m_fixture->ui.boxes.clear();
         m_fixture->ui.urls.clear();
     }
@@ -270,9 +300,8 @@ private slots:
         QCOMPARE(w.CEditNum1->Margin, 5);
         QCOMPARE(w.CEditNum1->EF()->width(), 50);
         // The combined fields start below their minimum, without a warning.
-        for (CombiEditNumBase *combined : {static_cast<CombiEditNumBase *>(w.CombiEditNumStd1),
-                                           static_cast<CombiEditNumBase *>(w.CombiEditNumUD1),
-                                           static_cast<CombiEditNumBase *>(w.CombiEditNumLR1)})
+        for (CombiEditNumBase *combined :
+             std::initializer_list<CombiEditNumBase *>{w.CombiEditNumStd1, w.CombiEditNumUD1, w.CombiEditNumLR1})
             QCOMPARE(combined->GetValue(), 3.14);
         QCOMPARE(m_fixture->ui.boxes.size(), 0);
         QCOMPARE(w.CombiEditNumStd1->STTextC()->ST()->text(), QStringLiteral("Hauteur relative (en pixels)"));
@@ -459,6 +488,8 @@ private slots:
     {
         MW &window = MW::Instance();
         const QString before = logText();
+        // The handler's own guard: the slider never reports a value twice,
+        // so only a direct call reaches it.
         window.CSliderV1_ValueChanged(200.0);
         QCOMPARE(logText(), before);
         QCOMPARE(window.XTsk, 136);
@@ -476,7 +507,6 @@ private slots:
         QTest::newRow("64 puts it at the corner") << 64.0 << 0 << "SliderV1 = 64.0";
         QTest::newRow("0 puts it partly outside") << 0.0 << -64 << "SliderV1 = .0";
         QTest::newRow("the top of the range") << 400.0 << 336 << "SliderV1 = 400.0";
-        QTest::newRow("back to the opening's value") << 200.0 << 136 << "SliderV1 = 200.0";
     }
     void verticalValueMovesThePicture()
     {
@@ -484,12 +514,16 @@ private slots:
         QFETCH(int, corner);
         QFETCH(QString, line);
         MW &window = MW::Instance();
-        window.CSliderV1_ValueChanged(value);
+        pressVerticalSliderAt(*window.CSliderV1, value);
+        // The slider reports its new value when it paints.
+        QTRY_VERIFY(logText().endsWith(u'\n' + line));
         QCOMPARE(window.XTsk, corner);
         QCOMPARE(window.LastValue, int(value));
         QVERIFY(logText().endsWith(u'\n' + line));
     }
 
+    // The controls report a value once, so only direct calls show that
+    // these handlers, unlike CSliderV1's, have no guard of their own.
     void otherLoggersRepeatValues()
     {
         MW &window = MW::Instance();
@@ -518,9 +552,8 @@ private slots:
     {
         MW &window = MW::Instance();
         const QString before = logText();
-        for (CombiEditNumBase *combined : {static_cast<CombiEditNumBase *>(window.CombiEditNumStd1),
-                                           static_cast<CombiEditNumBase *>(window.CombiEditNumUD1),
-                                           static_cast<CombiEditNumBase *>(window.CombiEditNumLR1)}) {
+        for (CombiEditNumBase *combined : std::initializer_list<CombiEditNumBase *>{
+                 window.CombiEditNumStd1, window.CombiEditNumUD1, window.CombiEditNumLR1}) {
             QLineEdit *field = combined->EditNumC()->EF();
             field->selectAll();
             QTest::keyClicks(field, QStringLiteral("9"));
@@ -543,33 +576,38 @@ private slots:
 
     void popupRows_data()
     {
+        QTest::addColumn<int>("shown"); // the row the popup shows before the choice
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("picture"); // empty: the knob keeps its picture
         QTest::addColumn<QString>("url");
-        QTest::newRow("0, the prompt") << 0 << QString() << QString();
-        QTest::newRow("1") << 1 << "RButtonYingYang" << QString();
-        QTest::newRow("2") << 2 << "RButtonBlue" << QString();
-        QTest::newRow("2 again") << 2 << "RButtonBlue" << QString();
-        QTest::newRow("3") << 3 << "RButtonBlueButterfly" << QString();
-        QTest::newRow("4") << 4 << "RButtonWithArrow" << QString();
-        QTest::newRow("5") << 5 << QString() << "https://en.wikipedia.org/wiki/Pseudologia_fantastica";
-        QTest::newRow("6") << 6 << QString() << "https://fr.wikipedia.org/wiki/Psychopathie";
+        QTest::newRow("0, the prompt") << 0 << 0 << QString() << QString();
+        QTest::newRow("1") << 0 << 1 << "RButtonYingYang" << QString();
+        QTest::newRow("2") << 0 << 2 << "RButtonBlue" << QString();
+        QTest::newRow("2 again") << 2 << 2 << "RButtonBlue" << QString();
+        QTest::newRow("3") << 0 << 3 << "RButtonBlueButterfly" << QString();
+        QTest::newRow("4") << 0 << 4 << "RButtonWithArrow" << QString();
+        QTest::newRow("5") << 0 << 5 << QString() << "https://en.wikipedia.org/wiki/Pseudologia_fantastica";
+        QTest::newRow("6") << 0 << 6 << QString() << "https://fr.wikipedia.org/wiki/Psychopathie";
+        QTest::newRow("up from 6 to 1") << 6 << 1 << "RButtonYingYang" << QString();
     }
     void popupRows()
     {
+        QFETCH(int, shown);
         QFETCH(int, row);
         QFETCH(QString, picture);
         QFETCH(QString, url);
         MW &window = MW::Instance();
         RoundButton *knob = window.RoundButton2;
-        // Turn the knob away from 0 first, as a user might have.
-        emit knob->UDRot()->Up();
+        // The user has turned the knob a step, so that a new picture shows
+        // by turning it back to 0.
+        QToolButton *up = knob->UDRot()->upArrow();
+        QTest::mouseClick(up, Qt::LeftButton, {}, up->rect().center());
         const QString pictureBefore = knob->ButtonName();
         const int angleBefore = knob->Phi();
         QVERIFY(angleBefore != 0);
+        window.TPUMenu1->setCurrentIndex(shown);
 
-        window.TPUMenu1->setCurrentIndex(row);
-        emit window.TPUMenu1->activated(row);
+        choose(*window.TPUMenu1, row);
 
         if (picture.isEmpty()) {
             QCOMPARE(knob->ButtonName(), pictureBefore);
@@ -602,8 +640,6 @@ private slots:
     void newLanguageKeepsTheColumnAligned()
     {
         MW &window = MW::Instance();
-        // Reports of earlier turns of the knobs come with the next painting.
-        QTest::qWait(50);
         const QString before = logText();
         ZizavBasic::Langage = 1;
         ZizavBasic::SetLangage();
@@ -684,20 +720,23 @@ private slots:
         QFETCH(bool, opens);
         MW &window = MW::Instance();
         DlgDate &dialog = DlgDate::Instance();
-        bool shown = false;
-        ModalDialogs::whenShown(dialog, [&] {
-            shown = true;
+        // The dialog is modal: it is shown, and closed, before the key press
+        // returns. A key that opens nothing leaves the watch armed for a later
+        // opening, where it must do nothing.
+        const auto shown = std::make_shared<bool>(false);
+        const auto armed = std::make_shared<bool>(true);
+        ModalDialogs::whenShown(dialog, [&dialog, shown, armed] {
+            if (!*armed)
+                return;
+            *shown = true;
             QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
         });
         // The read-only log leaves the key to its window.
         window.TextArea1->setFocus();
         QTest::keyClick(window.TextArea1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(shown, opens);
-        if (!opens) {
-            // Let the poll go; nothing is shown.
-            QTest::qWait(20);
-            QVERIFY(!dialog.isVisible());
-        }
+        *armed = false;
+        QCOMPARE(*shown, opens);
+        QVERIFY(!dialog.isVisible());
     }
 
     // A drag repaints only what changed: the slider's canvas and the log's new
@@ -738,34 +777,51 @@ private slots:
 
     // ---- Long logs --------------------------------------------------------------------------
 
-    // Declared last: it leaves a log of a hundred thousand lines behind.
-    void logStaysFastWhenLong()
+    // An entry goes to the end of the log as one change that touches nothing
+    // before it, at line 100,000 as at line 1, so its cost does not grow with
+    // the log (the bench measures the speed itself).
+    void entriesAtTheEndOfALongLog()
     {
         MW &window = MW::Instance();
+        QTextDocument *document = window.TextArea1->document();
         constexpr int kBatch = 2000;
-        const auto timeBatch = [&window](int from) {
-            QElapsedTimer clock;
-            clock.start();
-            for (int i = from; i < from + kBatch; ++i)
-                window.CSliderH2_ValueChanged(i);
-            return clock.elapsed();
+        struct Change
+        {
+            int from;
+            int removed;
+            int added;
         };
-        const int linesBefore = window.TextArea1->document()->blockCount();
-        const qint64 firstBatch = timeBatch(0);
+        QList<Change> changes;
+        const auto addBatch = [&](int from) {
+            changes.clear();
+            // The watch ends with the batch, even when a check cuts it short.
+            QObject watch;
+            connect(document, &QTextDocument::contentsChange, &watch,
+                    [&changes](int position, int removed, int added) { changes.append({position, removed, added}); });
+            const int blocksBefore = document->blockCount();
+            for (int i = from; i < from + kBatch; ++i) {
+                const int end = document->characterCount() - 1;
+                const int changesBefore = changes.size();
+                window.CSliderH2_ValueChanged(i);
+                QCOMPARE(changes.size(), changesBefore + 1);
+                QCOMPARE(changes.last().from, end);
+                QCOMPARE(changes.last().removed, 0);
+            }
+            QCOMPARE(document->blockCount(), blocksBefore + kBatch);
+        };
+        const int linesBefore = document->blockCount();
+        addBatch(0);
         // The bulk of the lines in one entry, then entries one by one at the end of it.
         QString bulk;
         for (int i = kBatch; i < 100000 - kBatch; ++i)
             bulk += QStringLiteral("\nSliderH2 = %1.0").arg(i);
         window.AppendToLog(bulk);
-        const qint64 lastBatch = timeBatch(100000 - kBatch);
+        addBatch(100000 - kBatch);
         QCoreApplication::processEvents();
 
-        QCOMPARE(window.TextArea1->document()->blockCount(), linesBefore + 100000);
+        QCOMPARE(document->blockCount(), linesBefore + 100000);
         QVERIFY(logText().endsWith(QStringLiteral("\nSliderH2 = 99998.0\nSliderH2 = 99999.0")));
-        // An entry costs the same at the end of a long log as at its start.
-        QVERIFY2(lastBatch <= 3 * firstBatch + 200,
-                 qPrintable(QStringLiteral("first %1 ms, last %2 ms").arg(firstBatch).arg(lastBatch)));
-        QTextCursor end(window.TextArea1->document());
+        QTextCursor end(document);
         end.movePosition(QTextCursor::End);
         const QRect line = window.TextArea1->cursorRect(end);
         QVERIFY(line.top() >= 0 && line.bottom() < window.TextArea1->viewport()->height());

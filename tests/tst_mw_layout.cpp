@@ -1,5 +1,6 @@
 // The main window on a short screen (1040 x 800), and how it places its
 // controls again whenever its size changes.
+#include "support/MainWindowChecks.h"
 #include "support/ShellFixture.h"
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
@@ -75,14 +76,57 @@ MW::Placement sample()
     return p;
 }
 
-QString logText()
+using MainWindowChecks::bottomOf;
+using MainWindowChecks::logText;
+
+// The controls as the opening step finds them once it has configured them:
+// at their design places, with the sizes the configuration gave them (the
+// log and the canvas keep their design sizes, which the placement sets).
+MW::Placement configured()
 {
-    return MW::Instance().TextArea1->toPlainText();
+    MW::Placement p;
+    p.PBCheckUpdate = QRect(20, 14, 116, 17);
+    p.CEditNum1 = QRect(786, 20, 60, 31);
+    p.CombiEditNumStd1 = QRect(766, 54, 178, 54);
+    p.CombiEditNumUD1 = QRect(766, 116, 116, 54);
+    p.CombiEditNumLR1 = QRect(766, 178, 151, 52);
+    p.TPB1 = QRect(759, 240, 177, 17);
+    p.TPUMenu1 = QRect(759, 281, 191, 23);
+    p.STTextO1 = QRect(20, 82, 14, 129);
+    p.STTextO2 = QRect(70, 79, 14, 181);
+    p.STTextO3 = QRect(127, 83, 41, 401);
+    p.STTextO4 = QRect(174, 85, 201, 21);
+    p.RoundButton2 = QRect(920, 646, 91, 97);
+    p.STText1 = QRect(615, 571, 519, 21);
+    p.CSliderH1 = QRect(548, 634, 272, 37);
+    p.CSliderH2 = QRect(548, 700, 322, 37);
+    p.TextArea1 = QRect(586, 347, 265, 182);
+    p.CSliderV1 = QRect(88, 438, 37, 272);
+    p.CSliderV2 = QRect(28, 436, 37, 322);
+    p.RoundButton1 = QRect(906, 18, 53, 56);
+    p.STEditTitle = QRect(639, 311, 147, 33);
+    p.Canvas1 = QRect(230, 191, 327, 400);
+    p.PBGetDate = QRect(337, 14, 154, 20);
+    return p;
 }
 
-int bottomOf(const QRect &r)
+// The design places of the controls the opening moves, with the sizes the
+// window's controls have now: what the opening started from.
+MW::Placement configuredLike(const MW::Placement &opened)
 {
-    return r.y() + r.height();
+    const MW::Placement design = configured();
+    MW::Placement p = opened;
+    for (QRect MW::Placement::*field :
+         {&MW::Placement::PBCheckUpdate, &MW::Placement::CEditNum1, &MW::Placement::CombiEditNumStd1,
+          &MW::Placement::CombiEditNumUD1, &MW::Placement::CombiEditNumLR1, &MW::Placement::TPB1,
+          &MW::Placement::TPUMenu1, &MW::Placement::STTextO1, &MW::Placement::STTextO2, &MW::Placement::STTextO3,
+          &MW::Placement::STTextO4, &MW::Placement::RoundButton2, &MW::Placement::STText1, &MW::Placement::CSliderH1,
+          &MW::Placement::CSliderH2, &MW::Placement::CSliderV1, &MW::Placement::CSliderV2,
+          &MW::Placement::RoundButton1, &MW::Placement::STEditTitle, &MW::Placement::PBGetDate})
+        (p.*field).moveTo((design.*field).topLeft());
+    p.TextArea1 = design.TextArea1;
+    p.Canvas1 = design.Canvas1;
+    return p;
 }
 
 void resizeClient(MW &window, int width, int height)
@@ -101,6 +145,8 @@ class TestMWLayout : public QObject
 
 private:
     std::unique_ptr<ShellFixture> m_fixture;
+    // What the opening left, before anything was shown.
+    MW::Placement m_opened;
     QSize m_openedSize;
     int m_openedTop = -1;
 
@@ -111,6 +157,7 @@ private slots:
         Screen::setAvailableGeometry(QRect(0, 0, 1040, 800));
         ShellFixture::buildApplication();
         MW &window = MW::Instance();
+        m_opened = window.CurrentPlacement();
         m_openedSize = QSize(window.Width(), window.Height());
         m_openedTop = window.Top();
 
@@ -128,6 +175,67 @@ private slots:
         // 1040 - 25 = 1015, widened by 5; 800 - 65 = 735 is less than 768.
         QCOMPARE(m_openedSize, QSize(1020, 735));
         QCOMPARE(m_openedTop, 0);
+    }
+
+    // ---- The opening's placement, from sizes alone ------------------------------------
+
+    // The places the window had after opening, before the opening placement
+    // was a function of its own, on three screens: one that leaves the design
+    // size and two that shrink the window.
+    void openingPlacement_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QList<QRect>>("places"); // in creation order
+        QTest::newRow("1280 x 1024, the design size")
+            << QSize(1280, 1024)
+            << QList<QRect>{QRect(20, 14, 116, 17),   QRect(841, 14, 60, 31),   QRect(723, 50, 178, 54),
+                            QRect(785, 109, 116, 54), QRect(750, 168, 151, 52), QRect(724, 225, 177, 17),
+                            QRect(710, 247, 191, 23), QRect(20, 41, 14, 129),   QRect(39, 41, 14, 181),
+                            QRect(58, 41, 41, 401),   QRect(104, 41, 201, 21),  QRect(913, 651, 91, 97),
+                            QRect(374, 651, 519, 21), QRect(621, 681, 272, 37), QRect(571, 723, 322, 37),
+                            QRect(754, 313, 147, 313), QRect(141, 426, 37, 272), QRect(99, 426, 37, 322),
+                            QRect(951, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 184, 400, 400),
+                            QRect(337, 14, 154, 20)};
+        QTest::newRow("1040 x 800, narrower and shorter")
+            << QSize(1040, 800)
+            << QList<QRect>{QRect(20, 14, 116, 17),   QRect(832, 14, 60, 31),   QRect(714, 50, 178, 54),
+                            QRect(776, 109, 116, 54), QRect(741, 168, 151, 52), QRect(715, 225, 177, 17),
+                            QRect(701, 247, 191, 23), QRect(20, 41, 14, 129),   QRect(39, 41, 14, 181),
+                            QRect(58, 41, 41, 401),   QRect(104, 41, 201, 21),  QRect(904, 618, 91, 97),
+                            QRect(365, 618, 519, 21), QRect(612, 648, 272, 37), QRect(562, 690, 322, 37),
+                            QRect(745, 313, 147, 313), QRect(141, 393, 37, 272), QRect(99, 393, 37, 322),
+                            QRect(942, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 167, 400, 400),
+                            QRect(337, 14, 154, 20)};
+        // The log still ends above the knob's design place, over the knob's row.
+        QTest::newRow("900 x 600, the log reaches past the lower knob")
+            << QSize(900, 600)
+            << QList<QRect>{QRect(20, 14, 116, 17),   QRect(692, 14, 60, 31),   QRect(574, 50, 178, 54),
+                            QRect(636, 109, 116, 54), QRect(601, 168, 151, 52), QRect(575, 225, 177, 17),
+                            QRect(561, 247, 191, 23), QRect(20, 41, 14, 129),   QRect(39, 41, 14, 181),
+                            QRect(58, 41, 41, 401),   QRect(104, 41, 201, 21),  QRect(764, 418, 91, 97),
+                            QRect(225, 418, 519, 21), QRect(472, 448, 272, 37), QRect(422, 490, 322, 37),
+                            QRect(605, 313, 147, 313), QRect(141, 193, 37, 272), QRect(99, 193, 37, 322),
+                            QRect(802, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 67, 400, 400),
+                            QRect(337, 14, 154, 20)};
+    }
+    void openingPlacement()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QList<QRect>, places);
+        const MW::ScreenFit fit = MW::FitToScreen(screen, 768);
+        const MW::Placement p = MW::OpeningPlacement(configured(), QSize(fit.Width, fit.Height));
+        QCOMPARE(named(p).size(), places.size());
+        for (int i = 0; i < places.size(); ++i)
+            QCOMPARE(named(p).at(i), QPair(named(p).at(i).first, places.at(i)));
+    }
+
+    // The window opened on this program's screen stands where the function puts it.
+    void openingPlacementIsTheWindowsOwn()
+    {
+        const MW::Placement p =
+            MW::OpeningPlacement(configuredLike(m_opened), m_openedSize - QSize(5, 0));
+        for (int i = 0; i < named(p).size(); ++i)
+            QCOMPARE(named(p).at(i), named(m_opened).at(i));
     }
 
     // ---- The pass, from sizes alone --------------------------------------------------------
@@ -275,7 +383,8 @@ private slots:
         const QString before = logText();
         for (const QSize &step : {QSize(900, 700), QSize(1200, 900), QSize(300, 200), size}) {
             resizeClient(window, step.width(), step.height());
-            QTest::qWait(10);
+            // The knobs and sliders report on painting: paint now.
+            window.repaint();
             QCOMPARE(logText(), before);
         }
     }
