@@ -4,9 +4,9 @@
 
 // The interface language the controls write their own texts in: 0 English,
 // 1 French, 2 German. The application sets it when it changes its language,
-// before it asks the controls to relabel; a control reads it when it is built
-// and each time it is asked to relabel. Any other index leaves a control's
-// texts as they were.
+// before it asks the controls to relabel; the controls read it each time they
+// write one of their texts. Any other index leaves a control's texts as they
+// were (a month or day name is then empty).
 namespace KitLanguage {
 
 qint32 Current();
