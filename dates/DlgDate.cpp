@@ -4,11 +4,11 @@
 #include "dates/DlgAskDate.h"
 #include "dates/TCalendar.h"
 #include "dates/ZizavDate.h"
+#include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/UiService.h"
-#include "shell/Pictures.h"
 
 #include <QEvent>
 #include <QLabel>

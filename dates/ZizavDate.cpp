@@ -1,8 +1,8 @@
 #include "dates/ZizavDate.h"
 
 #include "dates/DlgDate.h"
+#include "kit/KitLanguage.h"
 #include "platform/TextFunctions.h"
-#include "shell/ZizavBasic.h"
 
 #include <QToolButton>
 
@@ -41,7 +41,7 @@ struct LanguageTexts {
     std::array<const char16_t *, 7> days;
 };
 
-// English, French, German, in the order of ZizavBasic::Langage.
+// English, French, German, in the order of the language index (KitLanguage).
 const std::array<LanguageTexts, 3> kTexts = {{
     {u"Ok", u"Cancel", u"DD/MM/YYYY", u"SMTWTFS", u"Go to date:", u"Calendar", u"Year choice",
      u"Month choice", u"Year", u"Month", u"Copy date", u"Paste date",
@@ -92,7 +92,7 @@ QString intText(qint32 n)
 
 void SetLangageDate()
 {
-    if (const LanguageTexts *texts = textsFor(ZizavBasic::Langage)) {
+    if (const LanguageTexts *texts = textsFor(KitLanguage::Current())) {
         StrOkDate = text(texts->okDate);
         StrCancelDate = text(texts->cancelDate);
         StrFormat = text(texts->format);
@@ -112,7 +112,7 @@ void SetLangageDate()
 
 QString GetMonthStr(qint32 month)
 {
-    const LanguageTexts *texts = textsFor(ZizavBasic::Langage);
+    const LanguageTexts *texts = textsFor(KitLanguage::Current());
     if (!texts || month < 1 || month > 12)
         return QString();
     return text(texts->months[size_t(month - 1)]);
@@ -120,7 +120,7 @@ QString GetMonthStr(qint32 month)
 
 QString GetDayStr(qint32 dayOfWeek)
 {
-    const LanguageTexts *texts = textsFor(ZizavBasic::Langage);
+    const LanguageTexts *texts = textsFor(KitLanguage::Current());
     if (!texts || dayOfWeek < 1 || dayOfWeek > 7)
         return QString();
     return text(texts->days[size_t(dayOfWeek - 1)]);
@@ -130,7 +130,7 @@ QString GetLongDate(qint32 day, qint32 dayOfWeek, qint32 month, qint32 year)
 {
     const QString weekday = GetDayStr(dayOfWeek);
     const QString monthName = GetMonthStr(month);
-    switch (ZizavBasic::Langage) {
+    switch (KitLanguage::Current()) {
     case 0:
         return weekday + QStringLiteral(", ") + monthName + u' ' + intText(day) + QStringLiteral(", ") + intText(year);
     case 1:
@@ -144,7 +144,7 @@ QString GetLongDate(qint32 day, qint32 dayOfWeek, qint32 month, qint32 year)
 
 QString GetInitialValue()
 {
-    const LanguageTexts *texts = textsFor(ZizavBasic::Langage);
+    const LanguageTexts *texts = textsFor(KitLanguage::Current());
     return texts ? initialsLine(*texts) : QString();
 }
 

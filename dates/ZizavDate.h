@@ -4,7 +4,7 @@
 
 // The language table of the date controls: captions and titles of the two
 // date dialogs, the weekday initials of the month grid, and month, weekday
-// and whole-date names in the interface language (ZizavBasic::Langage).
+// and whole-date names in the interface language (KitLanguage::Current()).
 namespace ZizavDate {
 
 inline constexpr const char *Version = "2.0.5";

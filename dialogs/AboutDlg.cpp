@@ -1,9 +1,9 @@
 #include "dialogs/AboutDlg.h"
 
+#include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/UiService.h"
 #include "shell/App.h"
-#include "shell/Pictures.h"
 #include "shell/ZizavBasic.h"
 
 #include <QEvent>

@@ -1,12 +1,12 @@
 #include "dialogs/PrefsDlg.h"
 
 #include "dialogs/UpdateModule.h"
+#include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextFunctions.h"
 #include "shell/AutoLangModule.h"
-#include "shell/Pictures.h"
 #include "shell/ZizavBasic.h"
 
 #include <QCheckBox>

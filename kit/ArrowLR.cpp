@@ -1,7 +1,7 @@
 #include "kit/ArrowLR.h"
 
 #include "kit/PictureArrow.h"
-#include "shell/Pictures.h"
+#include "kit/Pictures.h"
 
 ArrowLR::ArrowLR(QWidget *parent)
     : QWidget(parent)

@@ -1,7 +1,7 @@
 #include "kit/ArrowUD.h"
 
 #include "kit/PictureArrow.h"
-#include "shell/Pictures.h"
+#include "kit/Pictures.h"
 
 ArrowUD::ArrowUD(QWidget *parent)
     : QWidget(parent)

@@ -1,8 +1,8 @@
 #include "kit/CSliderV.h"
 
 #include "kit/KitText.h"
+#include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
-#include "shell/Pictures.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 #include "kit/RoundButton.h"
 
 #include "kit/KitCanvas.h"
+#include "kit/Pictures.h"
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
-#include "shell/Pictures.h"
 
 #include <QEvent>
 #include <QLabel>

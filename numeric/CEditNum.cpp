@@ -1,10 +1,10 @@
 #include "numeric/CEditNum.h"
 
+#include "kit/KitLanguage.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
-#include "shell/ZizavBasic.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -249,7 +249,7 @@ void CEditNum::SetMinValue(double value)
 void CEditNum::SetLangage()
 {
     WarningTemplates templates;
-    if (!templatesFor(ZizavBasic::Langage, templates))
+    if (!templatesFor(KitLanguage::Current(), templates))
         return;
     m_strMin = templates.min;
     m_strMax = templates.max;

@@ -53,7 +53,7 @@ public:
     void SetMinValue(qint32 value);
     void SetMinValue(double value);
 
-    // The bound warnings of ZizavBasic::Langage as it is now; another index
+    // The bound warnings of KitLanguage::Current() as it is now; another index
     // than 0, 1 or 2 keeps the texts as they were.
     void SetLangage();
 

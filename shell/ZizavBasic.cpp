@@ -3,6 +3,7 @@
 #include "dialogs/AboutDlg.h"
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateModule.h"
+#include "kit/KitLanguage.h"
 #include "kit/STText.h"
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
@@ -335,6 +336,9 @@ void setSiteRootForTests(const QString &root)
 
 void SetLangage()
 {
+    // The controls read their language themselves; they get it before anything
+    // relabels them, so their texts change with the shell's.
+    KitLanguage::SetCurrent(Langage);
     const QString root = SiteRoot();
     TessikSiteMail = QStringLiteral("mailto:") + ContactMail();
     WebFolder = QStringLiteral("Quorvane");

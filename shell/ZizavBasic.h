@@ -106,7 +106,8 @@ QString ContactMail();
 void setSiteRootForTests(const QString &root);
 
 // Applies Langage to every text of the shell, the menus, the main window and
-// the dialogs, then to the update-check and recent-files texts.
+// the dialogs, then to the update-check and recent-files texts. The controls
+// of the kit are handed the same language first (KitLanguage).
 void SetLangage();
 // The texts SetLangage gives these dialogs, for a dialog built after it ran.
 void LabelAboutDlg(AboutDlg &about);

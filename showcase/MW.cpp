@@ -9,6 +9,7 @@
 #include "kit/ArrowUD.h"
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
+#include "kit/Pictures.h"
 #include "kit/RoundButton.h"
 #include "kit/STText.h"
 #include "kit/STTextO.h"
@@ -25,7 +26,6 @@
 #include "platform/UiService.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
-#include "shell/Pictures.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"
 

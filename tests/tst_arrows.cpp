@@ -1,7 +1,7 @@
 #include "kit/ArrowLR.h"
 #include "kit/ArrowUD.h"
+#include "kit/Pictures.h"
 #include "platform/FileRef.h"
-#include "shell/Pictures.h"
 
 #include <QImage>
 #include <QPixmap>

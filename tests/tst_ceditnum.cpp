@@ -1,8 +1,8 @@
+#include "kit/KitLanguage.h"
 #include "kit/TFont.h"
 #include "numeric/CEditNum.h"
 #include "platform/RecordingUi.h"
 #include "platform/TextFunctions.h"
-#include "shell/ZizavBasic.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -58,8 +58,8 @@ class TestCEditNum : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ZizavBasic::Langage = 0; }
-    void cleanup() { ZizavBasic::Langage = 0; }
+    void init() { KitLanguage::SetCurrent(0); }
+    void cleanup() { KitLanguage::SetCurrent(0); }
 
     void designSizes()
     {
@@ -441,7 +441,7 @@ private slots:
         QFETCH(QString, box);
         RecordingUi ui;
         OpenedField f;
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         f.field.SetLangage();
         f.field.SetValue(2.5);
         f.field.SetMaxValue(10.5);
@@ -455,14 +455,14 @@ private slots:
         RecordingUi ui;
         OpenedField f;
         f.field.SetMaxValue(1);
-        ZizavBasic::Langage = 2;
+        KitLanguage::SetCurrent(2);
         f.field.EF()->setText(QStringLiteral("5"));
         QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("The value")));
         f.field.Activate();
         f.field.EF()->setText(QStringLiteral("6"));
         QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("Der Wert")));
         // An unknown language keeps the texts in force.
-        ZizavBasic::Langage = 7;
+        KitLanguage::SetCurrent(7);
         f.field.Activate();
         f.field.EF()->setText(QStringLiteral("7"));
         QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("Der Wert")));

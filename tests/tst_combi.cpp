@@ -1,5 +1,6 @@
 #include "kit/ArrowLR.h"
 #include "kit/ArrowUD.h"
+#include "kit/KitLanguage.h"
 #include "kit/KitText.h"
 #include "kit/STText.h"
 #include "kit/TFont.h"
@@ -10,7 +11,6 @@
 #include "numeric/CombiEditNumUD.h"
 #include "platform/RecordingUi.h"
 #include "platform/TextFunctions.h"
-#include "shell/ZizavBasic.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -114,8 +114,8 @@ class TestCombi : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ZizavBasic::Langage = 0; }
-    void cleanup() { ZizavBasic::Langage = 0; }
+    void init() { KitLanguage::SetCurrent(0); }
+    void cleanup() { KitLanguage::SetCurrent(0); }
 
     void kinds_data()
     {
@@ -510,7 +510,7 @@ private slots:
         c->Resize(3, 50);
         c->SetValue(1);
         c->SetMaxValue(5);
-        ZizavBasic::Langage = 1;
+        KitLanguage::SetCurrent(1);
         c->EditNumC()->EF()->setText(QStringLiteral("9"));
         QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("The value")));
         c->Activate();

@@ -1,12 +1,12 @@
 #include "dates/DateDialogLogic.h"
 #include "dates/DlgAskDate.h"
 #include "dates/ZizavDate.h"
+#include "kit/KitLanguage.h"
 #include "kit/STText.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/FileRef.h"
 #include "platform/RecordingUi.h"
-#include "shell/ZizavBasic.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -69,7 +69,7 @@ private slots:
     void cleanupTestCase() { FileRef::setResourcesFolderForTests(QString()); }
     void init()
     {
-        ZizavBasic::Langage = 0;
+        KitLanguage::SetCurrent(0);
         m_ui = std::make_unique<RecordingUi>();
     }
     void cleanup()
@@ -120,7 +120,7 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, caption);
         QFETCH(QString, cancel);
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         DlgAskDate &ask = open(choix, number);
         QVERIFY(!ask.IsOk);
         QCOMPARE(ask.windowTitle(), title);
@@ -317,7 +317,7 @@ private slots:
         DlgAskDate &ask = open(1, 6);
         const QPoint fieldPlace = ask.YearMonthChoice()->pos();
         ask.hide();
-        ZizavBasic::Langage = 2;
+        KitLanguage::SetCurrent(2);
         ask.Year = 1999;
         ask.Month = 8;
         open(2, -1);

@@ -3,12 +3,12 @@
 #include "dates/DlgDate.h"
 #include "dates/TCalendar.h"
 #include "dates/ZizavDate.h"
+#include "kit/KitLanguage.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/Date.h"
 #include "platform/FileRef.h"
 #include "platform/RecordingUi.h"
-#include "shell/ZizavBasic.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -119,7 +119,7 @@ private slots:
     // below 1904, and no box may ever wait for a click here.
     void init()
     {
-        ZizavBasic::Langage = 0;
+        KitLanguage::SetCurrent(0);
         m_ui = std::make_unique<RecordingUi>();
     }
     void cleanup()
@@ -219,7 +219,7 @@ private slots:
     {
         QFETCH(int, langage);
         QFETCH(QStringList, texts);
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         DlgDate &dlg = open(at(2026, 2, 14, 10));
         const QStringList actual{dlg.windowTitle(),          dlg.PBOk()->text(),          dlg.PBCancel()->text(),
                                  dlg.BBCopy()->toolTip(), dlg.BBPaste()->toolTip(), dlg.STMonth()->text()};
@@ -427,7 +427,7 @@ private slots:
 
     void monthChoiceInFrench()
     {
-        ZizavBasic::Langage = 1;
+        KitLanguage::SetCurrent(1);
         DlgDate &dlg = open(at(2026, 3, 15, 12));
         DlgAskDate &ask = DlgAskDate::Instance();
         QString title;

@@ -1,9 +1,9 @@
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
+#include "kit/Pictures.h"
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "platform/FileRef.h"
-#include "shell/Pictures.h"
 
 #include <QApplication>
 #include <QEnterEvent>

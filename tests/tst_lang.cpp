@@ -1,4 +1,5 @@
 #include "support/ShellFixture.h"
+#include "dates/DlgDate.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
@@ -6,6 +7,7 @@
 #include "kit/STText.h"
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
+#include "platform/Date.h"
 #include "platform/FileRef.h"
 #include "platform/InstanceRegistry.h"
 #include "shell/App.h"
@@ -156,6 +158,32 @@ private slots:
         QCOMPARE(ZizavBasic::PBHeight, 20);
         QCOMPARE(ZizavBasic::YesPressed, 6);
         QCOMPARE(UpdateModule::StrLoadingUpdate, QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/Quorvane.dmg"));
+    }
+
+    // The controls keep their own texts; the application's change of language
+    // reaches them too, so the date dialog opened next speaks it.
+    void controlsTakeTheApplicationsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("month");
+        QTest::newRow("French") << 1 << "Calendrier" << QString::fromUtf8("Février");
+        QTest::newRow("German") << 2 << "Kalender" << "Februar";
+        QTest::newRow("back to English") << 0 << "Calendar" << "February";
+    }
+    void controlsTakeTheApplicationsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, title);
+        QFETCH(QString, month);
+        applyLanguage(language == 0 ? 1 : 0);
+        applyLanguage(language);
+        DlgDate &dialog = DlgDate::Instance();
+        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0);
+        dialog.show();
+        const QStringList shown{dialog.windowTitle(), dialog.STMonth()->text()};
+        dialog.hide();
+        QCOMPARE(shown, (QStringList{title, month}));
     }
 
     void repeatedCallsDoNotStackTheHelpName()

@@ -2,8 +2,8 @@
 // shows every control of the showcase side by side and the log filled, and
 // dragging the lower horizontal slider with the mouse writes into the log.
 #include "kit/CSliderH.h"
+#include "kit/Pictures.h"
 #include "shell/MainMenuBar.h"
-#include "shell/Pictures.h"
 #include "shell/Startup.h"
 #include "showcase/MW.h"
 #include "support/XvfbChild.h"

@@ -1,5 +1,5 @@
+#include "kit/Pictures.h"
 #include "platform/FileRef.h"
-#include "shell/Pictures.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
+#include "kit/Pictures.h"
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
-#include "shell/Pictures.h"
 #include "support/ImageChecks.h"
 
 #include <QApplication>

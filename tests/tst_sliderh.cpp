@@ -1,6 +1,6 @@
 #include "kit/CSliderH.h"
+#include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
-#include "shell/Pictures.h"
 #include "support/ImageChecks.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "dates/TCalendar.h"
 #include "dates/ZizavDate.h"
+#include "kit/KitLanguage.h"
 #include "platform/Date.h"
-#include "shell/ZizavBasic.h"
 
 #include <QHeaderView>
 #include <QtTest>
@@ -64,7 +64,7 @@ class TestTCalendar : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { ZizavBasic::Langage = 0; }
+    void init() { KitLanguage::SetCurrent(0); }
     void cleanup()
     {
         Date::setClock({});
@@ -287,12 +287,12 @@ private slots:
         QVERIFY(ZizavDate::StrInitialValue.isEmpty());
         Fixture f(at(2026, 2, 14));
         QCOMPARE(f.calendar.Headings(), (QStringList{"S", "M", "T", "W", "T", "F", "S"}));
-        ZizavBasic::Langage = 1;
+        KitLanguage::SetCurrent(1);
         f.show(at(2026, 2, 14));
         QCOMPARE(f.calendar.Headings(), (QStringList{"D", "L", "M", "M", "J", "V", "S"}));
         QCOMPARE(f.month.text(), QStringLiteral("Février"));
         QCOMPARE(f.fullDate.text(), QStringLiteral("Samedi 14 Février 2026"));
-        ZizavBasic::Langage = 2;
+        KitLanguage::SetCurrent(2);
         f.show(at(2026, 3, 14));
         QCOMPARE(f.calendar.Headings(), (QStringList{"S", "M", "D", "M", "D", "F", "S"}));
         QCOMPARE(f.month.text(), QStringLiteral("Mars"));

@@ -1,7 +1,7 @@
 #include "dates/DlgDate.h"
 #include "dates/ZizavDate.h"
+#include "kit/KitLanguage.h"
 #include "platform/FileRef.h"
-#include "shell/ZizavBasic.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -18,10 +18,10 @@ private slots:
         QVERIFY(m_noPictures.isValid());
         FileRef::setResourcesFolderForTests(m_noPictures.path());
     }
-    void init() { ZizavBasic::Langage = 0; }
+    void init() { KitLanguage::SetCurrent(0); }
     void cleanupTestCase()
     {
-        ZizavBasic::Langage = 0;
+        KitLanguage::SetCurrent(0);
         FileRef::setResourcesFolderForTests(QString());
     }
 
@@ -56,7 +56,7 @@ private slots:
     {
         QFETCH(int, langage);
         QFETCH(QStringList, texts);
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         ZizavDate::SetLangageDate();
         const QStringList actual{ZizavDate::StrOkDate,      ZizavDate::StrCancelDate,    ZizavDate::StrFormat,
                                  ZizavDate::StrGoToDate,    ZizavDate::StrCalandarTitle, ZizavDate::StrYearChoice,
@@ -82,10 +82,10 @@ private slots:
     void unknownLanguageKeepsTexts()
     {
         QFETCH(int, langage);
-        ZizavBasic::Langage = 2;
+        KitLanguage::SetCurrent(2);
         ZizavDate::SetLangageDate();
         ZizavDate::PBHeightDate = 0;
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         ZizavDate::SetLangageDate();
         QCOMPARE(ZizavDate::StrCancelDate, QStringLiteral("Abbrechen"));
         QCOMPARE(ZizavDate::StrMonthChoice, QStringLiteral("Month Wahl"));
@@ -121,7 +121,7 @@ private slots:
         QFETCH(int, langage);
         QFETCH(int, month);
         QFETCH(QString, name);
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         QCOMPARE(ZizavDate::GetMonthStr(month), name);
     }
 
@@ -145,7 +145,7 @@ private slots:
         QFETCH(int, langage);
         QFETCH(int, dayOfWeek);
         QFETCH(QString, name);
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         QCOMPARE(ZizavDate::GetDayStr(dayOfWeek), name);
     }
 
@@ -173,7 +173,7 @@ private slots:
         QFETCH(int, month);
         QFETCH(int, year);
         QFETCH(QString, text);
-        ZizavBasic::Langage = langage;
+        KitLanguage::SetCurrent(langage);
         QCOMPARE(ZizavDate::GetLongDate(day, dayOfWeek, month, year), text);
     }
 
@@ -199,17 +199,17 @@ private slots:
     // unknown language leaves them as they were.
     void helpTagsOfTheDateDialog()
     {
-        ZizavBasic::Langage = 2;
+        KitLanguage::SetCurrent(2);
         ZizavDate::SetLangageDate();
         DlgDate &dialog = DlgDate::Instance();
         QCOMPARE(dialog.BBCopy()->toolTip(), QStringLiteral("Kopiere Datum"));
         QCOMPARE(dialog.BBPaste()->toolTip(), QStringLiteral("Einfügen Datum"));
-        ZizavBasic::Langage = 3;
+        KitLanguage::SetCurrent(3);
         ZizavDate::SetLangageDate();
         QCOMPARE(dialog.BBCopy()->toolTip(), QStringLiteral("Kopiere Datum"));
         QCOMPARE(dialog.BBPaste()->toolTip(), QStringLiteral("Einfügen Datum"));
         QCOMPARE(ZizavDate::StrCalandarTitle, QStringLiteral("Kalender"));
-        ZizavBasic::Langage = 0;
+        KitLanguage::SetCurrent(0);
         ZizavDate::SetLangageDate();
         QCOMPARE(dialog.BBCopy()->toolTip(), QStringLiteral("Copy date"));
         QCOMPARE(dialog.BBPaste()->toolTip(), QStringLiteral("Paste date"));

@@ -1,4 +1,4 @@
-#include "shell/Pictures.h"
+#include "kit/Pictures.h"
 
 #include "platform/FileRef.h"
 
