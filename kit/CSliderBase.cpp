@@ -155,7 +155,8 @@ qint32 CSliderBase::forwardStep(qint32 pos, qint32 largeur, qint32 ticks)
         return pos;
     // The tick is found from the thumb's middle, so a thumb that already
     // touches a tick moves on to the next one.
-    const qint64 m = Fw::toInt32(static_cast<double>((qint64(pos) + kThumbHalf) * ticks) / static_cast<double>(largeur));
+    const qint64 m =
+        Fw::toInt32(static_cast<double>((qint64(pos) + kThumbHalf) * ticks) / static_cast<double>(largeur));
     return Fw::toInt32(static_cast<double>((m + 1) * largeur) / static_cast<double>(ticks));
 }
 

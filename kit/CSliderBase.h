@@ -155,9 +155,9 @@ protected:
     // A transparent picture showing only the given horizontal and vertical
     // lines in black, one pixel wide, both ends included.
     static QPixmap rulerPicture(const QSize &size, const QList<QLine> &lines);
-    // The base line and the ticks of a ruler; tickLine(t) gives tick line at t.
     // Whether legPos names one of the two sides, whichever the orientation.
     static bool isLegendSide(qint32 legPos) { return legPos == TextAbove || legPos == TextBelow; }
+    // The base line and the ticks of a ruler; tickLine(t) gives tick line at t.
     QList<QLine> rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const;
 
     qint32 m_largeur = 0;

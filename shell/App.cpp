@@ -334,8 +334,8 @@ void App::ReadPreferences()
             stream->Close();
         }
         if (!complete) {
-            UiService::MsgBox(file.DisplayName() + QStringLiteral(". ") + ZizavBasic::ReadFileError, UiService::kWarningOK,
-                              warningTitle());
+            UiService::MsgBox(file.DisplayName() + QStringLiteral(". ") + ZizavBasic::ReadFileError,
+                              UiService::kWarningOK, warningTitle());
             WritePreferences();
         }
         PreferencesFileInUse = false;
