@@ -2,6 +2,7 @@
 
 #include "dates/DateDialogLogic.h"
 #include "dates/ZizavDate.h"
+#include "kit/KitColours.h"
 #include "kit/STText.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -18,9 +19,10 @@
 
 namespace {
 
-const QColor kNumberBlack(0x00, 0x00, 0x00);
+using KitColours::kFieldBlack;
+using KitColours::kOutlineGrey;
+
 const QColor kCaptionBlue(0x00, 0x00, 0xFF);
-const QColor kOutlineGrey(0x7F, 0x7F, 0x7F);
 
 // The numbers each mode accepts, for the field's warnings and for Ok alike.
 constexpr qint32 kFirstYear = 1904;
@@ -116,7 +118,7 @@ void DlgAskDate::Event_Activate()
         setWindowTitle(year ? ZizavDate::StrYearChoice : ZizavDate::StrMonthChoice);
         field->SetTextSize(18, 18);
         field->SetTextBold(false, true);
-        field->SetTextColor(kNumberBlack, kCaptionBlue);
+        field->SetTextColor(kFieldBlack, kCaptionBlue);
         field->DispoLeg = 0;
         field->DispoArrow = 0;
         field->SetText(year ? ZizavDate::StrYear : ZizavDate::StrMonth);

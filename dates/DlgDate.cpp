@@ -4,6 +4,7 @@
 #include "dates/DlgAskDate.h"
 #include "dates/TCalendar.h"
 #include "dates/ZizavDate.h"
+#include "kit/KitColours.h"
 #include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -17,10 +18,12 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include <initializer_list>
+
 namespace {
 
-const QColor kOutlineGrey(0x7F, 0x7F, 0x7F);
-const QColor kFieldBlack(0, 0, 0);
+using KitColours::kFieldBlack;
+using KitColours::kOutlineGrey;
 
 QLabel *makeLabel(QWidget *parent, const QRect &geometry)
 {
@@ -223,8 +226,7 @@ void DlgDate::DoResize()
     sizes.okHeight = m_PBOk->height();
     const DateDialogLogic::DlgDatePlaces places = DateDialogLogic::StackDlgDate(sizes);
 
-    for (QWidget *monthRow : {static_cast<QWidget *>(m_BBMoinsMonth), static_cast<QWidget *>(m_BBPlusMonth),
-                              static_cast<QWidget *>(m_STMonth)})
+    for (QWidget *monthRow : std::initializer_list<QWidget *>{m_BBMoinsMonth, m_BBPlusMonth, m_STMonth})
         monthRow->move(monthRow->x(), places.monthRowTop);
     for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumMN, m_CEditNumS})
         field->move(field->x(), places.timeRowTop);

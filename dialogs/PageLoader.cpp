@@ -269,18 +269,23 @@ void PageLoader::failLater(int code, const QString &message)
     });
 }
 
+void PageLoader::failTooLarge()
+{
+    fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+}
+
 void PageLoader::onMetaData()
 {
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() > m_maxBytes)
-        fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+        failTooLarge();
 }
 
 void PageLoader::onReadyRead()
 {
     m_data += m_reply->readAll();
     if (m_data.size() > m_maxBytes)
-        fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+        failTooLarge();
 }
 
 void PageLoader::followRedirect(const QByteArray &location)
@@ -308,7 +313,7 @@ void PageLoader::onFinished()
     QNetworkReply *reply = m_reply.data();
     m_data += reply->readAll();
     if (m_data.size() > m_maxBytes) {
-        fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+        failTooLarge();
         return;
     }
     // A server's answer with an error status is a page all the same (its

@@ -82,6 +82,7 @@ private:
     void onFinished();
     void fail(int code, const QString &message);
     void failLater(int code, const QString &message);
+    void failTooLarge();
     void release();
     void dropReply();
 

@@ -6,6 +6,7 @@
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextFunctions.h"
+#include "shell/App.h"
 #include "shell/AutoLangModule.h"
 #include "shell/ZizavBasic.h"
 
@@ -194,8 +195,8 @@ void PrefsDlg::Init()
     CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
     // Both boxes, so that a box checked at an earlier showing does not stay
     // checked beside the one that matches the orientation now.
-    CBPortrait->setChecked(Orientation == 1);
-    CBLandscape->setChecked(Orientation != 1);
+    CBPortrait->setChecked(Orientation == App::Portrait);
+    CBLandscape->setChecked(Orientation != App::Portrait);
 
     AutoLangModule::SetPrefsLangage();
 
@@ -322,12 +323,12 @@ void PrefsDlg::PPLangage_Change()
 
 void PrefsDlg::CBPortrait_Action()
 {
-    Orientation = CBPortrait->isChecked() ? 1 : 2;
+    Orientation = CBPortrait->isChecked() ? App::Portrait : App::Landscape;
     CBLandscape->setChecked(!CBPortrait->isChecked());
 }
 
 void PrefsDlg::CBLandscape_Action()
 {
-    Orientation = CBLandscape->isChecked() ? 2 : 1;
+    Orientation = CBLandscape->isChecked() ? App::Landscape : App::Portrait;
     CBPortrait->setChecked(!CBLandscape->isChecked());
 }

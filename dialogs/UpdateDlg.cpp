@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -31,11 +32,6 @@ constexpr int kMaxWidth = 580;
 constexpr int kMaxHeight = 32000;
 // The web view's distance from the right edge in the design (570 - 20 - 530).
 constexpr int kViewerRightGap = 20;
-
-QWidget *asWidget(QWidget *widget)
-{
-    return widget;
-}
 
 // A version field read from its start as Val reads it (blanks, a sign, then
 // digits), as a whole number; nothing when it has too many digits to be one.
@@ -222,7 +218,7 @@ void UpdateDlg::TimerUpdate_Action()
     const QString eol = QLatin1String(ZizavBasic::EndOfLine);
     const int answer = UiService::MsgBox(UpdateModule::StrTheSearch + eol + WebAdress + eol
                                              + UpdateModule::StrNotASuccess,
-                                         52, ZizavBasic::Warning + QStringLiteral(" !"));
+                                         UiService::kWarningYesNo, ZizavBasic::Warning + QStringLiteral(" !"));
     // While the question was up the page may have given its version, or the
     // dialog may have ended: then the question no longer applies, and going
     // on would run the wait on an offer, or on a hidden dialog for ever.
@@ -265,8 +261,7 @@ void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
         return;
     }
 
-    for (QWidget *control : {asWidget(HTMLViewer1), asWidget(PBOk), asWidget(PBYes), asWidget(PBNo),
-                             asWidget(PBAbort), asWidget(ProgBarURL)})
+    for (QWidget *control : std::initializer_list<QWidget *>{HTMLViewer1, PBOk, PBYes, PBNo, PBAbort, ProgBarURL})
         control->setVisible(false);
 
     PBOk->move(Fw::toInt32((width() - PBOk->width()) / 2.0), PBOk->y());
@@ -332,7 +327,7 @@ void UpdateDlg::showUpToDate()
     PBOk->setVisible(true);
     PBYes->setVisible(false);
     PBNo->setVisible(false);
-    STProgramIsUpdate->setText(UpdateModule::StrYourApp + QStringLiteral("Quorvane") + UpdateModule::StrUptoDate);
+    STProgramIsUpdate->setText(UpdateModule::StrYourApp + QLatin1String(App::ProductName) + UpdateModule::StrUptoDate);
     setLabelTextSize(12);
     update();
 }
@@ -354,7 +349,7 @@ void UpdateDlg::showAddress()
 
 void UpdateDlg::Resize()
 {
-    for (QWidget *button : {asWidget(PBAbort), asWidget(PBNo), asWidget(PBOk), asWidget(PBYes)})
+    for (QWidget *button : std::initializer_list<QWidget *>{PBAbort, PBNo, PBOk, PBYes})
         button->move(button->x(), height() - 20 - button->height());
     STProgramIsUpdate->move(STProgramIsUpdate->x(), PBAbort->y() - 10 - STProgramIsUpdate->height());
     // In the small layouts the hidden web view would get a negative height.
@@ -383,8 +378,8 @@ UpdateDlg::VersionComparison UpdateDlg::CompareVersions(const QString &current, 
 QString UpdateDlg::BadVersionsMessage(const QString &current, const QString &newest)
 {
     const QString before = UpdateModule::StrVersionNumbers + QStringLiteral(" ") + current + UpdateModule::StrOr
-                           + QChar(34);
-    const QString after = QChar(34) + UpdateModule::StrBadFormat;
+                           + u'"';
+    const QString after = u'"' + UpdateModule::StrBadFormat;
     // The newest version comes from the page title: it gives way so that the
     // message keeps its end.
     const qsizetype room = qMax(qsizetype(0), MaxBoxLine - before.size() - after.size());

@@ -45,7 +45,7 @@ void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &u
     m_outline = true;
     m_outlineColor = outlineColor;
     configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
-    m_type = 0;
+    m_type = IntegerValue;
     m_maxValueI = max;
     m_minValueI = min;
     finishConfiguration(unit);
@@ -56,9 +56,9 @@ void CSliderBase::Resize(qint32 length, double min, double max, const QString &u
 {
     m_xFormat = format;
     m_outline = false;
-    m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
+    m_outlineColor = KitColours::kOutlineGrey;
     configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
-    m_type = 1;
+    m_type = RealValue;
     m_maxValueR = max;
     m_minValueR = min;
     finishConfiguration(unit);
@@ -73,9 +73,9 @@ void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &u
 {
     m_xFormat = QStringLiteral("-#####");
     m_outline = false;
-    m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
+    m_outlineColor = KitColours::kOutlineGrey;
     configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
-    m_type = 0;
+    m_type = IntegerValue;
     m_maxValueI = max;
     m_minValueI = min;
     finishConfiguration(unit);
@@ -88,7 +88,7 @@ void CSliderBase::Resize(qint32 length, double min, double max, const QString &u
     m_outline = true;
     m_outlineColor = outlineColor;
     configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
-    m_type = 1;
+    m_type = RealValue;
     m_maxValueR = max;
     m_minValueR = min;
     finishConfiguration(unit);
@@ -126,11 +126,11 @@ void CSliderBase::Open()
 
 qint32 CSliderBase::offsetForCoordinate(qint64 c, qint32 largeur)
 {
-    if (c < 8)
+    if (c < kThumbHalf)
         return 0;
-    if (c - 8 > largeur)
+    if (c - kThumbHalf > largeur)
         return largeur;
-    return static_cast<qint32>(c - 8);
+    return static_cast<qint32>(c - kThumbHalf);
 }
 
 void CSliderBase::CheckPos(qint64 c)
@@ -153,9 +153,10 @@ qint32 CSliderBase::forwardStep(qint32 pos, qint32 largeur, qint32 ticks)
 {
     if (largeur <= 0 || ticks <= 0)
         return pos;
-    // The tick is found from the thumb's middle, 8 pixels on, so a thumb
-    // that already touches a tick moves on to the next one.
-    const qint64 m = Fw::toInt32(static_cast<double>((qint64(pos) + 8) * ticks) / static_cast<double>(largeur));
+    // The tick is found from the thumb's middle, so a thumb that already
+    // touches a tick moves on to the next one.
+    const qint64 m =
+        Fw::toInt32(static_cast<double>((qint64(pos) + kThumbHalf) * ticks) / static_cast<double>(largeur));
     return Fw::toInt32(static_cast<double>((m + 1) * largeur) / static_cast<double>(ticks));
 }
 
@@ -211,9 +212,9 @@ void CSliderBase::SetValue(double v)
 double CSliderBase::GetValue() const
 {
     switch (m_type) {
-    case 0:
+    case IntegerValue:
         return static_cast<double>(m_valueI);
-    case 1:
+    case RealValue:
         return m_valueR;
     default:
         return 0;
@@ -233,7 +234,7 @@ double CSliderBase::fraction() const
 void CSliderBase::valueStep()
 {
     const double f = fraction();
-    if (m_type == 0) {
+    if (m_type == IntegerValue) {
         m_valueI = integerValueAt(f, m_minValueI, m_maxValueI);
         if (m_valueI != m_lastValueI) {
             // Remembered before the report, so that a handler that makes the
@@ -241,7 +242,7 @@ void CSliderBase::valueStep()
             m_lastValueI = m_valueI;
             emit ValueChanged(static_cast<double>(m_valueI));
         }
-    } else if (m_type == 1) {
+    } else if (m_type == RealValue) {
         m_valueR = realValueAt(f, m_minValueR, m_maxValueR);
         const bool same = m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR));
         if (!same) {
@@ -254,7 +255,7 @@ void CSliderBase::valueStep()
 QString CSliderBase::valueText() const
 {
     const QString unit = m_strUnity.isEmpty() ? QString() : QStringLiteral(" ") + m_strUnity;
-    if (m_type == 0)
+    if (m_type == IntegerValue)
         return Fw::Str(m_valueI) + unit;
     if (m_strUnity.isEmpty())
         return Fw::Str(m_valueR);
@@ -330,14 +331,16 @@ void CSliderBase::Cnvs_Paint()
     paintTrackAndThumb(g);
     if (!valueTextReady())
         return;
-    if (m_type != 0 && m_type != 1)
+    if (m_type != IntegerValue && m_type != RealValue)
         return;
     valueStep();
-    if (m_legPos != 0 && m_legPos != 1)
+    if (!isLegendSide(m_legPos))
         return;
     g.setFont(m_cnvs->font());
     g.setPen(Qt::black);
-    paintValueText(g, valueText());
+    const QString text = valueText();
+    keepValueText(text);
+    paintValueText(g, text);
 }
 
 void CSliderBase::paintEvent(QPaintEvent *event)
@@ -401,7 +404,7 @@ bool CSliderBase::Event_KeyDown(const QString &key)
     // slider, upward (toward offset 0) on the vertical one.
     const bool back = m_orientation == Qt::Horizontal ? minus : plus;
     const qint32 stepped = back ? backStep(m_pos, m_largeur, m_kTicks) : forwardStep(m_pos, m_largeur, m_kTicks);
-    CheckPos(qint64(stepped) + 8);
+    CheckPos(qint64(stepped) + kThumbHalf);
     update();
     return false;
 }

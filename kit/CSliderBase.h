@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/KitCanvas.h"
+#include "kit/KitColours.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class KitCanvas;
 class QPainter;
 
 // What the horizontal and the vertical picture slider share: configuration,
@@ -31,6 +32,14 @@ class CSliderBase : public QWidget
     Q_OBJECT
 
 public:
+    // Type: what kind of value the slider covers; any other code gives no
+    // value and no text.
+    enum ValueType : qint32 { IntegerValue = 0, RealValue = 1 };
+    // LegPos: the side of the ruler and the value text. The horizontal slider
+    // puts them above the track or below it, the vertical one right of the
+    // track or left of it; any other code draws neither.
+    enum LegendSide : qint32 { TextAbove = 0, TextBelow = 1, TextRight = TextAbove, TextLeft = TextBelow };
+
     ~CSliderBase() override;
 
     // Every form configures the slider anew: a track of length pixels (raised
@@ -89,13 +98,16 @@ public:
     // The longest track a slider accepts; a longer length is taken as this.
     // No screen is this wide, and it keeps the track pictures allocatable.
     static constexpr qint32 kMaxLength = 32767;
+    // Half the thumb along the track: the thumb's middle lies this far past
+    // its offset, so the ruler and the value text start this far in.
+    static constexpr qint32 kThumbHalf = 8;
 
     // The thumb offset for mouse coordinate c on a track of length largeur:
-    // the coordinate less 8, limited to 0 to largeur.
+    // the coordinate less kThumbHalf, limited to 0 to largeur.
     static qint32 offsetForCoordinate(qint64 c, qint32 largeur);
     // The "back" key step: to the nearest tick at a smaller offset.
     static qint32 backStep(qint32 pos, qint32 largeur, qint32 ticks);
-    // The "forward" key step: to the first tick more than 8 pixels beyond pos.
+    // The "forward" key step: to the first tick more than kThumbHalf pixels beyond pos.
     static qint32 forwardStep(qint32 pos, qint32 largeur, qint32 ticks);
     // Where tick i of a ruler of length largeur with ticks intervals lies.
     static qint32 tickOffset(qint32 largeur, qint32 i, qint32 ticks);
@@ -116,11 +128,14 @@ protected:
     // places and sizes the canvas and the slider.
     virtual void DefineSlider(qint32 length, qint32 legPos) = 0;
     // Track, ruler and thumb, in this order.
-    virtual void paintTrackAndThumb(QPainter &g) = 0;
+    virtual void paintTrackAndThumb(QPainter &g) const = 0;
     // Whether the value step and the value text may run (the vertical slider
     // needs its text shape first).
     virtual bool valueTextReady() const { return true; }
-    virtual void paintValueText(QPainter &g, const QString &text) = 0;
+    // Keeps the value text about to be drawn where the slider shows it to
+    // its owners; besides the value step, the one change a paint makes.
+    virtual void keepValueText(const QString &text) { Q_UNUSED(text) }
+    virtual void paintValueText(QPainter &g, const QString &text) const = 0;
     // Takes the thumb's hover form when the mouse first comes over the
     // slider, so that start-up decodes only what the first window shows.
     virtual void takeHoverPictures() {}
@@ -140,6 +155,8 @@ protected:
     // A transparent picture showing only the given horizontal and vertical
     // lines in black, one pixel wide, both ends included.
     static QPixmap rulerPicture(const QSize &size, const QList<QLine> &lines);
+    // Whether legPos names one of the two sides, whichever the orientation.
+    static bool isLegendSide(qint32 legPos) { return legPos == TextAbove || legPos == TextBelow; }
     // The base line and the ticks of a ruler; tickLine(t) gives tick line at t.
     QList<QLine> rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const;
 
@@ -147,11 +164,11 @@ protected:
     QPixmap m_ruler;
     qint32 m_margin = 0;
     bool m_outline = true;
-    QColor m_outlineColor = QColor(0x7F, 0x7F, 0x7F);
+    QColor m_outlineColor = KitColours::kOutlineGrey;
     qint32 m_kTicks = 10;
     qint32 m_pos = 0;
     bool m_pointeurOn = false;
-    qint32 m_legPos = 0;
+    qint32 m_legPos = TextAbove;
     qint32 m_shift = 0;
 
 private:
@@ -174,7 +191,7 @@ private:
 
     qint32 m_minValueI = 0;
     qint32 m_maxValueI = 0;
-    qint32 m_type = 0;
+    qint32 m_type = IntegerValue;
     QString m_strUnity;
     qint32 m_valueI = 0;
     double m_valueR = 0;

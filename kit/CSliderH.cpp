@@ -44,12 +44,12 @@ void CSliderH::DefineSlider(qint32 length, qint32 legPos)
 
     qint32 canvasHeight = Cnvs()->height();
     QList<QLine> lines;
-    if (legPos == 1) {
+    if (legPos == TextBelow) {
         canvasHeight = Fw::toInt32((2 * h) / 3.0 + th + 1.0);
         m_shift = 0;
         const qint32 tickEnd = Fw::toInt32(h / 3.0 - 2.0);
         lines = rulerLines(QLine(0, 1, m_largeur, 1), [tickEnd](qint32 t) { return QLine(t, 1, t, tickEnd); });
-    } else if (legPos == 0) {
+    } else if (legPos == TextAbove) {
         canvasHeight = Fw::toInt32((2 * h) / 3.0 + th + 1.0);
         m_shift = canvasHeight - h;
         const qint32 b = Fw::toInt32(h / 3.0 - 1.0);
@@ -61,16 +61,16 @@ void CSliderH::DefineSlider(qint32 length, qint32 legPos)
     resize(canvasWidth + 2 * m_margin, canvasHeight + 2 * m_margin);
 }
 
-void CSliderH::paintTrackAndThumb(QPainter &g)
+void CSliderH::paintTrackAndThumb(QPainter &g) const
 {
-    if (m_legPos == 0 || m_legPos == 1) {
+    if (isLegendSide(m_legPos)) {
         drawPicture(g, 0, m_shift, m_lineLeft);
         drawPicture(g, m_lineLeft.width(), m_shift, m_lineHor);
         drawPicture(g, m_lineLeft.width() + m_lineHor.width(), m_shift, m_lineRight);
         // With the text above, the ruler lies on the lower part of the track.
-        drawPicture(g, 8, m_shift + (m_legPos == 0 ? 16 : 0), m_ruler);
+        drawPicture(g, kThumbHalf, m_shift + (m_legPos == TextAbove ? 16 : 0), m_ruler);
     }
-    if (m_legPos == 1) {
+    if (m_legPos == TextBelow) {
         const QPixmap &thumb = m_pointeurOn && !m_pointeurUpOn.isNull() ? m_pointeurUpOn : m_pointeurUp;
         drawPicture(g, m_pos, 0, thumb);
     } else {
@@ -79,12 +79,12 @@ void CSliderH::paintTrackAndThumb(QPainter &g)
     }
 }
 
-void CSliderH::paintValueText(QPainter &g, const QString &text)
+void CSliderH::paintValueText(QPainter &g, const QString &text) const
 {
-    // Centred over the ruler, which starts 8 pixels in and is the track long.
+    // Centred over the ruler, which is the track long.
     const double w = KitText::StringWidth(g.font(), text);
-    const qint32 x = Fw::toInt32(8.0 + (m_largeur - w) / 2.0);
+    const qint32 x = Fw::toInt32(kThumbHalf + (m_largeur - w) / 2.0);
     const qint32 ascent = KitText::TextAscent(g.font());
-    const qint32 y = m_legPos == 0 ? ascent : Cnvs()->height() - (KitText::TextHeight(g.font()) - ascent);
+    const qint32 y = m_legPos == TextAbove ? ascent : Cnvs()->height() - (KitText::TextHeight(g.font()) - ascent);
     g.drawText(x, y, text);
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kit/CSliderBase.h"
+// Owners place and drive the canvas that Cnvs() hands them.
+#include "kit/KitCanvas.h"
 
 // The horizontal picture slider: the minimum at the left end of the track,
 // the maximum at the right end. LegPos 0 puts ruler and value text above the
@@ -19,8 +21,8 @@ public:
 
 protected:
     void DefineSlider(qint32 length, qint32 legPos) override;
-    void paintTrackAndThumb(QPainter &g) override;
-    void paintValueText(QPainter &g, const QString &text) override;
+    void paintTrackAndThumb(QPainter &g) const override;
+    void paintValueText(QPainter &g, const QString &text) const override;
     void takeHoverPictures() override;
 
 private:

@@ -59,11 +59,11 @@ void CSliderV::DefineSlider(qint32 length, qint32 legPos)
     const qint32 r = rulerSize.width() - 1;
     qint32 canvasWidth = Cnvs()->width();
     QList<QLine> lines;
-    if (legPos == 1) {
+    if (legPos == TextLeft) {
         m_shift = Fw::toInt32(s - w / 3.0);
         canvasWidth = Fw::toInt32((2 * w) / 3.0 + 1.0 + s);
         lines = rulerLines(QLine(r, 0, r, m_largeur), [r](qint32 t) { return QLine(r, t, 1, t); });
-    } else if (legPos == 0) {
+    } else if (legPos == TextRight) {
         m_shift = 0;
         canvasWidth = Fw::toInt32((2 * w) / 3.0 + 1.0 + s);
         lines = rulerLines(QLine(1, 0, 1, m_largeur), [r](qint32 t) { return QLine(1, t, r, t); });
@@ -74,20 +74,20 @@ void CSliderV::DefineSlider(qint32 length, qint32 legPos)
     resize(canvasWidth + 2 * m_margin, canvasHeight + 2 * m_margin);
 }
 
-void CSliderV::paintTrackAndThumb(QPainter &g)
+void CSliderV::paintTrackAndThumb(QPainter &g) const
 {
-    if (m_legPos == 0 || m_legPos == 1) {
-        const qint32 x = m_legPos == 0 ? 0 : m_shift;
+    if (isLegendSide(m_legPos)) {
+        const qint32 x = m_legPos == TextRight ? 0 : m_shift;
         drawPicture(g, x, 0, m_lineTop);
         drawPicture(g, x, m_lineTop.height(), m_lineVer);
         drawPicture(g, x, m_lineTop.height() + m_lineVer.height(), m_lineBottom);
-        if (m_legPos == 0)
-            drawPicture(g, 0, 8, m_ruler);
+        if (m_legPos == TextRight)
+            drawPicture(g, 0, kThumbHalf, m_ruler);
         else
             drawPicture(g, Fw::toInt32((2 * m_lineTop.width()) / 3.0 + m_shift),
                         Fw::toInt32(m_lineTop.height() / 2.0), m_ruler);
     }
-    if (m_legPos == 1) {
+    if (m_legPos == TextLeft) {
         const QPixmap &thumb = m_pointeurOn && !m_pointeurRightOn.isNull() ? m_pointeurRightOn : m_pointeurRight;
         drawPicture(g, m_shift, m_pos, thumb);
     } else {
@@ -105,9 +105,13 @@ qint32 CSliderV::valueTextBaseline(qint32 wanted, qint32 canvasWidth, qint32 asc
     return std::clamp(wanted, lowest, highest);
 }
 
-void CSliderV::paintValueText(QPainter &g, const QString &text)
+void CSliderV::keepValueText(const QString &text)
 {
     SH->Text = text;
+}
+
+void CSliderV::paintValueText(QPainter &g, const QString &text) const
+{
     const double w = KitText::StringWidth(g.font(), text);
     const qint32 y = Fw::toInt32(static_cast<double>(m_lineTop.height() + m_margin) + (m_largeur - w) / 2.0);
 
@@ -121,7 +125,7 @@ void CSliderV::paintValueText(QPainter &g, const QString &text)
     // baseline moves only as far as the font's ascent and descent require.
     const qint32 ascent = KitText::TextAscent(font);
     const qint32 descent = KitText::TextHeight(font) - ascent;
-    const qint32 x = valueTextBaseline(m_legPos == 0 ? 31 : m_shift + 1, Cnvs()->width(), ascent, descent);
+    const qint32 x = valueTextBaseline(m_legPos == TextRight ? 31 : m_shift + 1, Cnvs()->width(), ascent, descent);
 
     // The shape is placed by the middle of its baseline and turned about it.
     g.save();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kit/CSliderBase.h"
+// Owners place and drive the canvas that Cnvs() hands them.
+#include "kit/KitCanvas.h"
 
 #include <QColor>
 #include <QString>
@@ -55,9 +57,10 @@ public:
 
 protected:
     void DefineSlider(qint32 length, qint32 legPos) override;
-    void paintTrackAndThumb(QPainter &g) override;
+    void paintTrackAndThumb(QPainter &g) const override;
     bool valueTextReady() const override { return SH.has_value(); }
-    void paintValueText(QPainter &g, const QString &text) override;
+    void keepValueText(const QString &text) override;
+    void paintValueText(QPainter &g, const QString &text) const override;
     void takeHoverPictures() override;
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/KitCanvas.h"
+#include "kit/KitColours.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -63,7 +64,7 @@ public:
 
     // Drawn at the next paint; every Resize sets Outline.
     bool Outline = true;
-    QColor OutlineColor = QColor(0x7F, 0x7F, 0x7F);
+    QColor OutlineColor = KitColours::kOutlineGrey;
 
     // Read-only views of the state, for owners and tests.
     qint32 Phi() const { return m_phi; }

@@ -1,5 +1,6 @@
 #include "numeric/CEditNum.h"
 
+#include "kit/KitColours.h"
 #include "kit/KitLanguage.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
@@ -18,14 +19,14 @@ using namespace NumericEntry;
 namespace {
 
 const QColor kWarningRed(255, 0, 0);
-const QColor kFieldBlack(0, 0, 0);
+using KitColours::kFieldBlack;
 const QColor kFieldWhite(255, 255, 255);
 
 Qt::Alignment alignmentFor(qint32 code)
 {
     switch (code) {
-    case 2: return Qt::AlignHCenter | Qt::AlignVCenter;
-    case 3: return Qt::AlignRight | Qt::AlignVCenter;
+    case CEditNum::CenteredAlignment: return Qt::AlignHCenter | Qt::AlignVCenter;
+    case CEditNum::RightAlignment: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
@@ -38,7 +39,7 @@ CEditNum::CEditNum(QWidget *parent)
 {
     setGeometry(0, 0, 80, 22);
     m_ef->setGeometry(0, 0, 80, 22);
-    m_ef->setAlignment(alignmentFor(2));
+    m_ef->setAlignment(alignmentFor(CenteredAlignment));
     m_ef->setFrame(true);
     applyStyle();
     connect(m_ef, &QLineEdit::textChanged, this, &CEditNum::EF_TextChange);
@@ -115,15 +116,15 @@ void CEditNum::applyStyle()
     m_bold = false;
     m_italic = false;
     m_underline = false;
-    m_textColour = kFieldBlack;
-    applyTextColour(m_textColour);
+    m_textColor = kFieldBlack;
+    applyTextColor(m_textColor);
     QPalette palette = m_ef->palette();
     palette.setColor(QPalette::Base, kFieldWhite);
     m_ef->setPalette(palette);
     applyFont();
 }
 
-void CEditNum::applyTextColour(const QColor &colour)
+void CEditNum::applyTextColor(const QColor &colour)
 {
     QPalette palette = m_ef->palette();
     palette.setColor(QPalette::Text, colour);
@@ -159,7 +160,7 @@ void CEditNum::EF_TextChange()
 // tells of either fault.
 bool CEditNum::scanText(Mode mode)
 {
-    applyTextColour(m_textColour);
+    applyTextColor(m_textColor);
     const Cleaned cleaned = clean(m_ef->text(), mode);
     if (cleaned.removed > 0) {
         writeGuarded(cleaned.text);
@@ -180,7 +181,7 @@ void CEditNum::showBoundWarning(const BoundTest &test, Mode mode)
 {
     const QString &templateText = test.result == BoundBreak::BelowMin ? m_strMin : m_strMax;
     UiService::MsgBox(warningMessage(templateText, mode, test.value, test.bound));
-    applyTextColour(kWarningRed);
+    applyTextColor(kWarningRed);
     m_warningFired = true;
 }
 
@@ -297,8 +298,8 @@ void CEditNum::Resize(qint32 margin, qint32 width)
 
 void CEditNum::SetTextColor(const QColor &colour)
 {
-    m_textColour = colour;
-    applyTextColour(colour);
+    m_textColor = colour;
+    applyTextColor(colour);
 }
 
 void CEditNum::SetBackColor(const QColor &colour)

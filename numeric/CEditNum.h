@@ -24,6 +24,9 @@ class CEditNum : public QWidget
     Q_OBJECT
 
 public:
+    // The alignment codes of SetTextAlign; any other code aligns left.
+    enum TextAlignment : qint32 { DefaultAlignment = 0, LeftAlignment = 1, CenteredAlignment = 2, RightAlignment = 3 };
+
     static constexpr const char *Version = "2.0.5";
 
     explicit CEditNum(QWidget *parent = nullptr);
@@ -79,7 +82,7 @@ public:
     void SetTextSize(qint32 size);
     // "System" (or an empty name) is the application's default font.
     void SetTextFont(const QString &name);
-    // 0 default, 1 left, 2 centred, 3 right.
+    // One of the TextAlignment codes.
     void SetTextAlign(qint32 alignment);
     void SetTextFont(const TFont &font);
 
@@ -112,7 +115,7 @@ private:
     void writeGuarded(const QString &text);
     void writeChecked(const QString &text);
     void applyStyle();
-    void applyTextColour(const QColor &colour);
+    void applyTextColor(const QColor &colour);
     void applyFont();
 
     QLineEdit *m_ef = nullptr;
@@ -125,7 +128,7 @@ private:
     bool m_warningFired = false;
     double m_lastValue = -0.123456;
     QColor m_backColor = QColor(0, 0, 0);
-    QColor m_textColour = QColor(0, 0, 0);
+    QColor m_textColor = QColor(0, 0, 0);
     QString m_fontName = QStringLiteral("System");
     qint32 m_fontSize = 0;
     bool m_bold = false;

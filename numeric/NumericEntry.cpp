@@ -14,7 +14,7 @@ namespace {
 
 bool isDigit(QChar c)
 {
-    return c.unicode() >= 48 && c.unicode() <= 57;
+    return c >= u'0' && c <= u'9';
 }
 
 bool isSign(QChar c)
@@ -56,7 +56,7 @@ struct Magnitude {
             if (isSign(c)) {
                 exponentNegative = c == u'-';
             } else if (isDigit(c)) {
-                exponent = std::min(exponent * 10 + (c.unicode() - 48), kExponentCap);
+                exponent = std::min(exponent * 10 + (c.unicode() - u'0'), kExponentCap);
             }
             return;
         }

@@ -6,6 +6,11 @@
 // message, beep and opened address can be seen and answered by a test.
 namespace UiService {
 
+// The box codes the program shows: the warning icon (48) with an OK button,
+// and the warning icon with Yes and No buttons (4).
+constexpr int kWarningOK = 48;
+constexpr int kWarningYesNo = kWarningOK + 4;
+
 enum Answer { OKPressed = 1, CancelPressed, AbortPressed, RetryPressed, IgnorePressed, YesPressed, NoPressed };
 
 // Texts are always shown as plain text, never interpreted as markup.

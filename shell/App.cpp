@@ -54,6 +54,26 @@ QString warningTitle()
     return ZizavBasic::Warning + QStringLiteral(" !");
 }
 
+// The next line, or nothing when the file has ended: a file cut short must
+// fail as a read error instead of quietly turning the missing settings into
+// zeros.
+std::optional<QString> nextLine(TextInputStream &in)
+{
+    QString line = in.ReadLine();
+    if (in.ranShort())
+        return std::nullopt;
+    return line;
+}
+
+// The value line under a label line, the way the preferences file stores
+// each setting.
+std::optional<QString> valueAfterLabel(TextInputStream &in)
+{
+    if (!nextLine(in))
+        return std::nullopt;
+    return nextLine(in);
+}
+
 } // namespace
 
 App &App::Instance()
@@ -140,6 +160,11 @@ QPoint App::CentredPosition(const QRect &available, qint32 width, qint32 height,
     return QPoint(Fw::toInt32(left), Fw::toInt32(top));
 }
 
+double App::scaleFor(double length)
+{
+    return length / 500.0;
+}
+
 double App::StorableLength(double length)
 {
     if (!std::isfinite(length) || length <= 0.0)
@@ -190,7 +215,7 @@ void App::Event_Open()
     Longueur = kFirstStartLength;
     ZizavBasic::Langage = 0;
     Unit = 0;
-    Orientation = 1;
+    Orientation = Portrait;
 
     ZizavBasic::Langage = AutoLangModule::GetAutomaticLangage();
     ZizavBasic::SetLangage();
@@ -199,7 +224,7 @@ void App::Event_Open()
     PreferencesFileInUse = false;
     ReadPreferences();
 
-    Scale = Longueur / 500.0;
+    Scale = scaleFor(Longueur);
     ZizavBasic::SetLangage();
     // The printer and the network are read at their first use; what they give
     // depends only on the orientation and the scale fixed here.
@@ -303,55 +328,14 @@ void App::ReadPreferences()
 
     if (exists && code == FileRef::NoError) {
         PreferencesFileInUse = true;
-        // Every value line must be there: a file cut short fails as a read
-        // error instead of quietly turning the missing settings into zeros.
         bool complete = false;
         if (const auto stream = TextInputStream::Open(file)) {
-            TextInputStream &in = *stream;
-            const auto next = [&in]() -> std::optional<QString> {
-                QString line = in.ReadLine();
-                if (in.ranShort())
-                    return std::nullopt;
-                return line;
-            };
-            complete = [&]() {
-                std::optional<QString> line;
-                if (!next() || !(line = next()))
-                    return false;
-                const qint32 version = Fw::toInt32(Fw::Val(*line));
-                if (!next() || !(line = next()))
-                    return false;
-                Longueur = StorableLength(Fw::CDbl(*line));
-                Scale = Longueur / 500.0;
-                if (!next() || !(line = next()))
-                    return false;
-                Unit = Fw::toInt32(Fw::Val(*line));
-                if (!next() || !(line = next()))
-                    return false;
-                ZizavBasic::Langage = Fw::toInt32(Fw::Val(*line));
-                if (!next() || !(line = next()))
-                    return false;
-                Orientation = Fw::toInt32(Fw::Val(*line));
-                UpdateModule::ReadCheckStartPrefs(in);
-                if (in.ranShort())
-                    return false;
-                if (version > 2) {
-                    if (!(line = next()))
-                        return false;
-                    if (Fw::Val(*line) == 1.0) {
-                        AutoLangModule::Automatic = true;
-                        ZizavBasic::Langage = Fw::toInt32(Fw::Val(AutoLangModule::kAutoLangage()));
-                    } else {
-                        AutoLangModule::Automatic = false;
-                    }
-                }
-                return true;
-            }();
-            in.Close();
+            complete = readPreferenceValues(*stream);
+            stream->Close();
         }
         if (!complete) {
-            UiService::MsgBox(file.DisplayName() + QStringLiteral(". ") + ZizavBasic::ReadFileError, 48,
-                              warningTitle());
+            UiService::MsgBox(file.DisplayName() + QStringLiteral(". ") + ZizavBasic::ReadFileError,
+                              UiService::kWarningOK, warningTitle());
             WritePreferences();
         }
         PreferencesFileInUse = false;
@@ -360,6 +344,46 @@ void App::ReadPreferences()
     } else {
         AfficheFileError(file);
     }
+}
+
+bool App::readPreferenceValues(TextInputStream &in)
+{
+    const std::optional<QString> version = valueAfterLabel(in);
+    if (!version)
+        return false;
+    const std::optional<QString> length = valueAfterLabel(in);
+    if (!length)
+        return false;
+    Longueur = StorableLength(Fw::CDbl(*length));
+    Scale = scaleFor(Longueur);
+    const std::optional<QString> unit = valueAfterLabel(in);
+    if (!unit)
+        return false;
+    Unit = Fw::toInt32(Fw::Val(*unit));
+    const std::optional<QString> language = valueAfterLabel(in);
+    if (!language)
+        return false;
+    ZizavBasic::Langage = Fw::toInt32(Fw::Val(*language));
+    const std::optional<QString> orientation = valueAfterLabel(in);
+    if (!orientation)
+        return false;
+    Orientation = Fw::toInt32(Fw::Val(*orientation));
+    UpdateModule::ReadCheckStartPrefs(in);
+    if (in.ranShort())
+        return false;
+    // The automatic-language line came with version 3.
+    if (Fw::toInt32(Fw::Val(*version)) > 2) {
+        const std::optional<QString> automatic = nextLine(in);
+        if (!automatic)
+            return false;
+        if (Fw::Val(*automatic) == 1.0) {
+            AutoLangModule::Automatic = true;
+            ZizavBasic::Langage = Fw::toInt32(Fw::Val(AutoLangModule::kAutoLangage()));
+        } else {
+            AutoLangModule::Automatic = false;
+        }
+    }
+    return true;
 }
 
 bool App::WritePreferences()
@@ -390,7 +414,8 @@ bool App::WritePreferences()
     // The old file is still in place. A failure without a file error code is
     // still a failure the user has to hear about.
     if (file.LastErrorCode() == FileRef::NoError)
-        UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + ZizavBasic::WriteFileError, 48, warningTitle());
+        UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + ZizavBasic::WriteFileError, UiService::kWarningOK,
+                          warningTitle());
     else
         AfficheFileError(file);
     return false;
@@ -400,7 +425,7 @@ void App::applyPrinterFallback(qint32 orientation)
 {
     HorizontalResolution = 72;
     VerticalResolution = 72;
-    if (orientation == 2) {
+    if (orientation == Landscape) {
         PrintableWidthInPixels = 783;
         PrintableHeightInPixels = 559;
     } else {
@@ -421,10 +446,10 @@ void App::takePageValues(qint32 orientation)
     const qint32 paperWidth = PtrSp->PageWidth();
     const qint32 printableHeight = PtrSp->Height();
     const qint32 printableWidth = PtrSp->Width();
-    PtrSp->SetLandscape(orientation == 2);
+    PtrSp->SetLandscape(orientation == Landscape);
     HorizontalResolution = PtrSp->HorizontalResolution();
     VerticalResolution = PtrSp->VerticalResolution();
-    const bool portrait = orientation == 1;
+    const bool portrait = orientation == Portrait;
     PageHeight = portrait ? paperHeight : paperWidth;
     PageWidth = portrait ? paperWidth : paperHeight;
     PrintableHeightInPixels = portrait ? printableHeight : printableWidth;
@@ -468,7 +493,7 @@ void App::PrinterSetUp()
     // A cancelled dialog leaves every setting as it was.
     if (!PtrSp->PageSetupDialog())
         return;
-    Orientation = PtrSp->Landscape() ? 2 : 1;
+    Orientation = PtrSp->Landscape() ? Landscape : Portrait;
     takePageValues(Orientation);
     PageTop = PtrSp->PageTop();
     PageLeft = PtrSp->PageLeft();
@@ -574,23 +599,14 @@ void App::DoPrefs()
         // Read with the orientation of start-up, as if it had been read then.
         EnsurePrinterRead();
         Longueur = StorableLength(prefs.Longueur);
-        Scale = Longueur / 500.0;
+        Scale = scaleFor(Longueur);
         Unit = prefs.Unit;
         UpdateModule::CheckAtStart = prefs.CBUpdAtStart->isChecked();
         Orientation = prefs.Orientation;
-        if (PrinterExist && PtrSp) {
+        if (PrinterExist && PtrSp)
             takePageValues(Orientation);
-        } else {
-            HorizontalResolution = 72;
-            VerticalResolution = 72;
-            if (Orientation == 2) {
-                PrintableWidthInPixels = 783;
-                PrintableHeightInPixels = 559;
-            } else {
-                PrintableWidthInPixels = 559;
-                PrintableHeightInPixels = 783;
-            }
-        }
+        else
+            applyPrinterFallback(Orientation);
         WritePreferences();
         computePixelsPerMM();
     } else {
@@ -667,7 +683,7 @@ bool App::AfficheFileError(const FileRef &file)
         text = ZizavBasic::UnKnownError + QStringLiteral(" (") + Fw::Str(code) + QStringLiteral(").");
         break;
     }
-    UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + text, 48, warningTitle());
+    UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + text, UiService::kWarningOK, warningTitle());
     return false;
 }
 

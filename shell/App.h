@@ -12,6 +12,7 @@
 #include <memory>
 
 class PrinterSetup;
+class TextInputStream;
 
 // The application object: the settings (calibration length and scale, unit,
 // paper orientation), the printer's page metrics, the network values found at
@@ -23,6 +24,9 @@ class App : public QObject
 
 public:
     static constexpr const char *ProductName = "Quorvane";
+
+    // The paper orientation codes of Orientation.
+    enum PaperOrientation : qint32 { Portrait = 1, Landscape = 2 };
 
     // The single instance; created (without opening it) at the first call.
     static App &Instance();
@@ -58,6 +62,8 @@ public:
     // rounded as written, and the first-start length for anything that is not
     // a finite number above 0 (a word, 0, a negative or an endless number).
     static double StorableLength(double length);
+    // The screen scale that a calibration length gives.
+    static double scaleFor(double length);
     // A printable extent in printer dots at 72 per inch, in screen pixels at the calibrated scale.
     static qint32 VirtualPaperPixels(qint32 printablePixels, double scale);
 
@@ -153,6 +159,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The values of the preferences file after its version line; false when
+    // the file ends before the last of them.
+    bool readPreferenceValues(TextInputStream &in);
     // The fallback page metrics when no printer can be read, for an orientation.
     void applyPrinterFallback(qint32 orientation);
     // Sets the page set-up to the orientation and takes its page and printable

@@ -4,6 +4,7 @@
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
+#include "support/ImageChecks.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -67,13 +68,8 @@ public:
     using Slider::Slider;
 
 protected:
-    void paintValueText(QPainter &, const QString &) override {}
+    void paintValueText(QPainter &, const QString &) const override {}
 };
-
-QImage canvasImage(CSliderBase &slider)
-{
-    return slider.Cnvs()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
 
 // The bounds of the pixels in which two pictures of the same size differ.
 QRect differingArea(const QImage &a, const QImage &b)
@@ -241,8 +237,8 @@ private slots:
             s->Resize(250, 0, 400, QStringLiteral("pixels"), 8, legPos, QColor(0x7F, 0x7F, 0x7F));
             s->SetValue(400);
         }
-        const QImage shot = canvasImage(*slider);
-        const QImage without = canvasImage(*bare);
+        const QImage shot = ImageChecks::canvasImage(slider->Cnvs());
+        const QImage without = ImageChecks::canvasImage(bare->Cnvs());
         QCOMPARE(slider->valueText(), QStringLiteral("400 pixels"));
 
         const QFontMetrics metrics(valueFont());

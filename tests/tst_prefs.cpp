@@ -209,6 +209,8 @@ private slots:
             << prefsLines("3", "150.00000", "1", "2", "2", "false", "1");
         QTest::newRow("cut after the unit") << QStringList{"PrefsVersion", "3", "Ref Length", "99.50000", "Units", "1"}
                                             << prefsLines("3", "99.50000", "1", "0", "1", "false", "1");
+        QTest::newRow("label without its value") << QStringList{"PrefsVersion", "3", "Ref Length", "99.50000", "Units"}
+                                                 << prefsLines("3", "99.50000", "0", "0", "1", "false", "1");
         QTest::newRow("empty file") << QStringList{} << kDefaultFile;
     }
     void shortFileIsAReadErrorAndIsRewrittenAfterTheMessage()

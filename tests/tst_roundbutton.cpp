@@ -383,7 +383,7 @@ private slots:
                                                                            : Pictures::RButtonBlueButterfly())
                                    ->toImage()
                                    .convertToFormat(QImage::Format_ARGB32);
-        const QImage canvas = b.Cnvs()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage canvas = ImageChecks::canvasImage(b.Cnvs());
         // Sample a few opaque pixels of the picture and find them again,
         // turned about the knob's centre.
         int checked = 0;

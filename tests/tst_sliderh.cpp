@@ -67,11 +67,6 @@ void leave(CSliderBase &slider)
     QApplication::sendEvent(slider.Cnvs(), &leaveEvent);
 }
 
-QImage canvasImage(CSliderBase &slider)
-{
-    return slider.Cnvs()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
-}
-
 // The columns of the ruler that carry a tick, read at row y.
 QList<int> tickColumns(const QImage &ruler, int y)
 {
@@ -535,7 +530,7 @@ private slots:
         QCOMPARE(m_slider->Cnvs()->height(), 24); // the design height stays
         QCOMPARE(tickColumns(m_slider->Ruler().toImage().convertToFormat(QImage::Format_ARGB32), 4), QList<int>{});
         m_slider->SetValue(40);
-        const QImage image = canvasImage(*m_slider);
+        const QImage image = ImageChecks::canvasImage(m_slider->Cnvs());
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 40.0);
 
@@ -559,11 +554,11 @@ private slots:
         const QPoint p = differingPixel(*Pictures::PointeurDown(), *Pictures::PointeurDownOn(),
                                         QFontMetrics(valueFont()).height() + 1 - thumbTop);
         QVERIFY(p.x() >= 0);
-        const QImage rest = canvasImage(slider);
+        const QImage rest = ImageChecks::canvasImage(slider.Cnvs());
         QCOMPARE(rest.pixel(p.x(), thumbTop + p.y()),
                  Pictures::PointeurDown()->toImage().convertToFormat(QImage::Format_ARGB32).pixel(p));
         hover(slider);
-        const QImage hovered = canvasImage(slider);
+        const QImage hovered = ImageChecks::canvasImage(slider.Cnvs());
         QCOMPARE(hovered.pixel(p.x(), thumbTop + p.y()),
                  Pictures::PointeurDownOn()->toImage().convertToFormat(QImage::Format_ARGB32).pixel(p));
     }

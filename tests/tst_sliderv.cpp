@@ -241,7 +241,7 @@ private slots:
         slider.SetValue(80);
         const QPixmap *picture = legPos == 0 ? Pictures::PointeurLeft() : Pictures::PointeurRight();
         const QImage thumb = picture->toImage().convertToFormat(QImage::Format_ARGB32);
-        const QImage image = slider.Cnvs()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = ImageChecks::canvasImage(slider.Cnvs());
         const int left = legPos == 0 ? 0 : slider.Shift();
         // An opaque pixel in the thumb's middle, clear of the value text.
         const QPoint p(thumb.width() / 2, thumb.height() / 2);

@@ -1,6 +1,8 @@
 #include "ImageChecks.h"
 
+#include <QPixmap>
 #include <QRect>
+#include <QWidget>
 
 namespace ImageChecks {
 
@@ -13,6 +15,11 @@ bool uniform(const QImage &image)
         }
     }
     return true;
+}
+
+QImage canvasImage(QWidget *canvas)
+{
+    return canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
 QImage differences(const QImage &a, const QImage &b)
