@@ -9,6 +9,7 @@
 #include "kit/ArrowUD.h"
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
+#include "kit/KitColours.h"
 #include "kit/Pictures.h"
 #include "kit/RoundButton.h"
 #include "kit/STText.h"
@@ -273,7 +274,7 @@ void MW::CreateControls0()
     RoundButton2 = new RoundButton(client);
     named(RoundButton2, "RoundButton2", QRect(920, 646, 84, 102));
     RoundButton2->Outline = true;
-    RoundButton2->OutlineColor = rgb(0x7F7F7F);
+    RoundButton2->OutlineColor = KitColours::kOutlineGrey;
     // Reached with Tab as well as with a click. The Tab key itself keeps
     // moving the focus on: the knob has nothing to do with it.
     RoundButton2->setFocusPolicy(Qt::StrongFocus);
@@ -319,7 +320,7 @@ void MW::CreateControls0()
     RoundButton1 = new RoundButton(client);
     named(RoundButton1, "RoundButton1", QRect(906, 18, 84, 102));
     RoundButton1->Outline = true;
-    RoundButton1->OutlineColor = rgb(0x7F7F7F);
+    RoundButton1->OutlineColor = KitColours::kOutlineGrey;
     RoundButton1->setFocusPolicy(Qt::StrongFocus);
     connect(RoundButton1, &RoundButton::ValueChanged, this, &MW::RoundButton1_ValueChanged);
 
@@ -467,7 +468,7 @@ void MW::Event_Open()
     CombiEditNumStd1->DispoLeg = 3;
     CombiEditNumStd1->DispoArrow = 1;
     CombiEditNumStd1->SetText(QStringLiteral("Hauteur relative (en pixels)"));
-    CombiEditNumStd1->Resize(3, 50, rgb(0x7F7F7F));
+    CombiEditNumStd1->Resize(3, 50, KitColours::kOutlineGrey);
     CombiEditNumStd1->SetValue(3.14);
     CombiEditNumStd1->SetMinValue(5.2);
     CombiEditNumStd1->SetMaxValue(15.0);
@@ -525,16 +526,17 @@ void MW::Event_Open()
     STText1->SetText(QStringLiteral("Prosecutors Ask if 8 Banks Duped Rating Agencies"), font);
 
     // The integer slider, then the real slider below it.
-    CSliderH1->Resize(250, 500, 1500, QStringLiteral("$"), 5, 0, rgb(0x7F7F7F));
+    CSliderH1->Resize(250, 500, 1500, QStringLiteral("$"), 5, 0, KitColours::kOutlineGrey);
     CSliderH1->SetValue(qint32(1000));
     CSliderH2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"), rgb(0x0000FF));
     CSliderH2->SetValue(100.0);
 
     // The vertical sliders. Like every slider they report their value only
     // when they paint, so nothing reaches the log before the version list.
-    CSliderV1->Resize(250, 0, 400, QStringLiteral("pixels"), 8, 0, rgb(0x7F7F7F));
+    CSliderV1->Resize(250, 0, 400, QStringLiteral("pixels"), 8, 0, KitColours::kOutlineGrey);
     CSliderV1->SetValue(qint32(200));
-    CSliderV2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"), rgb(0x7F7F7F));
+    CSliderV2->Resize(300, -1000.0, 1000.0, QStringLiteral("mm"), 10, 1, QStringLiteral("-####.0##"),
+                      KitColours::kOutlineGrey);
     CSliderV2->SetValue(100.0);
 
     // Every control has its size now: place them all for the fitted window.
