@@ -27,6 +27,9 @@ public:
     // Writes the preferences file (creating its folder); each line ends with "\n".
     void writePrefs(const QStringList &lines) const;
     QStringList readPrefs() const;
+    // The lines of a text file whose every line ends with "\n"; none for a
+    // file that cannot be read.
+    static QStringList readLines(const QString &path);
 
     // Builds the application once per test program (menu bar, command table,
     // main window), resets the application's settings and runs its opening step.
