@@ -96,3 +96,10 @@ void ShellFixture::openApplication()
     UpdateModule::CheckAtStart = false;
     application.Event_Open();
 }
+
+std::unique_ptr<ShellFixture> ShellFixture::withApplicationOpen()
+{
+    auto fixture = std::make_unique<ShellFixture>();
+    openApplication();
+    return fixture;
+}

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
+
 // The shell's test surroundings: a temporary configuration folder, a
 // recording desktop (no box ever blocks), no printer, no network, the C
 // locale, a fixed screen and a site address that leads nowhere. Everything is
@@ -36,6 +38,9 @@ public:
     static void openApplication();
     // Builds the application without opening it.
     static void buildApplication();
+    // A fresh fixture, then the application opened inside it: the order every
+    // test that starts from the opened application needs.
+    static std::unique_ptr<ShellFixture> withApplicationOpen();
 
     RecordingUi ui;
 
