@@ -44,11 +44,7 @@ void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &u
     m_xFormat.clear();
     m_outline = true;
     m_outlineColor = outlineColor;
-    configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
-    m_type = IntegerValue;
-    m_maxValueI = max;
-    m_minValueI = min;
-    finishConfiguration(unit);
+    configureIntegers(length, min, max, unit, ticks, legPos);
 }
 
 void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
@@ -57,11 +53,7 @@ void CSliderBase::Resize(qint32 length, double min, double max, const QString &u
     m_xFormat = format;
     m_outline = false;
     m_outlineColor = KitColours::kOutlineGrey;
-    configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
-    m_type = RealValue;
-    m_maxValueR = max;
-    m_minValueR = min;
-    finishConfiguration(unit);
+    configureReals(length, min, max, unit, ticks, legPos, format);
 }
 
 void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos)
@@ -74,11 +66,7 @@ void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &u
     m_xFormat = QStringLiteral("-#####");
     m_outline = false;
     m_outlineColor = KitColours::kOutlineGrey;
-    configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
-    m_type = IntegerValue;
-    m_maxValueI = max;
-    m_minValueI = min;
-    finishConfiguration(unit);
+    configureIntegers(length, min, max, unit, ticks, legPos);
 }
 
 void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
@@ -87,6 +75,22 @@ void CSliderBase::Resize(qint32 length, double min, double max, const QString &u
     m_xFormat = format;
     m_outline = true;
     m_outlineColor = outlineColor;
+    configureReals(length, min, max, unit, ticks, legPos, format);
+}
+
+void CSliderBase::configureIntegers(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks,
+                                    qint32 legPos)
+{
+    configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
+    m_type = IntegerValue;
+    m_maxValueI = max;
+    m_minValueI = min;
+    finishConfiguration(unit);
+}
+
+void CSliderBase::configureReals(qint32 length, double min, double max, const QString &unit, qint32 ticks,
+                                 qint32 legPos, const QString &format)
+{
     configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
     m_type = RealValue;
     m_maxValueR = max;

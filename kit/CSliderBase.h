@@ -172,6 +172,11 @@ protected:
     qint32 m_shift = 0;
 
 private:
+    // The rest of every Resize once the outline and value format are set:
+    // the track, the type and bounds of the values, and the unit.
+    void configureIntegers(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos);
+    void configureReals(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
+                        const QString &format);
     void configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks, qint32 legPos);
     void finishConfiguration(const QString &unit);
     void CheckPos(qint64 c);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/TFont.h"
+
 #include <QFont>
 #include <QString>
 #include <QtGlobal>
@@ -24,5 +26,18 @@ double StringHeight(const QFont &f, const QString &text, double wrapWidth);
 // One line's height (ascent + descent) and ascent, in whole pixels.
 qint32 TextHeight(const QFont &f);
 qint32 TextAscent(const QFont &f);
+
+// Hands each field of font to the control's own text setters, in the order
+// every text-sized control takes them: name, size, colour, then the styles.
+template <class Control>
+void applyTFont(Control &control, const TFont &font)
+{
+    control.SetTextFont(font.Name);
+    control.SetTextSize(font.Size);
+    control.SetTextColor(font.Colour);
+    control.SetTextBold(font.Bold);
+    control.SetTextItalic(font.Italic);
+    control.SetTextUnderline(font.UnderLine);
+}
 
 } // namespace KitText

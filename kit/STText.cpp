@@ -123,12 +123,7 @@ void STText::SetText(const QString &text, const TFont &font)
 
 void STText::SetTextFont(const TFont &font)
 {
-    SetTextFont(font.Name);
-    SetTextSize(font.Size);
-    SetTextColor(font.Colour);
-    SetTextBold(font.Bold);
-    SetTextItalic(font.Italic);
-    SetTextUnderline(font.UnderLine);
+    KitText::applyTFont(*this, font);
 }
 
 qint32 STText::labelWidth(double stringWidth, qint32 textHeight, bool bold)

@@ -344,10 +344,5 @@ void CEditNum::SetTextAlign(qint32 alignment)
 
 void CEditNum::SetTextFont(const TFont &font)
 {
-    SetTextFont(font.Name);
-    SetTextSize(font.Size);
-    SetTextColor(font.Colour);
-    SetTextBold(font.Bold);
-    SetTextItalic(font.Italic);
-    SetTextUnderline(font.UnderLine);
+    KitText::applyTFont(*this, font);
 }

@@ -4,6 +4,7 @@
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "platform/FileRef.h"
+#include "support/SliderChecks.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -24,9 +25,7 @@ private:
 
     static int textHeight()
     {
-        QFont f = QApplication::font();
-        f.setPixelSize(12);
-        return QFontMetrics(f).height();
+        return QFontMetrics(SliderChecks::valueFont()).height();
     }
 
 private slots:

@@ -5,6 +5,7 @@
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
+#include "support/SliderChecks.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -18,12 +19,7 @@
 
 namespace {
 
-QFont valueFont()
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(12);
-    return f;
-}
+using SliderChecks::valueFont;
 
 QRgb pixelOf(const QPixmap *picture, int x, int y)
 {

@@ -86,8 +86,7 @@ class TestLang : public QObject
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<ShellFixture>();
-        ShellFixture::openApplication();
+        m_fixture = ShellFixture::withApplicationOpen();
     }
     void cleanup()
     {

@@ -42,8 +42,7 @@ class TestMenuRecent : public QObject
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<ShellFixture>();
-        ShellFixture::openApplication();
+        m_fixture = ShellFixture::withApplicationOpen();
     }
     void cleanup()
     {

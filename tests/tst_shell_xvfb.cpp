@@ -5,6 +5,7 @@
 #include "shell/MainMenuBar.h"
 #include "shell/Startup.h"
 #include "showcase/MW.h"
+#include "support/ShellFixture.h"
 #include "support/XvfbChild.h"
 
 #include <QAction>
@@ -42,17 +43,6 @@ int runChild(int argc, char **argv)
             QCoreApplication::exit(3);
         });
     });
-}
-
-QStringList readLines(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    return text.split(u'\n');
 }
 
 } // namespace
@@ -96,7 +86,7 @@ private slots:
         // French system, no preferences file: the automatic language is French.
         const QStringList expected = {"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "1",
                                       "Orientation", "1", "CheckAtStart", "false", "1"};
-        QCOMPARE(readLines(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")), expected);
+        QCOMPARE(ShellFixture::readLines(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")), expected);
     }
 
     void realBinaryStaysUpWithItsTitledWindow()
@@ -129,7 +119,7 @@ private slots:
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral("ALIVE")), qPrintable(output));
         QVERIFY2(output.contains(u'"' + title + u'"'), qPrintable(output));
-        QCOMPARE(readLines(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")).size(), 13);
+        QCOMPARE(ShellFixture::readLines(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")).size(), 13);
     }
 };
 

@@ -2,9 +2,9 @@
 #include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
+#include "support/SliderChecks.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
@@ -16,15 +16,10 @@
 
 namespace {
 
-const QColor kGrey(0x7F, 0x7F, 0x7F);
+using SliderChecks::hover;
+using SliderChecks::valueFont;
 
-// The font the slider writes its value in: the application's font at 12 pixels.
-QFont valueFont()
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(12);
-    return f;
-}
+const QColor kGrey(0x7F, 0x7F, 0x7F);
 
 // A window that records the keys its children leave to it.
 class KeyRecorder : public QWidget
@@ -53,12 +48,6 @@ void drag(CSliderBase &slider, int fromX, int toX)
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(slider.Cnvs(), &move);
     QTest::mouseRelease(slider.Cnvs(), Qt::LeftButton, {}, QPoint(toX, 10));
-}
-
-void hover(CSliderBase &slider)
-{
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), slider.Cnvs()->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(slider.Cnvs(), &enter);
 }
 
 void leave(CSliderBase &slider)

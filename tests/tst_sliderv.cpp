@@ -2,9 +2,8 @@
 #include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
+#include "support/SliderChecks.h"
 
-#include <QApplication>
-#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QSignalSpy>
@@ -14,24 +13,14 @@
 
 namespace {
 
-const QColor kGrey(0x7F, 0x7F, 0x7F);
+using SliderChecks::hover;
+using SliderChecks::valueFont;
 
-QFont valueFont()
-{
-    QFont f = QApplication::font();
-    f.setPixelSize(12);
-    return f;
-}
+const QColor kGrey(0x7F, 0x7F, 0x7F);
 
 void press(CSliderBase &slider, int y)
 {
     QTest::mouseClick(slider.Cnvs(), Qt::LeftButton, {}, QPoint(10, y));
-}
-
-void hover(CSliderBase &slider)
-{
-    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), slider.Cnvs()->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(slider.Cnvs(), &enter);
 }
 
 // The rows of the ruler that carry a tick, read at column x.

@@ -238,8 +238,7 @@ private:
 private slots:
     void init()
     {
-        m_fixture = std::make_unique<ShellFixture>();
-        ShellFixture::openApplication();
+        m_fixture = ShellFixture::withApplicationOpen();
         NetworkInfo::setConnectedForTests(true);
     }
     void cleanup()

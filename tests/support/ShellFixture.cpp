@@ -65,7 +65,12 @@ void ShellFixture::writePrefs(const QStringList &lines) const
 
 QStringList ShellFixture::readPrefs() const
 {
-    QFile file(prefsFile());
+    return readLines(prefsFile());
+}
+
+QStringList ShellFixture::readLines(const QString &path)
+{
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = QString::fromUtf8(file.readAll());
@@ -90,4 +95,11 @@ void ShellFixture::openApplication()
     AutoLangModule::Automatic = false;
     UpdateModule::CheckAtStart = false;
     application.Event_Open();
+}
+
+std::unique_ptr<ShellFixture> ShellFixture::withApplicationOpen()
+{
+    auto fixture = std::make_unique<ShellFixture>();
+    openApplication();
+    return fixture;
 }
