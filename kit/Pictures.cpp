@@ -3,7 +3,11 @@
 #include "platform/FileRef.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QThreadPool>
 
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -28,22 +32,67 @@ public:
         if (m_picture)
             return m_picture.get();
         const FileRef folder = FileRef::ResourcesFolder();
-        if (!folder.Directory())
+        if (!folder.Directory()) {
+            m_pending = {};
             return nullptr;
+        }
         const FileRef file = folder.Child(m_fileName);
+        QImage decoded = takeDecoded(file.AbsolutePath());
+        if (!file.Exists())
+            return nullptr;
         QPixmap loaded;
-        if (!file.Exists() || !loaded.load(file.AbsolutePath()))
+        if (!decoded.isNull())
+            loaded = QPixmap::fromImage(std::move(decoded));
+        else if (!loaded.load(file.AbsolutePath()))
             return nullptr;
         m_picture = std::make_unique<QPixmap>(std::move(loaded));
         loadedPictures().push_back(this);
         return m_picture.get();
     }
 
-    void release() { m_picture.reset(); }
+    // QImage, unlike QPixmap, may be made on any thread: the worker only
+    // decodes, and get() turns the result into the kept picture.
+    void readAhead()
+    {
+        if (m_picture || m_pending.image.valid())
+            return;
+        const FileRef folder = FileRef::ResourcesFolder();
+        if (!folder.Directory())
+            return;
+        const QString path = folder.Child(m_fileName).AbsolutePath();
+        auto decode = std::make_shared<std::packaged_task<QImage()>>([path] { return QImageReader(path).read(); });
+        m_pending.path = path;
+        m_pending.image = decode->get_future();
+        QThreadPool::globalInstance()->start([decode] { (*decode)(); });
+    }
+
+    void release()
+    {
+        m_picture.reset();
+        m_pending = {};
+    }
 
 private:
+    struct Decoding
+    {
+        QString path;
+        std::future<QImage> image;
+    };
+
+    // What was decoded ahead for `path`, waiting for it if need be; a null
+    // image when nothing was, or when it was for another file.
+    QImage takeDecoded(const QString &path)
+    {
+        Decoding pending = std::move(m_pending);
+        m_pending = {};
+        if (!pending.image.valid() || pending.path != path)
+            return QImage();
+        return pending.image.get();
+    }
+
     QString m_fileName;
     std::unique_ptr<QPixmap> m_picture;
+    Decoding m_pending;
 };
 
 // Pixmaps must not outlive the application object, so they are let go with it.
@@ -67,46 +116,83 @@ std::vector<BundlePicture *> &loadedPictures()
 
 } // namespace
 
-#define QV_PICTURE(name, file)                                                                                         \
-    const QPixmap *name()                                                                                              \
+#define QV_PICTURES(X)                                                                                                 \
+    X(Tessik128x128, "Tessik128x128.png")                                                                              \
+    X(Icon128, "Icon128.jpg")                                                                                          \
+    X(CanvasSky, "CanvasSky.jpg")                                                                                      \
+    X(ArrowDownG12x15, "ArrowDownG12x15.png")                                                                          \
+    X(ArrowDownN12x15, "ArrowDownN12x15.png")                                                                          \
+    X(ArrowLeftG15x12, "ArrowLeftG15x12.png")                                                                          \
+    X(ArrowLeftN15x12, "ArrowLeftN15x12.png")                                                                          \
+    X(ArrowRightG15x12, "ArrowRightG15x12.png")                                                                        \
+    X(ArrowRightN15x12, "ArrowRightN15x12.png")                                                                        \
+    X(ArrowUpG12x15, "ArrowUpG12x15.png")                                                                              \
+    X(ArrowUpN12x15, "ArrowUpN12x15.png")                                                                              \
+    X(IconCopy28x28, "IconCopy28x28.jpg")                                                                              \
+    X(IconPasteDisabled28x28, "IconPasteDisabled28x28.jpg")                                                            \
+    X(IconPasteEnabled28x28, "IconPasteEnabled28x28.jpg")                                                              \
+    X(LineBottom, "LineBottom.png")                                                                                    \
+    X(LineHorM, "LineHorM.png")                                                                                        \
+    X(LineLeft, "LineLeft.png")                                                                                        \
+    X(LineRight, "LineRight.png")                                                                                      \
+    X(LineTop, "LineTop.png")                                                                                          \
+    X(LineVerM, "LineVerM.png")                                                                                        \
+    X(PointeurDown, "PointeurDown.png")                                                                                \
+    X(PointeurDownOn, "PointeurDownOn.png")                                                                            \
+    X(PointeurLeft, "PointeurLeft.png")                                                                                \
+    X(PointeurLeftOn, "PointeurLeftOn.png")                                                                            \
+    X(PointeurRight, "PointeurRight.png")                                                                              \
+    X(PointeurRightOn, "PointeurRightOn.png")                                                                          \
+    X(PointeurUp, "PointeurUp.png")                                                                                    \
+    X(PointeurUpOn, "PointeurUpOn.png")                                                                                \
+    X(RButtonBlue, "RButtonBlue.png")                                                                                  \
+    X(RButtonBlueButterfly, "RButtonBlueButterfly.png")                                                                \
+    X(RButtonWithArrow, "RButtonWithArrow.png")                                                                        \
+    X(RButtonYingYang, "RButtonYingYang.png")
+
+namespace {
+
+#define QV_BUNDLE(name, file)                                                                                          \
+    BundlePicture &name##Bundle()                                                                                      \
     {                                                                                                                  \
         static BundlePicture picture(file);                                                                            \
-        return picture.get();                                                                                          \
+        return picture;                                                                                                \
     }
+QV_PICTURES(QV_BUNDLE)
+#undef QV_BUNDLE
 
-QV_PICTURE(Tessik128x128, "Tessik128x128.png")
-QV_PICTURE(Icon128, "Icon128.jpg")
-QV_PICTURE(CanvasSky, "CanvasSky.jpg")
-QV_PICTURE(ArrowDownG12x15, "ArrowDownG12x15.png")
-QV_PICTURE(ArrowDownN12x15, "ArrowDownN12x15.png")
-QV_PICTURE(ArrowLeftG15x12, "ArrowLeftG15x12.png")
-QV_PICTURE(ArrowLeftN15x12, "ArrowLeftN15x12.png")
-QV_PICTURE(ArrowRightG15x12, "ArrowRightG15x12.png")
-QV_PICTURE(ArrowRightN15x12, "ArrowRightN15x12.png")
-QV_PICTURE(ArrowUpG12x15, "ArrowUpG12x15.png")
-QV_PICTURE(ArrowUpN12x15, "ArrowUpN12x15.png")
-QV_PICTURE(IconCopy28x28, "IconCopy28x28.jpg")
-QV_PICTURE(IconPasteDisabled28x28, "IconPasteDisabled28x28.jpg")
-QV_PICTURE(IconPasteEnabled28x28, "IconPasteEnabled28x28.jpg")
-QV_PICTURE(LineBottom, "LineBottom.png")
-QV_PICTURE(LineHorM, "LineHorM.png")
-QV_PICTURE(LineLeft, "LineLeft.png")
-QV_PICTURE(LineRight, "LineRight.png")
-QV_PICTURE(LineTop, "LineTop.png")
-QV_PICTURE(LineVerM, "LineVerM.png")
-QV_PICTURE(PointeurDown, "PointeurDown.png")
-QV_PICTURE(PointeurDownOn, "PointeurDownOn.png")
-QV_PICTURE(PointeurLeft, "PointeurLeft.png")
-QV_PICTURE(PointeurLeftOn, "PointeurLeftOn.png")
-QV_PICTURE(PointeurRight, "PointeurRight.png")
-QV_PICTURE(PointeurRightOn, "PointeurRightOn.png")
-QV_PICTURE(PointeurUp, "PointeurUp.png")
-QV_PICTURE(PointeurUpOn, "PointeurUpOn.png")
-QV_PICTURE(RButtonBlue, "RButtonBlue.png")
-QV_PICTURE(RButtonBlueButterfly, "RButtonBlueButterfly.png")
-QV_PICTURE(RButtonWithArrow, "RButtonWithArrow.png")
-QV_PICTURE(RButtonYingYang, "RButtonYingYang.png")
+} // namespace
 
-#undef QV_PICTURE
+#define QV_ACCESSOR(name, file)                                                                                        \
+    const QPixmap *name()                                                                                              \
+    {                                                                                                                  \
+        return name##Bundle().get();                                                                                   \
+    }
+QV_PICTURES(QV_ACCESSOR)
+#undef QV_ACCESSOR
+
+namespace {
+
+struct AccessorBundle
+{
+    Accessor accessor;
+    BundlePicture &(*bundle)();
+};
+
+#define QV_ENTRY(name, file) {&name, &name##Bundle},
+const AccessorBundle kBundles[] = {QV_PICTURES(QV_ENTRY)};
+#undef QV_ENTRY
+
+} // namespace
+
+#undef QV_PICTURES
+
+void ReadAhead(std::initializer_list<Accessor> accessors)
+{
+    for (const Accessor accessor : accessors)
+        for (const AccessorBundle &entry : kBundles)
+            if (entry.accessor == accessor)
+                entry.bundle().readAhead();
+}
 
 } // namespace Pictures

@@ -2,10 +2,20 @@
 
 #include <QPixmap>
 
+#include <initializer_list>
+
 // The pictures of the resources folder, one accessor each. A picture is read
 // at its first successful call and the same object is returned from then on;
 // nullptr means it could not be read, and the next call tries again.
 namespace Pictures {
+
+using Accessor = const QPixmap *(*)();
+
+// Starts decoding these pictures on worker threads, so that their first call
+// finds the work done. Only the accessors make and keep a picture, on the
+// thread that calls them, with the rules above; a picture decoded from
+// another folder than the one in force at its first call is not used.
+void ReadAhead(std::initializer_list<Accessor> accessors);
 
 const QPixmap *Tessik128x128();
 const QPixmap *Icon128();

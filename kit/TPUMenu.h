@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QComboBox>
+#include <QFont>
 #include <QList>
 #include <QSize>
 #include <QString>
@@ -50,4 +51,9 @@ public:
 
 private:
     bool m_LockRight = false;
+    // The last rows measured, in the font they were measured in: filling the
+    // popup again with the same text measures nothing again.
+    QString m_measuredItems;
+    QFont m_measuredFont;
+    QList<RowMeasure> m_measures;
 };

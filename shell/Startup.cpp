@@ -3,6 +3,7 @@
 #include "platform/InstanceRegistry.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
+#include "shell/Pictures.h"
 #include "showcase/MW.h"
 
 #include <QAction>
@@ -124,6 +125,14 @@ void MakeDefaultView()
 
 void OpenApplication()
 {
+    // The pictures the main window shows at its first paint, in the order it
+    // takes them: decoded while the fonts and the window are being set up.
+    Pictures::ReadAhead({&Pictures::CanvasSky, &Pictures::Tessik128x128, &Pictures::ArrowUpG12x15,
+                         &Pictures::ArrowDownG12x15, &Pictures::ArrowLeftG15x12, &Pictures::ArrowRightG15x12,
+                         &Pictures::RButtonYingYang, &Pictures::RButtonWithArrow, &Pictures::LineLeft,
+                         &Pictures::LineRight, &Pictures::PointeurUp, &Pictures::PointeurDown, &Pictures::LineHorM,
+                         &Pictures::LineTop, &Pictures::LineBottom, &Pictures::PointeurLeft, &Pictures::PointeurRight,
+                         &Pictures::LineVerM});
     Startup();
     App::Instance().Event_Open();
     MW::Instance().show();

@@ -136,6 +136,86 @@ private slots:
         QCOMPARE(icon->size(), QSize(28, 28));
     }
 
+    // Reading ahead decodes on worker threads; what the accessor then gives
+    // must be the picture a read of its own would have made, made once.
+    void readAheadGivesThePictureOnce_data()
+    {
+        QTest::addColumn<Accessor>("accessor");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("PNG") << Accessor(&Pictures::Tessik128x128) << QStringLiteral("Tessik128x128.png");
+        QTest::newRow("JPEG") << Accessor(&Pictures::CanvasSky) << QStringLiteral("CanvasSky.jpg");
+    }
+
+    void readAheadGivesThePictureOnce()
+    {
+        QFETCH(Accessor, accessor);
+        QFETCH(QString, fileName);
+
+        Pictures::ReadAhead({accessor, accessor});
+        const QPixmap *picture = accessor();
+        QVERIFY(picture != nullptr);
+        QPixmap ownRead;
+        QVERIFY(ownRead.load(m_bundleFolder + u'/' + fileName));
+        QCOMPARE(picture->toImage(), ownRead.toImage());
+
+        Pictures::ReadAhead({accessor});
+        QCOMPARE(accessor(), picture);
+    }
+
+    void readAheadOfNoPictureGivesNoneAndIsRetried_data()
+    {
+        QTest::addColumn<Accessor>("accessor");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("missing") << Accessor(&Pictures::PointeurUp) << QStringLiteral("PointeurUp.png") << QByteArray()
+                                 << QSize(16, 24);
+        QTest::newRow("not a picture") << Accessor(&Pictures::PointeurDown) << QStringLiteral("PointeurDown.png")
+                                       << QByteArray("this is not a picture") << QSize(16, 24);
+    }
+
+    void readAheadOfNoPictureGivesNoneAndIsRetried()
+    {
+        QFETCH(Accessor, accessor);
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, content);
+        QFETCH(QSize, size);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FileRef::setResourcesFolderForTests(folder.path());
+        const QString path = folder.filePath(fileName);
+        if (!content.isEmpty()) {
+            QFile garbage(path);
+            QVERIFY(garbage.open(QIODevice::WriteOnly));
+            garbage.write(content);
+            garbage.close();
+        }
+        Pictures::ReadAhead({accessor});
+        QCOMPARE(accessor(), nullptr);
+
+        QFile::remove(path);
+        QVERIFY(QFile::copy(m_bundleFolder + u'/' + fileName, path));
+        const QPixmap *picture = accessor();
+        QVERIFY(picture != nullptr);
+        QCOMPARE(picture->size(), size);
+    }
+
+    // A picture read ahead from one folder is not the picture of another.
+    void readAheadFromAnotherFolderIsNotUsed()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QVERIFY(QFile::copy(m_bundleFolder + QStringLiteral("/RButtonBlue.png"), folder.filePath(QStringLiteral("LineLeft.png"))));
+        FileRef::setResourcesFolderForTests(folder.path());
+        Pictures::ReadAhead({&Pictures::LineLeft});
+
+        FileRef::setResourcesFolderForTests(QString());
+        const QPixmap *picture = Pictures::LineLeft();
+        QVERIFY(picture != nullptr);
+        QCOMPARE(picture->size(), QSize(16, 24));
+    }
+
     void bundleFiles_data()
     {
         QTest::addColumn<Accessor>("accessor");

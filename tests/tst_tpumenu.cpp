@@ -265,6 +265,45 @@ private slots:
         }
     }
 
+    // Filled again, the popup takes the size of its new rows in its font of
+    // the moment, whatever it was filled with before.
+    void refillingSizesToTheRowsInTheFontNow_data()
+    {
+        QTest::addColumn<QString>("firstItems");
+        QTest::addColumn<int>("firstPixelSize");
+        QTest::addColumn<QString>("items");
+        QTest::addColumn<int>("pixelSize");
+        QTest::newRow("same rows, same font") << "Choix,Mythomaniac" << 12 << "Choix,Mythomaniac" << 12;
+        QTest::newRow("same rows, larger font") << "Choix,Mythomaniac" << 12 << "Choix,Mythomaniac" << 20;
+        QTest::newRow("same rows, smaller font") << "Choix,Mythomaniac" << 20 << "Choix,Mythomaniac" << 10;
+        QTest::newRow("other rows") << "Choix,Mythomaniac" << 12 << "Choix,Psychopathe en liberté" << 12;
+        QTest::newRow("more rows") << "Choix,Mythomaniac" << 12 << "Choice,Psychopathe,Mythomaniac" << 12;
+        QTest::newRow("emptied") << "Choix,Mythomaniac" << 12 << "" << 12;
+    }
+
+    void refillingSizesToTheRowsInTheFontNow()
+    {
+        QFETCH(QString, firstItems);
+        QFETCH(int, firstPixelSize);
+        QFETCH(QString, items);
+        QFETCH(int, pixelSize);
+        QWidget window;
+        QFont font = window.font();
+        TPUMenu menu(&window);
+        font.setPixelSize(firstPixelSize);
+        menu.setFont(font);
+        menu.SetPopup(firstItems, 0);
+        font.setPixelSize(pixelSize);
+        menu.setFont(font);
+        menu.SetPopup(items, 0);
+
+        TPUMenu fresh(&window);
+        fresh.setFont(font);
+        fresh.SetPopup(items, 0);
+        QCOMPARE(menu.size(), fresh.size());
+        QCOMPARE(rowTexts(menu), rowTexts(fresh));
+    }
+
     void userChoiceIsReported()
     {
         QWidget window;

@@ -10,6 +10,11 @@ QProcessEnvironment environment(const QString &configHome, const QString &runtim
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     env.insert(QStringLiteral("LANG"), locale);
     env.insert(QStringLiteral("LC_ALL"), locale);
+    // No session bus for the child, and none launched for it: without an
+    // address the D-Bus library forks a bus launcher from a thread of the
+    // child, and a fork while other threads allocate can leave the
+    // sanitizer's allocator locked in the forked copy, which then never ends.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=") + runtime + QStringLiteral("/no-bus"));
     // The X keyboard library reads its keymap names with strndup over
     // unterminated buffers, which strict string checks report as an overflow
     // in that library, not in ours.
