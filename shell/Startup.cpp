@@ -1,9 +1,9 @@
 #include "shell/Startup.h"
 
+#include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
-#include "shell/Pictures.h"
 #include "showcase/MW.h"
 
 #include <QAction>
