@@ -143,9 +143,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
-    // A copy of a bundle picture, or a null picture when it is missing.
-    // Copies are cheap (shared data) and spare the painting any file lookup.
-    static QPixmap bundle(const QPixmap *picture) { return picture ? *picture : QPixmap(); }
     // Draws pic at (x, y) unless it is missing.
     static void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic);
     // The font the value text is drawn and the bounds are measured in.

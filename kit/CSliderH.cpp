@@ -16,20 +16,20 @@ CSliderH::CSliderH(QWidget *parent)
 void CSliderH::takeHoverPictures()
 {
     if (m_pointeurUpOn.isNull())
-        m_pointeurUpOn = bundle(Pictures::PointeurUpOn());
+        m_pointeurUpOn = Pictures::CopyOf(Pictures::PointeurUpOn());
     if (m_pointeurDownOn.isNull())
-        m_pointeurDownOn = bundle(Pictures::PointeurDownOn());
+        m_pointeurDownOn = Pictures::CopyOf(Pictures::PointeurDownOn());
 }
 
 void CSliderH::DefineSlider(qint32 length, qint32 legPos)
 {
     // The pictures are taken once here, so that painting never goes looking
     // for a file; a missing one draws as nothing and measures 0.
-    m_lineLeft = bundle(Pictures::LineLeft());
-    m_lineRight = bundle(Pictures::LineRight());
-    m_pointeurUp = bundle(Pictures::PointeurUp());
-    m_pointeurDown = bundle(Pictures::PointeurDown());
-    const QPixmap lineHorM = bundle(Pictures::LineHorM());
+    m_lineLeft = Pictures::CopyOf(Pictures::LineLeft());
+    m_lineRight = Pictures::CopyOf(Pictures::LineRight());
+    m_pointeurUp = Pictures::CopyOf(Pictures::PointeurUp());
+    m_pointeurDown = Pictures::CopyOf(Pictures::PointeurDown());
+    const QPixmap lineHorM = Pictures::CopyOf(Pictures::LineHorM());
 
     Cnvs()->move(m_margin, m_margin);
     const qint32 canvasWidth = length + m_lineRight.width();

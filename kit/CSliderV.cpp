@@ -28,20 +28,20 @@ void CSliderV::SetStringShape()
 void CSliderV::takeHoverPictures()
 {
     if (m_pointeurLeftOn.isNull())
-        m_pointeurLeftOn = bundle(Pictures::PointeurLeftOn());
+        m_pointeurLeftOn = Pictures::CopyOf(Pictures::PointeurLeftOn());
     if (m_pointeurRightOn.isNull())
-        m_pointeurRightOn = bundle(Pictures::PointeurRightOn());
+        m_pointeurRightOn = Pictures::CopyOf(Pictures::PointeurRightOn());
 }
 
 void CSliderV::DefineSlider(qint32 length, qint32 legPos)
 {
     // The pictures are taken once here, so that painting never goes looking
     // for a file; a missing one draws as nothing and measures 0.
-    m_lineTop = bundle(Pictures::LineTop());
-    m_lineBottom = bundle(Pictures::LineBottom());
-    m_pointeurLeft = bundle(Pictures::PointeurLeft());
-    m_pointeurRight = bundle(Pictures::PointeurRight());
-    const QPixmap lineVerM = bundle(Pictures::LineVerM());
+    m_lineTop = Pictures::CopyOf(Pictures::LineTop());
+    m_lineBottom = Pictures::CopyOf(Pictures::LineBottom());
+    m_pointeurLeft = Pictures::CopyOf(Pictures::PointeurLeft());
+    m_pointeurRight = Pictures::CopyOf(Pictures::PointeurRight());
+    const QPixmap lineVerM = Pictures::CopyOf(Pictures::LineVerM());
 
     Cnvs()->move(m_margin, m_margin);
     const qint32 canvasHeight = length + m_lineTop.height();

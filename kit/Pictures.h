@@ -17,6 +17,13 @@ using Accessor = const QPixmap *(*)();
 // another folder than the one in force at its first call is not used.
 void ReadAhead(std::initializer_list<Accessor> accessors);
 
+// A copy of a picture, or a null picture when it is missing. Copies are cheap
+// (shared data) and spare the painting any file lookup.
+inline QPixmap CopyOf(const QPixmap *picture)
+{
+    return picture ? *picture : QPixmap();
+}
+
 const QPixmap *Tessik128x128();
 const QPixmap *Icon128();
 const QPixmap *CanvasSky();

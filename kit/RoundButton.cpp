@@ -193,8 +193,7 @@ void RoundButton::Open()
 
 void RoundButton::myOpen()
 {
-    const QPixmap *source = pictureFor(m_buttonName);
-    const QPixmap picture = source ? *source : QPixmap();
+    const QPixmap picture = Pictures::CopyOf(pictureFor(m_buttonName));
     m_offset = offsetFor(m_buttonName);
     m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
 

@@ -182,11 +182,6 @@ std::array<PlacedControl, 22> placedControls(const MW &w)
              {w.PBGetDate, &P::PBGetDate}}};
 }
 
-QPixmap copyOf(const QPixmap *picture)
-{
-    return picture ? *picture : QPixmap();
-}
-
 } // namespace
 
 MW &MW::Instance()
@@ -329,8 +324,8 @@ void MW::CreateControls0()
 
     Canvas1 = new Canvas(client);
     named(Canvas1, "Canvas1", QRect(230, 191, 327, 400));
-    Canvas1->SetBackdrop(copyOf(Pictures::CanvasSky()));
-    m_tessik = copyOf(Pictures::Tessik128x128());
+    Canvas1->SetBackdrop(Pictures::CopyOf(Pictures::CanvasSky()));
+    m_tessik = Pictures::CopyOf(Pictures::Tessik128x128());
     connect(Canvas1, &Canvas::Paint, this, &MW::Canvas1_Paint);
 
     PBGetDate = new QPushButton(QStringLiteral("Get date"), client);
