@@ -65,7 +65,7 @@ ReferenceWindow::ReferenceWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Reference"));
 
     (new QPushButton(QStringLiteral("Check update"), client))->setGeometry(20, 14, 123, 20);
-    (new QPushButton(QStringLiteral("Exemple très large"), client))->setGeometry(759, 240, 120, 20);
+    (new QPushButton(QStringLiteral("Exemple très large"), client))->setGeometry(759, 225, 177, 17);
     (new QPushButton(QStringLiteral("Get date"), client))->setGeometry(337, 14, 154, 20);
 
     const QRect fields[] = {{786, 20, 80, 22}, {766, 54, 100, 22}, {766, 116, 100, 22}, {766, 178, 100, 22}};
@@ -82,13 +82,13 @@ ReferenceWindow::ReferenceWindow(QWidget *parent)
     combo->addItems({QStringLiteral("Choix"), QStringLiteral("RButtonYingYang"), QStringLiteral("RButtonBlue"),
                      QStringLiteral("RButtonBlueButterfly"), QStringLiteral("RButtonWithArrow"),
                      QStringLiteral("Mythomaniac"), QStringLiteral("Psychopathe")});
-    combo->setGeometry(759, 281, 160, 20);
+    combo->setGeometry(657, 247, 279, 23);
 
     const int turnedLeft[] = {20, 70, 127, 174};
     for (int left : turnedLeft)
         (new TurnedLabel(QStringLiteral("Texte tourné"), client))->setGeometry(left, 82, 25, 250);
     (new QLabel(QStringLiteral("Un texte"), client))->setGeometry(615, 571, 147, 33);
-    (new QLabel(QStringLiteral("Log"), client))->setGeometry(639, 311, 147, 33);
+    (new QLabel(QStringLiteral("Log"), client))->setGeometry(777, 275, 159, 14);
 
     (new QDial(client))->setGeometry(906, 18, 84, 102);
     (new QDial(client))->setGeometry(920, 646, 84, 102);
@@ -98,8 +98,12 @@ ReferenceWindow::ReferenceWindow(QWidget *parent)
     QSlider *sliderV1 = slider(Qt::Vertical, QRect(88, 438, 48, 300), client);
     QSlider *sliderV2 = slider(Qt::Vertical, QRect(28, 436, 48, 300), client);
 
+    // The log, its title, the popup and the wide button stand where the
+    // showcase's opening puts them on the benchmark's screen, so that both logs
+    // have the same size: the height of the scroll-bar handle changes what a
+    // move costs.
     Log = new QPlainTextEdit(client);
-    Log->setGeometry(586, 347, 265, 182);
+    Log->setGeometry(777, 294, 159, 337);
     QFont logFont = QApplication::font();
     logFont.setPixelSize(12);
     Log->setFont(logFont);
