@@ -50,20 +50,19 @@ public:
         return m_picture.get();
     }
 
-    // QImage, unlike QPixmap, may be made on any thread: the worker only
-    // decodes, and get() turns the result into the kept picture.
-    void readAhead()
+    // The decoding of this picture in `folder`, for a worker thread to run,
+    // or null when it is kept or already on its way. QImage, unlike QPixmap,
+    // may be made on any thread: the worker only decodes, and get() turns the
+    // result into the kept picture.
+    std::shared_ptr<std::packaged_task<QImage()>> readAhead(const FileRef &folder)
     {
         if (m_picture || m_pending.image.valid())
-            return;
-        const FileRef folder = FileRef::ResourcesFolder();
-        if (!folder.Directory())
-            return;
+            return nullptr;
         const QString path = folder.Child(m_fileName).AbsolutePath();
         auto decode = std::make_shared<std::packaged_task<QImage()>>([path] { return QImageReader(path).read(); });
         m_pending.path = path;
         m_pending.image = decode->get_future();
-        QThreadPool::globalInstance()->start([decode] { (*decode)(); });
+        return decode;
     }
 
     void release()
@@ -189,10 +188,24 @@ const AccessorBundle kBundles[] = {QV_PICTURES(QV_ENTRY)};
 
 void ReadAhead(std::initializer_list<Accessor> accessors)
 {
+    const FileRef folder = FileRef::ResourcesFolder();
+    if (!folder.Directory())
+        return;
+    std::vector<std::shared_ptr<std::packaged_task<QImage()>>> decodes;
     for (const Accessor accessor : accessors)
         for (const AccessorBundle &entry : kBundles)
             if (entry.accessor == accessor)
-                entry.bundle().readAhead();
+                if (auto decode = entry.bundle().readAhead(folder))
+                    decodes.push_back(std::move(decode));
+    if (decodes.empty())
+        return;
+    // One worker takes them in the order given: starting a thread costs the
+    // caller more than decoding a picture costs the worker, and the first
+    // picture is wanted only once the window is being built.
+    QThreadPool::globalInstance()->start([decodes] {
+        for (const auto &decode : decodes)
+            (*decode)();
+    });
 }
 
 } // namespace Pictures
