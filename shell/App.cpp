@@ -14,6 +14,7 @@
 #include "platform/UiService.h"
 #include "recent/OpenRecentModule_200.h"
 #include "shell/AutoLangModule.h"
+#include "shell/MainMenuBar.h"
 #include "shell/NetworkInfo.h"
 #include "shell/PrinterSetup.h"
 #include "shell/ZizavBasic.h"

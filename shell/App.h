@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/FileRef.h"
-#include "shell/MainMenuBar.h"
 
 #include <QObject>
 #include <QPoint>
@@ -11,6 +10,7 @@
 
 #include <memory>
 
+class MainMenuBar;
 class PrinterSetup;
 class TextInputStream;
 
