@@ -105,6 +105,10 @@ void checkField(const QString &start, Mode mode, const Bounds &bounds, int selec
     const auto checkReported = [&](const QString &what) {
         for (const QList<QVariant> &event : std::as_const(changed)) {
             const double v = event.at(0).toDouble();
+            // A cleared field reports 0 whatever its bounds: an empty text is
+            // not tested, so that the user can clear it and type anew.
+            if (ef->text().isEmpty() && v == 0.0)
+                continue;
             FUZZ_CHECK(withinBounds(v, mode, bounds), QStringLiteral("%1 reports %2; ").arg(what).arg(v, 0, 'g', 17)
                                                           + describe(ef->text(), mode, bounds));
         }
