@@ -2,6 +2,7 @@
 
 #include "kit/KitCanvas.h"
 #include "kit/KitText.h"
+#include "kit/StepBeforePaint.h"
 #include "platform/TextFunctions.h"
 
 #include <QEvent>
@@ -27,6 +28,10 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
     connect(m_cnvs, &KitCanvas::MouseEnter, this, &CSliderBase::Cnvs_MouseEnter);
     connect(m_cnvs, &KitCanvas::MouseExit, this, &CSliderBase::Cnvs_MouseExit);
+    m_stepAhead = new StepBeforePaint(m_cnvs, [this] {
+        if (canStepValue())
+            valueStep();
+    });
 }
 
 CSliderBase::~CSliderBase()
@@ -119,7 +124,7 @@ void CSliderBase::finishConfiguration(const QString &unit)
     // equals the last report does not report it again.
     m_pos = 0;
     m_inited = true;
-    update();
+    repaintForValue(this);
 }
 
 void CSliderBase::Open()
@@ -202,7 +207,7 @@ void CSliderBase::SetValue(qint32 v)
     m_valueI = v;
     const qint32 d = integerDistance(v, m_minValueI, m_maxValueI, m_largeur);
     m_pos = m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d));
-    update();
+    repaintForValue(this);
 }
 
 void CSliderBase::SetValue(double v)
@@ -210,7 +215,7 @@ void CSliderBase::SetValue(double v)
     m_valueR = v;
     const qint32 d = realDistance(v, m_minValueR, m_maxValueR, m_largeur);
     m_pos = m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d));
-    update();
+    repaintForValue(this);
 }
 
 double CSliderBase::GetValue() const
@@ -233,6 +238,17 @@ double CSliderBase::fraction() const
     // the bottom, so that the value grows upward.
     const qint64 along = m_orientation == Qt::Horizontal ? qint64(m_pos) : qint64(m_largeur) - m_pos;
     return static_cast<double>(along) / static_cast<double>(m_largeur);
+}
+
+bool CSliderBase::canStepValue() const
+{
+    return m_inited && valueTextReady() && (m_type == IntegerValue || m_type == RealValue);
+}
+
+void CSliderBase::repaintForValue(QWidget *part)
+{
+    part->update();
+    m_stepAhead->Arm();
 }
 
 void CSliderBase::valueStep()
@@ -333,9 +349,7 @@ void CSliderBase::Cnvs_Paint()
         return;
     QPainter g(m_cnvs);
     paintTrackAndThumb(g);
-    if (!valueTextReady())
-        return;
-    if (m_type != IntegerValue && m_type != RealValue)
+    if (!canStepValue())
         return;
     valueStep();
     if (!isLegendSide(m_legPos))
@@ -366,13 +380,13 @@ void CSliderBase::Cnvs_MouseDown(qint32 x, qint32 y)
 {
     CheckPos(m_orientation == Qt::Horizontal ? x : y);
     // Only the canvas shows the thumb; the outline around it stays.
-    m_cnvs->update();
+    repaintForValue(m_cnvs);
 }
 
 void CSliderBase::Cnvs_MouseDrag(qint32 x, qint32 y)
 {
     CheckPos(m_orientation == Qt::Horizontal ? x : y);
-    m_cnvs->update();
+    repaintForValue(m_cnvs);
 }
 
 void CSliderBase::Cnvs_MouseEnter()
@@ -409,6 +423,6 @@ bool CSliderBase::Event_KeyDown(const QString &key)
     const bool back = m_orientation == Qt::Horizontal ? minus : plus;
     const qint32 stepped = back ? backStep(m_pos, m_largeur, m_kTicks) : forwardStep(m_pos, m_largeur, m_kTicks);
     CheckPos(qint64(stepped) + kThumbHalf);
-    update();
+    repaintForValue(this);
     return false;
 }

@@ -15,6 +15,7 @@
 #include <functional>
 
 class KitCanvas;
+class StepBeforePaint;
 class QPainter;
 
 // What the horizontal and the vertical picture slider share: configuration,
@@ -186,10 +187,17 @@ private:
     bool Event_KeyDown(const QString &key);
 
     double fraction() const;
+    // Whether the slider may compute and report its value: configured, and
+    // able to show the value text.
+    bool canStepValue() const;
+    // Asks `part` (the slider or its canvas) to repaint for a new thumb place;
+    // the value step runs as the window's repaint starts.
+    void repaintForValue(QWidget *part);
     void valueStep();
 
     Qt::Orientation m_orientation;
     KitCanvas *m_cnvs = nullptr;
+    StepBeforePaint *m_stepAhead = nullptr;
 
     qint32 m_minValueI = 0;
     qint32 m_maxValueI = 0;

@@ -2,6 +2,7 @@
 
 #include "kit/KitCanvas.h"
 #include "kit/Pictures.h"
+#include "kit/StepBeforePaint.h"
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
 
@@ -53,6 +54,10 @@ RoundButton::RoundButton(QWidget *parent)
     connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
     connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
+    m_stepAhead = new StepBeforePaint(m_cnvs, [this] {
+        if (m_inited)
+            valueStep();
+    });
 
     m_udRot = new UpDownArrows(this);
     m_udRot->setObjectName(QStringLiteral("UDRot"));
@@ -183,7 +188,7 @@ void RoundButton::resizeWith(qint32 size, qint32 margin, qint32 phi, const QStri
     myOpen();
     m_inited = true;
     // The new outline setting must show even when the knob is not repainted.
-    update();
+    repaintForValue();
 }
 
 void RoundButton::Open()
@@ -230,7 +235,17 @@ void RoundButton::Cnvs_Paint()
 void RoundButton::DrawMe(QPainter &g)
 {
     m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
+    valueStep();
+    if (m_knob.isNull())
+        return;
+    g.setRenderHint(QPainter::SmoothPixmapTransform);
+    g.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
+    g.rotate(m_rotation * 180.0 / kPi);
+    g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
+}
 
+void RoundButton::valueStep()
+{
     const QString text = degreeText(m_phi);
     if (m_stDegre->text() != text)
         m_stDegre->setText(text);
@@ -242,13 +257,12 @@ void RoundButton::DrawMe(QPainter &g)
         m_lastValue = value;
         emit ValueChanged(value);
     }
+}
 
-    if (m_knob.isNull())
-        return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
-    g.rotate(m_rotation * 180.0 / kPi);
-    g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
+void RoundButton::repaintForValue()
+{
+    update();
+    m_stepAhead->Arm();
 }
 
 void RoundButton::paintEvent(QPaintEvent *)
@@ -269,7 +283,7 @@ void RoundButton::Cnvs_MouseDown(qint32, qint32)
 void RoundButton::Cnvs_MouseDrag(qint32 x, qint32 y)
 {
     m_phi = dragAngle(x, y, m_cnvs->width(), m_cnvs->height());
-    update();
+    repaintForValue();
 }
 
 void RoundButton::UDRot_Up()
@@ -278,7 +292,7 @@ void RoundButton::UDRot_Up()
     if (phi >= 360)
         phi -= 360;
     m_phi = static_cast<qint32>(phi);
-    update();
+    repaintForValue();
 }
 
 void RoundButton::UDRot_Down()
@@ -287,5 +301,5 @@ void RoundButton::UDRot_Down()
     if (phi < 0)
         phi += 360;
     m_phi = static_cast<qint32>(phi);
-    update();
+    repaintForValue();
 }

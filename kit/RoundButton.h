@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class StepBeforePaint;
+
 
 class QLabel;
 class UpDownArrows;
@@ -107,8 +109,14 @@ private:
     void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
     void myOpen();
     void DrawMe(QPainter &g);
+    // Shows the angle under the knob and reports it when it is new.
+    void valueStep();
+    // Asks for the repaint that shows a new angle; the angle is reported as
+    // the window's repaint starts.
+    void repaintForValue();
 
     KitCanvas *m_cnvs = nullptr;
+    StepBeforePaint *m_stepAhead = nullptr;
     UpDownArrows *m_udRot = nullptr;
     QLabel *m_stDegre = nullptr;
 

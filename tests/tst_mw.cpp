@@ -104,6 +104,29 @@ void pressVerticalSliderAt(CSliderV &slider, double value)
     QTest::mouseClick(slider.Cnvs(), Qt::LeftButton, {}, QPoint(10, offset + 8));
 }
 
+// The log's newest line each time the log is painted.
+class NewestLinePainted : public QObject
+{
+public:
+    explicit NewestLinePainted(QPlainTextEdit *log)
+        : m_log(log)
+    {
+        log->viewport()->installEventFilter(this);
+    }
+    QStringList lines;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            lines.append(m_log->document()->lastBlock().text());
+        return false;
+    }
+
+private:
+    QPlainTextEdit *m_log;
+};
+
 } // namespace
 
 class TestMW : public QObject
@@ -773,6 +796,31 @@ private slots:
         QTest::mouseRelease(handle, Qt::LeftButton, {}, start + QPoint(90, 0));
         // The press puts the thumb under the mouse: one line, then one a move.
         QCOMPARE(logText().split(u'\n', Qt::SkipEmptyParts).size(), 31);
+    }
+
+    // The log's line for a move is painted in the same window update as the
+    // thumb: one repaint a move, not a second one for the log.
+    void aMoveAndItsLogLineShowInOneUpdate()
+    {
+        MW &window = MW::Instance();
+        KitCanvas *canvas = window.CSliderH1->Cnvs();
+        const QPoint start(20, canvas->height() / 2);
+        QTest::mousePress(canvas, Qt::LeftButton, {}, start);
+        QCoreApplication::processEvents();
+        const NewestLinePainted painted(window.TextArea1);
+
+        // Sent, not through the window, which would also run the event loop.
+        const QPoint to = start + QPoint(30, 0);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(canvas, &move);
+        // Exactly the one window repaint the move asked for.
+        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+
+        const QString line = window.TextArea1->document()->lastBlock().text();
+        QVERIFY(line.startsWith(QStringLiteral("SliderH1 = ")));
+        QVERIFY2(painted.lines.contains(line), qPrintable(painted.lines.join(QLatin1Char('|'))));
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     }
 
     // ---- Long logs --------------------------------------------------------------------------
