@@ -1,10 +1,11 @@
 #include "dialogs/PageLoader.h"
 
+#include "shell/NetworkModule.h"
 #include "platform/TextFunctions.h"
 
-#include <QNetworkAccessManager>
+// For the network's error numbers only: the network library itself is loaded
+// with the network module, at the first page.
 #include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QStringDecoder>
 #include <QTimer>
 
@@ -17,6 +18,7 @@ constexpr const char *kTooManyRedirects = "The site sends the page %1 round in c
 constexpr const char *kPageTooLarge = "The page %1 is larger than %2 KB.";
 constexpr const char *kDeadlinePassed = "The page %1 did not arrive within %2 seconds.";
 constexpr const char *kNetworkFailure = "The page %1 could not be loaded: %2";
+constexpr const char *kNoNetworkModule = "The page %1 could not be loaded: the program's network module is missing.";
 
 // Enough raw text for any title that survives the cut, entities included.
 constexpr qsizetype kMaxRawTitle = 16 * PageLoader::MaxTitleLength;
@@ -167,7 +169,6 @@ QString seconds(int milliseconds)
 
 PageLoader::PageLoader(QObject *parent)
     : QObject(parent)
-    , m_manager(new QNetworkAccessManager(this))
     , m_deadline(new QTimer(this))
 {
     m_deadline->setSingleShot(true);
@@ -197,6 +198,14 @@ void PageLoader::Load(const QString &address)
         failLater(SchemeRefused, QString::fromLatin1(kSchemeRefused).arg(address));
         return;
     }
+    if (!m_fetch) {
+        if (NetworkModule *module = NetworkModule::Loaded())
+            m_fetch = module->NewPageFetch();
+    }
+    if (!m_fetch) {
+        failLater(NoNetworkModule, QString::fromLatin1(kNoNetworkModule).arg(address));
+        return;
+    }
     m_redirects = 0;
     request(url);
     m_deadline->start(m_deadlineMs);
@@ -205,21 +214,11 @@ void PageLoader::Load(const QString &address)
 void PageLoader::request(const QUrl &url)
 {
     m_current = url;
-    QNetworkRequest request(url);
-    // Redirections are followed here (onFinished), not by Qt: each is looked
-    // at and counted, and a chain ends after MaxRedirects with our own message.
-    // Qt's own following was seen to ask for each step again and again from
-    // servers that close the connection, and to end a loop as an unknown error.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    // The newest version is what the site says now, not what a cache kept.
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    request.setRawHeader("Accept", "text/html, */*;q=0.1");
-
-    m_reply = m_manager->get(request);
-    connect(m_reply, &QNetworkReply::metaDataChanged, this, &PageLoader::onMetaData);
-    connect(m_reply, &QIODevice::readyRead, this, &PageLoader::onReadyRead);
-    connect(m_reply, &QNetworkReply::finished, this, &PageLoader::onFinished);
+    PageFetch::Handlers handlers;
+    handlers.announced = [this](qint64 length) { onMetaData(length); };
+    handlers.received = [this](const QByteArray &part) { onReadyRead(part); };
+    handlers.finished = [this](const QByteArray &rest, const PageFetch::Answer &answer) { onFinished(rest, answer); };
+    m_fetch->Get(url, std::move(handlers));
 }
 
 void PageLoader::Stop()
@@ -230,7 +229,7 @@ void PageLoader::Stop()
 
 bool PageLoader::IsLoading() const
 {
-    return !m_reply.isNull();
+    return m_fetch && m_fetch->Busy();
 }
 
 void PageLoader::release()
@@ -242,13 +241,9 @@ void PageLoader::release()
 
 void PageLoader::dropReply()
 {
-    if (QNetworkReply *reply = m_reply.data()) {
-        m_reply = nullptr;
-        // Aborting raises finished() at once: nothing of this load may reach us any more.
-        disconnect(reply, nullptr, this, nullptr);
-        reply->abort();
-        reply->deleteLater();
-    }
+    // Nothing of this load may reach us any more.
+    if (m_fetch)
+        m_fetch->Abort();
 }
 
 void PageLoader::fail(int code, const QString &message)
@@ -274,16 +269,15 @@ void PageLoader::failTooLarge()
     fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
 }
 
-void PageLoader::onMetaData()
+void PageLoader::onMetaData(qint64 length)
 {
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    if (length.isValid() && length.toLongLong() > m_maxBytes)
+    if (length > m_maxBytes)
         failTooLarge();
 }
 
-void PageLoader::onReadyRead()
+void PageLoader::onReadyRead(const QByteArray &part)
 {
-    m_data += m_reply->readAll();
+    m_data += part;
     if (m_data.size() > m_maxBytes)
         failTooLarge();
 }
@@ -308,41 +302,39 @@ void PageLoader::followRedirect(const QByteArray &location)
     request(target);
 }
 
-void PageLoader::onFinished()
+void PageLoader::onFinished(const QByteArray &rest, const PageFetch::Answer &answer)
 {
-    QNetworkReply *reply = m_reply.data();
-    m_data += reply->readAll();
+    m_data += rest;
     if (m_data.size() > m_maxBytes) {
         failTooLarge();
         return;
     }
     // A server's answer with an error status is a page all the same (its
     // title tells "Not Found"); only a load that brought no answer is an error.
-    const QNetworkReply::NetworkError error = reply->error();
-    const QVariant statusAttribute = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const int status = statusAttribute.toInt();
-    if (!statusAttribute.isValid() || status < 200 || status > 599) {
+    const auto error = QNetworkReply::NetworkError(answer.error);
+    const int status = answer.status;
+    if (!answer.hasStatus || status < 200 || status > 599) {
         fail(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error,
-             QString::fromLatin1(kNetworkFailure).arg(m_address, reply->errorString()));
+             QString::fromLatin1(kNetworkFailure).arg(m_address, answer.errorString));
         return;
     }
-    if (status >= 300 && status < 400 && reply->hasRawHeader("Location")) {
-        followRedirect(reply->rawHeader("Location"));
+    if (status >= 300 && status < 400 && answer.hasLocation) {
+        followRedirect(answer.location);
         return;
     }
     const bool statusError = (error >= QNetworkReply::ContentAccessDenied && error <= QNetworkReply::UnknownContentError)
                              || error == QNetworkReply::ProtocolInvalidOperationError
                              || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     if (error != QNetworkReply::NoError && !statusError) {
-        fail(error, QString::fromLatin1(kNetworkFailure).arg(m_address, reply->errorString()));
+        fail(error, QString::fromLatin1(kNetworkFailure).arg(m_address, answer.errorString));
         return;
     }
 
-    const QString html = DecodePage(m_data, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    const QString html = DecodePage(m_data, answer.contentType);
     // The requested text itself when the page stayed where it was asked for,
     // so the caller can compare it with what it asked.
-    const QString address = reply->url() == QUrl(m_address.trimmed(), QUrl::StrictMode) ? m_address
-                                                                                          : reply->url().toString();
+    const QString address = answer.url == QUrl(m_address.trimmed(), QUrl::StrictMode) ? m_address
+                                                                                         : answer.url.toString();
     ++m_generation;
     release();
     if (const std::optional<QString> title = TitleOf(html))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PageFetch.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
@@ -7,10 +9,9 @@
 #include <QStringView>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
 class QTimer;
 
 // Fetches one web page at a time for the update dialog's web view. Only http
@@ -35,7 +36,14 @@ public:
 
     // Error numbers of our own refusals, below zero so that they never meet
     // the network's own numbers (QNetworkReply::NetworkError), which failures keep.
-    enum RefusalCode { SchemeRefused = -1, RedirectRefused = -2, PageTooLarge = -3, DeadlinePassed = -4 };
+    // NoNetworkModule: the program's network module is missing, so no page can come.
+    enum RefusalCode {
+        SchemeRefused = -1,
+        RedirectRefused = -2,
+        PageTooLarge = -3,
+        DeadlinePassed = -4,
+        NoNetworkModule = -5
+    };
 
     explicit PageLoader(QObject *parent = nullptr);
     ~PageLoader() override;
@@ -75,19 +83,19 @@ signals:
     void Error(int code, const QString &message);
 
 private:
-    void onReadyRead();
-    void onMetaData();
+    void onReadyRead(const QByteArray &part);
+    void onMetaData(qint64 length);
     void request(const QUrl &url);
     void followRedirect(const QByteArray &location);
-    void onFinished();
+    void onFinished(const QByteArray &rest, const PageFetch::Answer &answer);
     void fail(int code, const QString &message);
     void failLater(int code, const QString &message);
     void failTooLarge();
     void release();
     void dropReply();
 
-    QNetworkAccessManager *m_manager = nullptr;
-    QPointer<QNetworkReply> m_reply;
+    // Made at the first load, when the network module comes.
+    std::unique_ptr<PageFetch> m_fetch;
     QTimer *m_deadline = nullptr;
     QString m_address;
     // Where the page is being fetched from now, after the redirections so far.

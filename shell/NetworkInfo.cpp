@@ -1,7 +1,6 @@
 #include "shell/NetworkInfo.h"
 
-#include <QNetworkInformation>
-#include <QNetworkInterface>
+#include "shell/NetworkModule.h"
 
 namespace NetworkInfo {
 
@@ -10,78 +9,23 @@ namespace {
 std::optional<QList<Interface>> g_interfaces;
 std::optional<bool> g_connected;
 
-bool usable(const QNetworkInterface &iface)
-{
-    const auto flags = iface.flags();
-    return iface.isValid() && !(flags & QNetworkInterface::IsLoopBack) && (flags & QNetworkInterface::IsUp);
-}
-
-// The address an interface is known by: its first IPv4 address, else its
-// first global IPv6 one; std::nullopt when it has none.
-std::optional<QNetworkAddressEntry> mainAddress(const QNetworkInterface &iface)
-{
-    const QList<QNetworkAddressEntry> entries = iface.addressEntries();
-    for (const QNetworkAddressEntry &entry : entries) {
-        const QHostAddress ip = entry.ip();
-        if (ip.protocol() == QAbstractSocket::IPv4Protocol && !ip.isLoopback() && !ip.isNull()
-            && ip != QHostAddress::AnyIPv4)
-            return entry;
-    }
-    for (const QNetworkAddressEntry &entry : entries) {
-        const QHostAddress ip = entry.ip();
-        if (ip.protocol() == QAbstractSocket::IPv6Protocol && ip.isGlobal())
-            return entry;
-    }
-    return std::nullopt;
-}
-
-QList<Interface> systemInterfaces()
-{
-    QList<Interface> result;
-    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &iface : all) {
-        if (!usable(iface))
-            continue;
-        const auto entry = mainAddress(iface);
-        if (!entry)
-            continue;
-        Interface found;
-        found.IPAddress = entry->ip().toString();
-        found.MACAddress = iface.hardwareAddress();
-        found.SubnetMask = entry->netmask().toString();
-        result.append(found);
-    }
-    return result;
-}
-
-bool systemConnected()
-{
-    if (QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {
-        const QNetworkInformation *info = QNetworkInformation::instance();
-        switch (info->reachability()) {
-        case QNetworkInformation::Reachability::Online:
-        case QNetworkInformation::Reachability::Site:
-            return true;
-        case QNetworkInformation::Reachability::Disconnected:
-        case QNetworkInformation::Reachability::Local:
-            return false;
-        case QNetworkInformation::Reachability::Unknown:
-            break;
-        }
-    }
-    return !systemInterfaces().isEmpty();
-}
-
 } // namespace
 
 QList<Interface> Interfaces()
 {
-    return g_interfaces ? *g_interfaces : systemInterfaces();
+    if (g_interfaces)
+        return *g_interfaces;
+    // Without its network module the program sees no network at all.
+    NetworkModule *module = NetworkModule::Loaded();
+    return module ? module->Interfaces() : QList<Interface>();
 }
 
 bool IsConnected()
 {
-    return g_connected ? *g_connected : systemConnected();
+    if (g_connected)
+        return *g_connected;
+    NetworkModule *module = NetworkModule::Loaded();
+    return module && module->IsConnected();
 }
 
 void setInterfacesForTests(std::optional<QList<Interface>> interfaces)

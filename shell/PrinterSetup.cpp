@@ -1,6 +1,6 @@
 #include "shell/PrinterSetup.h"
 
-#include "shell/QtPrinterSetup.h"
+#include "shell/PrintModule.h"
 
 namespace {
 
@@ -16,7 +16,10 @@ std::unique_ptr<PrinterSetup> PrinterSetup::Create()
 {
     if (factoryOverride())
         return factoryOverride()();
-    return QtPrinterSetup::ForDefaultPrinter();
+    // Without its module the program has no printer, as on a system without one.
+    if (PrintModule *module = PrintModule::Loaded())
+        return module->ForDefaultPrinter();
+    return nullptr;
 }
 
 void PrinterSetup::setFactoryForTests(Factory factory)

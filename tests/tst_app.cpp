@@ -13,7 +13,7 @@
 #include "shell/AutoLangModule.h"
 #include "shell/MenuItems.h"
 #include "shell/NetworkInfo.h"
-#include "shell/QtPrinterSetup.h"
+#include "printing/QtPrinterSetup.h"
 #include "shell/Startup.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"

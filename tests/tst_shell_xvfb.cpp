@@ -1,6 +1,7 @@
 // The real program on a virtual X display: it starts with an empty
-// configuration folder, shows its titled main window, writes its preferences
-// file, stays up, and ends cleanly through File > Quit.
+// configuration folder, shows its titled main window without loading the
+// network or print libraries, writes its preferences file, stays up, and ends
+// cleanly through File > Quit.
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
 #include "shell/Startup.h"
@@ -104,11 +105,14 @@ private slots:
         const QString title = App::TitleText(App::MajorVersion(), App::MinorVersion(), App::BugVersion(),
                                              App::NonReleaseVersion());
         // Start the program, wait for its window on the display, check it is
-        // still running a moment later, then end it.
+        // still running a moment later and which of the large libraries it
+        // has loaded, then end it.
         const QString script = QStringLiteral(
             "\"$1\" & pid=$!; "
             "for i in $(seq 1 60); do xwininfo -root -tree | grep -qF \"\\\"$2\\\"\" && break; sleep 0.5; done; "
             "sleep 1; xwininfo -root -tree; "
+            "grep -o 'libQt6Network[^ ]*\\|libQt6PrintSupport[^ ]*\\|libquorvane_[a-z]*' /proc/$pid/maps | sort -u "
+            "| sed 's/^/LOADED:/'; "
             "if kill -0 $pid 2>/dev/null; then echo ALIVE; fi; kill $pid; wait $pid 2>/dev/null; exit 0");
         QProcess child;
         child.setProcessEnvironment(XvfbChild::environment(configHome, dir.path() + QStringLiteral("/runtime"), QStringLiteral("fr_FR.UTF-8")));
@@ -119,6 +123,9 @@ private slots:
         const QString output = QString::fromUtf8(child.readAllStandardOutput());
         QVERIFY2(output.contains(QStringLiteral("ALIVE")), qPrintable(output));
         QVERIFY2(output.contains(u'"' + title + u'"'), qPrintable(output));
+        // The network and the printers wait for their first use (no update
+        // check at start in a fresh configuration).
+        QVERIFY2(!output.contains(QStringLiteral("LOADED:")), qPrintable(output));
         QCOMPARE(ShellFixture::readLines(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")).size(), 13);
     }
 };

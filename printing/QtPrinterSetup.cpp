@@ -1,4 +1,4 @@
-#include "shell/QtPrinterSetup.h"
+#include "printing/QtPrinterSetup.h"
 
 #include <QPageSetupDialog>
 #include <QPrinterInfo>
