@@ -28,10 +28,7 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
     connect(m_cnvs, &KitCanvas::MouseEnter, this, &CSliderBase::Cnvs_MouseEnter);
     connect(m_cnvs, &KitCanvas::MouseExit, this, &CSliderBase::Cnvs_MouseExit);
-    m_stepAhead = new StepBeforePaint(m_cnvs, [this] {
-        if (canStepValue())
-            valueStep();
-    });
+    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return canStepValue() && valueStep(); });
 }
 
 CSliderBase::~CSliderBase()
@@ -251,7 +248,7 @@ void CSliderBase::repaintForValue(QWidget *part)
     m_stepAhead->Arm();
 }
 
-void CSliderBase::valueStep()
+bool CSliderBase::valueStep()
 {
     const double f = fraction();
     if (m_type == IntegerValue) {
@@ -261,6 +258,7 @@ void CSliderBase::valueStep()
             // slider paint again does not see the same value as new.
             m_lastValueI = m_valueI;
             emit ValueChanged(static_cast<double>(m_valueI));
+            return true;
         }
     } else if (m_type == RealValue) {
         m_valueR = realValueAt(f, m_minValueR, m_maxValueR);
@@ -268,8 +266,10 @@ void CSliderBase::valueStep()
         if (!same) {
             m_lastValueR = m_valueR;
             emit ValueChanged(m_valueR);
+            return true;
         }
     }
+    return false;
 }
 
 QString CSliderBase::valueText() const

@@ -193,7 +193,9 @@ private:
     // Asks `part` (the slider or its canvas) to repaint for a new thumb place;
     // the value step runs as the window's repaint starts.
     void repaintForValue(QWidget *part);
-    void valueStep();
+    // Computes the value at the thumb and reports it when it is new; tells
+    // whether it reported.
+    bool valueStep();
 
     Qt::Orientation m_orientation;
     KitCanvas *m_cnvs = nullptr;

@@ -54,10 +54,7 @@ RoundButton::RoundButton(QWidget *parent)
     connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
     connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
-    m_stepAhead = new StepBeforePaint(m_cnvs, [this] {
-        if (m_inited)
-            valueStep();
-    });
+    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return m_inited && valueStep(); });
 
     m_udRot = new UpDownArrows(this);
     m_udRot->setObjectName(QStringLiteral("UDRot"));
@@ -244,7 +241,7 @@ void RoundButton::DrawMe(QPainter &g)
     g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
 }
 
-void RoundButton::valueStep()
+bool RoundButton::valueStep()
 {
     const QString text = degreeText(m_phi);
     if (m_stDegre->text() != text)
@@ -256,7 +253,9 @@ void RoundButton::valueStep()
         // knob paint again does not report the same angle twice.
         m_lastValue = value;
         emit ValueChanged(value);
+        return true;
     }
+    return false;
 }
 
 void RoundButton::repaintForValue()

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-StepBeforePaint::StepBeforePaint(QWidget *canvas, std::function<void()> step)
+StepBeforePaint::StepBeforePaint(QWidget *canvas, std::function<bool()> step)
     : QObject(canvas)
     , m_canvas(canvas)
     , m_step(std::move(step))
@@ -34,10 +34,11 @@ bool StepBeforePaint::eventFilter(QObject *watched, QEvent *event)
     // canvas is not painted: the step then waits for the paint that will come.
     if (!m_canvas->isVisible() || !m_canvas->updatesEnabled() || !m_window->testAttribute(Qt::WA_Mapped))
         return false;
-    m_step();
+    if (!m_step())
+        return false;
     // Qt's own widgets finish some changes through queued calls (a text edit
-    // shows or hides its scroll bars that way); delivered now, what they
-    // change is painted in this same update too.
+    // shows or hides its scroll bars that way); delivered now, what the
+    // report's handlers changed is painted in this same update too.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     return false;
 }

@@ -26,8 +26,9 @@ class StepBeforePaint : public QObject
 
 public:
     // `step` is the control's value step, with the conditions under which its
-    // paint would run it; `canvas` is the widget whose paint runs it.
-    StepBeforePaint(QWidget *canvas, std::function<void()> step);
+    // paint would run it, and tells whether it reported a value; `canvas` is
+    // the widget whose paint runs it.
+    StepBeforePaint(QWidget *canvas, std::function<bool()> step);
 
     // The control has asked for a repaint that may show a new value.
     void Arm();
@@ -37,7 +38,7 @@ protected:
 
 private:
     QWidget *m_canvas;
-    std::function<void()> m_step;
+    std::function<bool()> m_step;
     // The window whose repaints are watched: the canvas's window when it was
     // last armed.
     QPointer<QWidget> m_window;
