@@ -68,6 +68,23 @@ void connectEcho(Stage &stage, auto *control, Qt::ConnectionType type = Qt::Auto
         [echo = stage.echo](double value) { echo->setText(QString::number(value)); }, type);
 }
 
+// A configured slider in a window on screen, its opening report made.
+struct ShownSlider
+{
+    QWidget window;
+    CSliderH *slider = new CSliderH(&window);
+
+    bool show()
+    {
+        slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
+            return false;
+        QCoreApplication::processEvents();
+        return true;
+    }
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(StageMaker)
@@ -144,19 +161,16 @@ private slots:
     // nothing new to report.
     void aPaintStillReportsOnce()
     {
-        QWidget window;
-        auto *slider = new CSliderH(&window);
-        slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        ShownSlider shown;
+        QVERIFY(shown.show());
+        CSliderH *slider = shown.slider;
         QSignalSpy spy(slider, &CSliderH::ValueChanged);
 
         slider->SetValue(1000);
         slider->grab();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 1000.0);
-        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(&shown.window, QEvent::UpdateRequest);
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), 1);
     }
@@ -165,12 +179,9 @@ private slots:
     // ahead of its paint either.
     void aHiddenControlReportsNothingAhead()
     {
-        QWidget window;
-        auto *slider = new CSliderH(&window);
-        slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        ShownSlider shown;
+        QVERIFY(shown.show());
+        CSliderH *slider = shown.slider;
         slider->hide();
         QSignalSpy spy(slider, &CSliderH::ValueChanged);
 
