@@ -1,7 +1,7 @@
 #include "dialogs/PageLoader.h"
 
-#include "shell/NetworkModule.h"
 #include "platform/TextFunctions.h"
+#include "shell/NetworkModule.h"
 
 // For the network's error numbers only: the network library itself is loaded
 // with the network module, at the first page.

@@ -10,10 +10,8 @@
 #include <QString>
 #include <QWidget>
 
-class StepBeforePaint;
-
-
 class QLabel;
+class StepBeforePaint;
 class UpDownArrows;
 
 // A rotary knob: a knob picture turned to an angle, the angle in whole

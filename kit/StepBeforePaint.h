@@ -11,11 +11,11 @@ class QWidget;
 // which the control's canvas paints, just before that paint.
 //
 // The controls compute and report their value as part of painting. A handler
-// of the report usually changes another widget (the showcase's log gains a
-// line); asked from inside a paint, Qt can only paint that change in a second
-// screen update, so every move of a slider would cost two repaints and two
-// flushes, and the log would show its line a frame after the thumb. Run at
-// the start of the repaint, the step's effects are painted in the same update.
+// of the report usually changes another widget (a log gains a line); asked
+// from inside a paint, Qt can only paint that change in a second screen
+// update, so every move of a slider would cost two repaints and two flushes,
+// and the log would show its line a frame after the thumb. Run at the start
+// of the repaint, the step's effects are painted in the same update.
 //
 // The canvas's paint still runs the step, and the step reports a value only
 // once: a paint that no window repaint announced (a grab, a render, the
