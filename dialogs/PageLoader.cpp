@@ -119,17 +119,23 @@ qsizetype readNamedReference(QStringView text, qsizetype at, QString &out)
 
 // Runs of white space and control characters become one blank; invisible
 // formatting characters (direction overrides and the like) are dropped, since
-// the title ends up in a one-line label.
+// the title ends up in a one-line label. Half of a surrogate pair (a page can
+// hold one, a decoder can make one) is no character: it becomes U+FFFD.
 QString tidyTitle(const QString &text)
 {
     QString out;
     out.reserve(qMin(text.size(), qsizetype(PageLoader::MaxTitleLength) + 2));
     bool pendingBlank = false;
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t code = text.at(i).unicode();
+        if (QChar::isHighSurrogate(code) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            code = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        const QChar::Category category = QChar::category(code);
         if (category == QChar::Other_Format)
             continue;
-        if (c.isSpace() || category == QChar::Other_Control) {
+        if (QChar::isSpace(code) || category == QChar::Other_Control) {
             pendingBlank = !out.isEmpty();
             continue;
         }
@@ -137,7 +143,7 @@ QString tidyTitle(const QString &text)
             out += u' ';
             pendingBlank = false;
         }
-        out += c;
+        appendCodePoint(out, code);
         // One character beyond the limit tells the cut that the title went on.
         if (out.size() > PageLoader::MaxTitleLength)
             break;

@@ -76,6 +76,10 @@ private slots:
         QTest::newRow("unknown entity stays") << "<title>&bogus; &amp &#;</title>" << true << "&bogus; &amp &#;";
         QTest::newRow("control characters become blanks") << QStringLiteral("<title>2.0\u0007.3&#9;x</title>") << true
                                                            << "2.0 .3 x";
+        QTest::newRow("half pairs become U+FFFD, whole pairs stay")
+            << QStringLiteral("<title>a") + QChar(0xD800) + QStringLiteral("b") + QChar(0xDC00)
+                   + QStringLiteral("c\U0001F600") + QChar(0xD83D) + QStringLiteral("</title>")
+            << true << QStringLiteral("a\uFFFDb\uFFFDc\U0001F600\uFFFD");
         QTest::newRow("direction override dropped") << QStringLiteral("<title>\u202E2.0.3</title>") << true << "2.0.3";
         QTest::newRow("empty title") << "<title></title>" << true << "";
         QTest::newRow("blank title") << "<title>   </title>" << true << "";
