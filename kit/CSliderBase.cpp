@@ -28,7 +28,7 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
     connect(m_cnvs, &KitCanvas::MouseEnter, this, &CSliderBase::Cnvs_MouseEnter);
     connect(m_cnvs, &KitCanvas::MouseExit, this, &CSliderBase::Cnvs_MouseExit);
-    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return canStepValue() && valueStep(); });
+    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return canStepValue(); }, [this] { valueStep(); });
 }
 
 CSliderBase::~CSliderBase()
@@ -36,6 +36,7 @@ CSliderBase::~CSliderBase()
     // The canvas outlives this part of the object by a little; no event of
     // it may reach the painting hooks of a half-destroyed slider.
     m_cnvs->disconnect(this);
+    delete m_stepAhead;
 }
 
 // ---- Configuration ---------------------------------------------------------

@@ -191,7 +191,7 @@ private:
     // able to show the value text.
     bool canStepValue() const;
     // Asks `part` (the slider or its canvas) to repaint for a new thumb place;
-    // the value step runs as the window's repaint starts.
+    // the value step runs just before the window repaints.
     void repaintForValue(QWidget *part);
     // Computes the value at the thumb and reports it when it is new; tells
     // whether it reported.

@@ -54,7 +54,7 @@ RoundButton::RoundButton(QWidget *parent)
     connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
     connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
-    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return m_inited && valueStep(); });
+    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return m_inited; }, [this] { valueStep(); });
 
     m_udRot = new UpDownArrows(this);
     m_udRot->setObjectName(QStringLiteral("UDRot"));
@@ -78,6 +78,7 @@ RoundButton::~RoundButton()
     // The canvas outlives this part of the object by a little; no event of
     // it may reach the painting hooks of a half-destroyed knob.
     m_cnvs->disconnect(this);
+    delete m_stepAhead;
 }
 
 // ---- Pure computations -----------------------------------------------------

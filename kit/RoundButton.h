@@ -110,8 +110,8 @@ private:
     // Shows the angle under the knob and reports it when it is new; tells
     // whether it reported.
     bool valueStep();
-    // Asks for the repaint that shows a new angle; the angle is reported as
-    // the window's repaint starts.
+    // Asks for the repaint that shows a new angle; the angle is reported just
+    // before the window repaints.
     void repaintForValue();
 
     KitCanvas *m_cnvs = nullptr;

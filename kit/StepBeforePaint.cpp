@@ -1,44 +1,60 @@
 #include "kit/StepBeforePaint.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include "kit/KitCanvas.h"
+#include "kit/ValueStepQueue.h"
+
 #include <QWidget>
 
 #include <utility>
 
-StepBeforePaint::StepBeforePaint(QWidget *canvas, std::function<bool()> step)
+StepBeforePaint::StepBeforePaint(KitCanvas *canvas, std::function<bool()> ready, std::function<void()> step)
     : QObject(canvas)
     , m_canvas(canvas)
+    , m_ready(std::move(ready))
     , m_step(std::move(step))
 {
+    // Connected after the control's own paint handler, so this runs once the
+    // paint has run the step.
+    connect(canvas, &KitCanvas::Paint, this, &StepBeforePaint::canvasPainted);
 }
 
 void StepBeforePaint::Arm()
 {
-    m_armed = true;
-    QWidget *window = m_canvas->window();
-    if (window == m_window)
+    // Nothing is reported before the control's first painting; once stepped
+    // ahead, the coming paint reports what changes after that.
+    if (!m_hasPainted || m_waiting)
         return;
-    if (m_window)
-        m_window->removeEventFilter(this);
-    m_window = window;
-    m_window->installEventFilter(this);
+    QWidget *window = m_canvas->window();
+    if (!m_queue || m_queue->window() != window)
+        m_queue = ValueStepQueue::Of(window);
+    m_waiting = true;
+    m_queue->Add(this);
 }
 
-bool StepBeforePaint::eventFilter(QObject *watched, QEvent *event)
+bool StepBeforePaint::willBePainted(const QWidget *window) const
 {
-    if (event->type() != QEvent::UpdateRequest || watched != m_window || !m_armed)
-        return false;
-    m_armed = false;
-    // Qt drops the repaint of a window that is not on screen, and a hidden
-    // canvas is not painted: the step then waits for the paint that will come.
-    if (!m_canvas->isVisible() || !m_canvas->updatesEnabled() || !m_window->testAttribute(Qt::WA_Mapped))
-        return false;
-    if (!m_step())
-        return false;
-    // Qt's own widgets finish some changes through queued calls (a text edit
-    // shows or hides its scroll bars that way); delivered now, what the
-    // report's handlers changed is painted in this same update too.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
-    return false;
+    // Qt paints neither a hidden widget, nor one outside its window's visible
+    // area, nor anything of a window that is not on screen.
+    return m_canvas->window() == window && m_canvas->isVisible() && m_canvas->updatesEnabled()
+           && window->testAttribute(Qt::WA_Mapped) && !m_canvas->visibleRegion().isEmpty();
+}
+
+void StepBeforePaint::stepAhead(const QWidget *window)
+{
+    if (!m_ready() || !willBePainted(window)) {
+        // The paint, whenever it comes, runs the step itself.
+        m_waiting = false;
+        return;
+    }
+    // A handler may delete the control, and this object with it, while the
+    // step runs: nothing of it is touched afterwards.
+    const std::function<void()> step = m_step;
+    step();
+}
+
+void StepBeforePaint::canvasPainted()
+{
+    if (m_ready())
+        m_hasPainted = true;
+    m_waiting = false;
 }

@@ -5,42 +5,58 @@
 
 #include <functional>
 
+class KitCanvas;
 class QWidget;
+class ValueStepQueue;
 
-// Runs a picture control's value step when its window starts the repaint in
-// which the control's canvas paints, just before that paint.
+// Runs a picture control's value step from the event loop just before its
+// window repaints, once the control has asked for a repaint that may show a
+// new value.
 //
 // The controls compute and report their value as part of painting. A handler
 // of the report usually changes another widget (a log gains a line); asked
 // from inside a paint, Qt can only paint that change in a second screen
 // update, so every move of a slider would cost two repaints and two flushes,
-// and the log would show its line a frame after the thumb. Run at the start
-// of the repaint, the step's effects are painted in the same update.
+// and the log would show its line a frame after the thumb. Stepped just
+// before the repaint, the step's effects, and whatever the handlers queue,
+// are painted in the same update.
 //
-// The canvas's paint still runs the step, and the step reports a value only
-// once: a paint that no window repaint announced (a grab, a render, the
-// window's first exposure) reports exactly as before.
+// The step runs ahead only for a control that will be painted: it has painted
+// before, it is shown, its window is on screen and some of it lies in the
+// window's visible area. It runs ahead at most once between two paints of
+// the canvas. The canvas's paint still runs the step, and the step reports a
+// value only once: a paint that no request announced (the window's first
+// exposure, a grab) reports as before.
 class StepBeforePaint : public QObject
 {
     Q_OBJECT
 
 public:
-    // `step` is the control's value step, with the conditions under which its
-    // paint would run it, and tells whether it reported a value; `canvas` is
-    // the widget whose paint runs it.
-    StepBeforePaint(QWidget *canvas, std::function<bool()> step);
+    // `canvas` is the widget whose paint runs the control's value step;
+    // `ready` tells whether that paint would run it (the control is
+    // configured), `step` is the step itself.
+    StepBeforePaint(KitCanvas *canvas, std::function<bool()> ready, std::function<void()> step);
 
     // The control has asked for a repaint that may show a new value.
     void Arm();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    QWidget *m_canvas;
-    std::function<bool()> m_step;
-    // The window whose repaints are watched: the canvas's window when it was
-    // last armed.
-    QPointer<QWidget> m_window;
-    bool m_armed = false;
+    friend class ValueStepQueue;
+
+    // Whether the canvas will be painted in the next repaint of `window`.
+    bool willBePainted(const QWidget *window) const;
+    // Runs the step if the canvas will be painted by `window`. The control,
+    // this object and the window may all be gone when it returns.
+    void stepAhead(const QWidget *window);
+    void canvasPainted();
+
+    KitCanvas *m_canvas;
+    std::function<bool()> m_ready;
+    std::function<void()> m_step;
+    // The queue of the window the canvas was in when it was last armed.
+    QPointer<ValueStepQueue> m_queue;
+    // The canvas has painted while the control could report.
+    bool m_hasPainted = false;
+    // Queued for the coming repaint, or already stepped ahead of it.
+    bool m_waiting = false;
 };

@@ -3,6 +3,7 @@
 #include "support/MainWindowChecks.h"
 #include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
+#include "support/WindowRepaints.h"
 #include "dates/DlgDate.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/CSliderH.h"
@@ -108,23 +109,31 @@ void pressVerticalSliderAt(CSliderV &slider, double value)
 class NewestLinePainted : public QObject
 {
 public:
-    explicit NewestLinePainted(QPlainTextEdit *log)
+    explicit NewestLinePainted(QPlainTextEdit *log, const WindowRepaints *repaints = nullptr)
         : m_log(log)
+        , m_repaints(repaints)
     {
         log->viewport()->installEventFilter(this);
     }
     QStringList lines;
+    // The window repaint in which each line was first painted.
+    QHash<QString, int> repaintOf;
 
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            lines.append(m_log->document()->lastBlock().text());
+        if (event->type() == QEvent::Paint) {
+            const QString line = m_log->document()->lastBlock().text();
+            lines.append(line);
+            if (m_repaints && !repaintOf.contains(line))
+                repaintOf.insert(line, m_repaints->count());
+        }
         return false;
     }
 
 private:
     QPlainTextEdit *m_log;
+    const WindowRepaints *m_repaints;
 };
 
 } // namespace
@@ -800,6 +809,9 @@ private slots:
 
     // The log's line for a move is painted in the same window update as the
     // thumb: one repaint a move, not a second one for the log.
+    // The line a move writes is painted in the same screen update as the
+    // thumb; the log's scroll bars, which Qt adjusts through a queued call,
+    // follow in the next one.
     void aMoveAndItsLogLineShowInOneUpdate()
     {
         MW &window = MW::Instance();
@@ -807,19 +819,20 @@ private slots:
         const QPoint start(20, canvas->height() / 2);
         QTest::mousePress(canvas, Qt::LeftButton, {}, start);
         QCoreApplication::processEvents();
-        const NewestLinePainted painted(window.TextArea1);
+        const WindowRepaints repaints(&window);
+        const NewestLinePainted painted(window.TextArea1, &repaints);
 
         // Sent, not through the window, which would also run the event loop.
         const QPoint to = start + QPoint(30, 0);
         QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
                          Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(canvas, &move);
-        // Exactly the one window repaint the move asked for.
-        QCoreApplication::sendPostedEvents(&window, QEvent::UpdateRequest);
+        WindowRepaints::deliverPosted();
 
         const QString line = window.TextArea1->document()->lastBlock().text();
         QVERIFY(line.startsWith(QStringLiteral("SliderH1 = ")));
         QVERIFY2(painted.lines.contains(line), qPrintable(painted.lines.join(QLatin1Char('|'))));
+        QCOMPARE(painted.repaintOf.value(line), 1);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     }
 

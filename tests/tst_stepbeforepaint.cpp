@@ -1,15 +1,20 @@
-// A picture control reports a new value as its window's repaint starts, so
-// that what a handler of the report changes reaches the screen in the same
-// update as the control, not in a second one.
+// A picture control reports a new value just before its window repaints, so
+// that what a handler of the report changes, and what it queues, reaches the
+// screen in the same update as the control. Nothing but the controls' steps
+// and their handlers runs ahead, and only for controls that will be painted.
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
+#include "kit/KitCanvas.h"
 #include "kit/RoundButton.h"
-#include "kit/UpDownArrows.h"
+#include "support/ModalDialogs.h"
+#include "support/WindowRepaints.h"
 
 #include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSignalSpy>
-#include <QToolButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <functional>
@@ -40,6 +45,32 @@ private:
     QLabel *m_label;
 };
 
+// Counts the paints of a widget.
+class Paints : public QObject
+{
+public:
+    explicit Paints(QWidget *widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// Records the events a handler posts to it, beside the calls it queues.
+class Recorder : public QObject
+{
+public:
+    QStringList seen;
+
+protected:
+    void customEvent(QEvent *) override { seen.append(QStringLiteral("event")); }
+};
+
 void dragTo(QWidget *canvas, QPoint from, QPoint to)
 {
     QTest::mousePress(canvas, Qt::LeftButton, {}, from);
@@ -68,26 +99,38 @@ void connectEcho(Stage &stage, auto *control, Qt::ConnectionType type = Qt::Auto
         [echo = stage.echo](double value) { echo->setText(QString::number(value)); }, type);
 }
 
+bool showAndSettle(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    QCoreApplication::processEvents();
+    return true;
+}
+
 // A configured slider in a window on screen, its opening report made.
 struct ShownSlider
 {
-    QWidget window;
-    CSliderH *slider = new CSliderH(&window);
+    std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
+    QPointer<QWidget> window = owner.get();
+    QPointer<CSliderH> slider = new CSliderH(owner.get());
 
     bool show()
     {
         slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
-        window.show();
-        if (!QTest::qWaitForWindowExposed(&window))
-            return false;
-        QCoreApplication::processEvents();
-        return true;
+        window->resize(slider->width() + 20, slider->height() + 20);
+        return showAndSettle(*window);
     }
+    // A drag from the start of the track to x 100: offset 92, the value 868.
+    void drag() const { dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10)); }
 };
+
+using Handler = std::function<void(ShownSlider &)>;
 
 } // namespace
 
 Q_DECLARE_METATYPE(StageMaker)
+Q_DECLARE_METATYPE(Handler)
 
 class TestStepBeforePaint : public QObject
 {
@@ -98,6 +141,8 @@ private slots:
     {
         QTest::addColumn<StageMaker>("make");
         QTest::addColumn<QString>("shown");
+        // The window's screen updates until the label shows the value.
+        QTest::addColumn<int>("updates");
 
         QTest::newRow("horizontal slider dragged") << StageMaker([](Stage &stage) {
             auto *slider = new CSliderH(&stage.window);
@@ -105,21 +150,22 @@ private slots:
             connectEcho(stage, slider);
             // x 100 puts the thumb at offset 92: 868 on this slider.
             stage.act = [slider] { dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10)); };
-        }) << QStringLiteral("868");
-        // Qt's own widgets finish some changes through queued calls.
+        }) << QStringLiteral("868") << 1;
+        // What a handler queues runs from the event loop once the repaint
+        // it was part of is done, so it shows in the next update.
         QTest::newRow("horizontal slider dragged, label set through a queued call") << StageMaker([](Stage &stage) {
             auto *slider = new CSliderH(&stage.window);
             slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
             connectEcho(stage, slider, Qt::QueuedConnection);
             stage.act = [slider] { dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10)); };
-        }) << QStringLiteral("868");
+        }) << QStringLiteral("868") << 2;
         QTest::newRow("vertical slider pressed") << StageMaker([](Stage &stage) {
             auto *slider = new CSliderV(&stage.window);
             slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, Qt::gray);
             connectEcho(stage, slider);
             // At the bottom of the track the value is the minimum.
             stage.act = [slider] { QTest::mousePress(slider->Cnvs(), Qt::LeftButton, {}, QPoint(10, 258)); };
-        }) << QStringLiteral("0");
+        }) << QStringLiteral("0") << 1;
         QTest::newRow("knob dragged") << StageMaker([](Stage &stage) {
             auto *knob = new RoundButton(&stage.window);
             knob->Resize(64, 3, 90);
@@ -129,36 +175,143 @@ private slots:
                 const QPoint centre(knob->Cnvs()->width() / 2, knob->Cnvs()->height() / 2);
                 dragTo(knob->Cnvs(), centre, centre + QPoint(20, 0));
             };
-        }) << QStringLiteral("0");
+        }) << QStringLiteral("0") << 1;
     }
     void handlersChangesShowInTheSameUpdate()
     {
         QFETCH(StageMaker, make);
         QFETCH(QString, shown);
+        QFETCH(int, updates);
         Stage stage;
         stage.echo = new QLabel(QStringLiteral("none"), &stage.window);
         make(stage);
         // The controls size themselves; the label goes below.
         stage.echo->setGeometry(0, stage.control->height() + 4, 200, 20);
         stage.window.resize(stage.control->width() + 20, stage.control->height() + 30);
-        stage.window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&stage.window));
+        QVERIFY(showAndSettle(stage.window));
         // Let the opening's own reports and repaints settle.
         QTRY_VERIFY(!stage.echo->text().startsWith(QLatin1String("none")));
         QCoreApplication::processEvents();
         const PaintedTexts painted(stage.echo);
+        const WindowRepaints repaints(&stage.window);
 
         stage.act();
-        // Exactly the one window repaint the input asked for.
-        QCoreApplication::sendPostedEvents(&stage.window, QEvent::UpdateRequest);
+        WindowRepaints::deliverPosted();
 
         QCOMPARE(stage.echo->text(), shown);
         QVERIFY2(painted.texts.contains(shown), qPrintable(painted.texts.join(QLatin1Char(','))));
+        QCOMPARE(repaints.count(), updates);
+    }
+
+    // What a handler posts and queues runs from the event loop once the
+    // handler is done, in the order it was posted, never in the middle of
+    // the report.
+    void whatHandlersQueueRunsLaterInTheOrderPosted()
+    {
+        ShownSlider shown;
+        QVERIFY(shown.show());
+        Recorder recorder;
+        QStringList seenByHandlerEnd;
+        connect(shown.slider, &CSliderH::ValueChanged, &recorder, [&recorder, &seenByHandlerEnd] {
+            QCoreApplication::postEvent(&recorder, new QEvent(QEvent::User));
+            QMetaObject::invokeMethod(
+                &recorder, [&recorder] { recorder.seen.append(QStringLiteral("call")); }, Qt::QueuedConnection);
+            QTimer::singleShot(0, &recorder, [&recorder] { recorder.seen.append(QStringLiteral("timer")); });
+            // Anything run before this return would be foreign code run
+            // inside the report.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            seenByHandlerEnd = recorder.seen;
+        });
+
+        shown.drag();
+        WindowRepaints::deliverPosted();
+        QTRY_COMPARE(recorder.seen, QStringList({QStringLiteral("event"), QStringLiteral("call"), QStringLiteral("timer")}));
+        QVERIFY(seenByHandlerEnd.isEmpty());
+    }
+
+    // A handler that opens a modal box through a zero-time timer opens it
+    // from the event loop, so the window is painted under it.
+    void aBoxOpenedFromAZeroTimerHasTheWindowPaintedUnderIt()
+    {
+        ShownSlider shown;
+        QVERIFY(shown.show());
+        const Paints canvasPaints(shown.slider->Cnvs());
+        int paintsWhenShown = -1;
+        bool boxShown = false;
+        connect(shown.slider, &CSliderH::ValueChanged, shown.slider, [&] {
+            QTimer::singleShot(0, [&] {
+                QMessageBox box(QMessageBox::Information, QStringLiteral("Value"), QStringLiteral("New value"));
+                ModalDialogs::whenShown(box, [&] {
+                    boxShown = true;
+                    // The thumb's repaint, asked for by the drag, comes while the box is up.
+                    paintsWhenShown = QTest::qWaitFor([&] { return canvasPaints.count > 0; }, 2000) ? canvasPaints.count : 0;
+                    box.done(QMessageBox::Ok);
+                });
+                box.exec();
+            });
+        });
+
+        shown.drag();
+        QTRY_VERIFY(boxShown);
+        QTRY_VERIFY(paintsWhenShown >= 0);
+        QVERIFY2(paintsWhenShown > 0, "the window stayed unpainted under the box");
+    }
+
+    // Controls that change in one repaint report in the order the window
+    // paints them, whatever order they asked for the repaint in.
+    void reportsComeInPaintOrder_data()
+    {
+        QTest::addColumn<bool>("lowerFirst");
+        QTest::newRow("armed in paint order") << true;
+        QTest::newRow("armed in reverse order") << false;
+    }
+    void reportsComeInPaintOrder()
+    {
+        QFETCH(bool, lowerFirst);
+        QWidget window;
+        // The knob sits inside a panel created before the sliders: Qt paints
+        // the panel and all it holds first, then the sliders in the order
+        // they were made.
+        auto *panel = new QWidget(&window);
+        auto *knob = new RoundButton(panel);
+        knob->Resize(64, 3, 90);
+        panel->setGeometry(0, 0, knob->width(), knob->height());
+        auto *first = new CSliderH(&window);
+        auto *second = new CSliderV(&window);
+        first->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        second->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, Qt::gray);
+        first->move(0, panel->height());
+        second->move(first->width(), 0);
+        window.resize(first->width() + second->width(), std::max(second->height(), panel->height() + first->height()));
+        QVERIFY(showAndSettle(window));
+        QStringList reports;
+        connect(knob, &RoundButton::ValueChanged, &window, [&reports] { reports.append(QStringLiteral("knob")); });
+        connect(first, &CSliderH::ValueChanged, &window, [&reports] { reports.append(QStringLiteral("first")); });
+        connect(second, &CSliderV::ValueChanged, &window, [&reports] { reports.append(QStringLiteral("second")); });
+
+        const QPoint centre(knob->Cnvs()->width() / 2, knob->Cnvs()->height() / 2);
+        const std::function<void()> inputs[] = {
+            [&] { dragTo(knob->Cnvs(), centre, centre + QPoint(20, 0)); },
+            [&] { first->SetValue(1000); },
+            [&] { second->SetValue(200); },
+        };
+        if (lowerFirst) {
+            for (const auto &input : inputs)
+                input();
+        } else {
+            for (auto input = std::rbegin(inputs); input != std::rend(inputs); ++input)
+                (*input)();
+        }
+        const WindowRepaints repaints(&window);
+        WindowRepaints::deliverPosted();
+
+        QCOMPARE(reports, QStringList({QStringLiteral("knob"), QStringLiteral("first"), QStringLiteral("second")}));
+        QCOMPARE(repaints.count(), 1);
     }
 
     // The paint still reports on its own, once: a grab reports a value that
-    // no window repaint has announced, and the repaint that follows has
-    // nothing new to report.
+    // no request has announced, and the repaint that follows has nothing new
+    // to report.
     void aPaintStillReportsOnce()
     {
         ShownSlider shown;
@@ -170,27 +323,131 @@ private slots:
         slider->grab();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 1000.0);
-        QCoreApplication::sendPostedEvents(&shown.window, QEvent::UpdateRequest);
+        WindowRepaints::deliverPosted();
         QCoreApplication::processEvents();
         QCOMPARE(spy.count(), 1);
     }
 
-    // A window that is not on screen paints nothing, so nothing is reported
-    // ahead of its paint either.
-    void aHiddenControlReportsNothingAhead()
+    // A control that will not be painted reports nothing ahead: hidden, moved
+    // out of its window's visible area, or not yet painted at all. It reports
+    // when it is painted.
+    void aControlThatIsNotPaintedReportsNothing_data()
+    {
+        QTest::addColumn<Handler>("takeAway");
+        QTest::addColumn<Handler>("bringBack");
+        QTest::newRow("hidden") << Handler([](ShownSlider &s) { s.slider->hide(); })
+                                << Handler([](ShownSlider &s) { s.slider->show(); });
+        QTest::newRow("beyond the window's right edge")
+            << Handler([](ShownSlider &s) { s.slider->move(s.window->width() + 10, 0); })
+            << Handler([](ShownSlider &s) { s.slider->move(0, 0); });
+        QTest::newRow("inside a parent that clips it away") << Handler([](ShownSlider &s) {
+            auto *clip = new QWidget(s.window);
+            clip->setObjectName(QStringLiteral("clip"));
+            clip->setGeometry(0, 0, 5, 5);
+            s.slider->setParent(clip);
+            s.slider->move(10, 10);
+            clip->show();
+            s.slider->show();
+        }) << Handler([](ShownSlider &s) { s.window->findChild<QWidget *>(QStringLiteral("clip"))->resize(s.window->size()); });
+        QTest::newRow("its window not shown") << Handler([](ShownSlider &s) { s.window->hide(); })
+                                             << Handler([](ShownSlider &s) { s.window->show(); });
+    }
+    void aControlThatIsNotPaintedReportsNothing()
+    {
+        QFETCH(Handler, takeAway);
+        QFETCH(Handler, bringBack);
+        ShownSlider shown;
+        QVERIFY(shown.show());
+        takeAway(shown);
+        QCoreApplication::processEvents();
+        QSignalSpy spy(shown.slider.data(), &CSliderH::ValueChanged);
+
+        shown.slider->SetValue(1000);
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 0);
+
+        bringBack(shown);
+        QTRY_COMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toDouble(), 1000.0);
+    }
+
+    // A control added to a window already on screen reports its first value
+    // from its first paint, not ahead of it.
+    void nothingIsReportedBeforeTheFirstPainting()
     {
         ShownSlider shown;
         QVERIFY(shown.show());
-        CSliderH *slider = shown.slider;
-        slider->hide();
-        QSignalSpy spy(slider, &CSliderH::ValueChanged);
+        auto *added = new CSliderH(shown.window);
+        const Paints canvasPaints(added->Cnvs());
+        int paintsAtReport = -1;
+        connect(added, &CSliderH::ValueChanged, shown.window, [&] { paintsAtReport = canvasPaints.count; });
+        added->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        added->show();
+        added->SetValue(1000);
 
-        slider->SetValue(1000);
+        QTRY_VERIFY(paintsAtReport >= 0);
+        QCOMPARE(paintsAtReport, 1);
+    }
+
+    // A handler may delete its control or the window, or move the control to
+    // another window, directly or through a queued call.
+    void handlersMayDeleteOrMoveTheControl_data()
+    {
+        QTest::addColumn<Handler>("handler");
+        QTest::addColumn<bool>("windowGone");
+        QTest::newRow("deletes its slider") << Handler([](ShownSlider &s) { delete s.slider; }) << false;
+        QTest::newRow("deletes the window") << Handler([](ShownSlider &s) { s.owner.reset(); }) << true;
+        QTest::newRow("queues the window's deletion") << Handler([](ShownSlider &s) {
+            QMetaObject::invokeMethod(qApp, [&s] { s.owner.reset(); }, Qt::QueuedConnection);
+        }) << true;
+        QTest::newRow("queues the slider's deletion") << Handler([](ShownSlider &s) {
+            QMetaObject::invokeMethod(qApp, [slider = s.slider] { delete slider; }, Qt::QueuedConnection);
+        }) << false;
+        QTest::newRow("moves its slider to another window") << Handler([](ShownSlider &s) {
+            auto *other = new QWidget(s.window);
+            other->setWindowFlag(Qt::Window);
+            other->setObjectName(QStringLiteral("other"));
+            other->resize(s.window->size());
+            s.slider->setParent(other);
+            other->show();
+            s.slider->show();
+        }) << false;
+    }
+    void handlersMayDeleteOrMoveTheControl()
+    {
+        QFETCH(Handler, handler);
+        QFETCH(bool, windowGone);
+        ShownSlider shown;
+        QVERIFY(shown.show());
+        // A second control of the same window, armed in the same round, is
+        // stepped after the first one's handler ran.
+        auto *other = new CSliderH(shown.window);
+        other->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        other->move(0, shown.slider->height());
+        other->show();
+        QTRY_VERIFY(!other->Cnvs()->visibleRegion().isEmpty());
         QCoreApplication::processEvents();
-        QCOMPARE(spy.count(), 0);
-        slider->show();
-        QTRY_COMPARE(spy.count(), 1);
-        QCOMPARE(spy.at(0).at(0).toDouble(), 1000.0);
+        bool once = false;
+        connect(shown.slider, &CSliderH::ValueChanged, shown.window, [&] {
+            if (!std::exchange(once, true))
+                handler(shown);
+        });
+
+        shown.drag();
+        other->SetValue(1000);
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+
+        QVERIFY(once);
+        QCOMPARE(shown.window.isNull(), windowGone);
+        if (shown.slider) {
+            // A control still there goes on reporting from its new place.
+            QTRY_VERIFY(!shown.slider->Cnvs()->visibleRegion().isEmpty());
+            QSignalSpy spy(shown.slider.data(), &CSliderH::ValueChanged);
+            dragTo(shown.slider->Cnvs(), QPoint(20, 10), QPoint(180, 10));
+            QTRY_COMPARE(spy.count(), 1);
+        }
     }
 };
 
