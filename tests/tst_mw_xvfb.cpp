@@ -12,7 +12,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -146,20 +145,12 @@ private slots:
     void screenshotShowsEveryControlAndDraggingLogs()
     {
         QTemporaryDir dir;
-        const QString runtime = dir.path() + QStringLiteral("/runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         const QString screenshot = dir.path() + QStringLiteral("/screen.png");
-        QProcess child;
-        child.setProcessEnvironment(XvfbChild::environment(dir.path() + QStringLiteral("/config"), runtime, QStringLiteral("C.UTF-8")));
-        child.start(QStringLiteral("xvfb-run"), XvfbChild::xvfbArguments() << QCoreApplication::applicationFilePath()
-                                                   << QLatin1String(kChildArgument) << screenshot);
-        QVERIFY(child.waitForStarted(10000));
-        QVERIFY2(child.waitForFinished(90000), "the program did not end");
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        const QString errors = QString::fromUtf8(child.readAllStandardError());
-        QVERIFY2(!output.contains(QStringLiteral("TIMEOUT")), qPrintable(output + errors));
-        QCOMPARE(child.exitCode(), 0);
+        const XvfbChild::Result run = XvfbChild::runSelf(dir.path(), {QLatin1String(kChildArgument), screenshot}, 90000);
+        QVERIFY2(run.finished, "the program did not end");
+        const QString &output = run.output;
+        QVERIFY2(!output.contains(QStringLiteral("TIMEOUT")), qPrintable(output + run.errors));
+        QCOMPARE(run.exitCode, 0);
 
         QPoint origin;
         QSize client;

@@ -1,5 +1,10 @@
 #include "XvfbChild.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
 namespace XvfbChild {
 
 QProcessEnvironment environment(const QString &configHome, const QString &runtime, const QString &locale)
@@ -30,6 +35,27 @@ QProcessEnvironment environment(const QString &configHome, const QString &runtim
 QStringList xvfbArguments()
 {
     return {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1440x900x24")};
+}
+
+Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs, const QString &locale)
+{
+    const QString runtime = folder + QStringLiteral("/runtime");
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcess child;
+    child.setProcessEnvironment(environment(folder + QStringLiteral("/config"), runtime, locale));
+    child.start(QStringLiteral("xvfb-run"), xvfbArguments() << QCoreApplication::applicationFilePath() << arguments);
+    Result result;
+    if (!child.waitForStarted(10000))
+        return result;
+    result.finished = child.waitForFinished(timeoutMs);
+    if (!result.finished)
+        child.kill();
+    child.waitForFinished(5000);
+    result.exitCode = child.exitCode();
+    result.output = QString::fromUtf8(child.readAllStandardOutput());
+    result.errors = QString::fromUtf8(child.readAllStandardError());
+    return result;
 }
 
 } // namespace XvfbChild

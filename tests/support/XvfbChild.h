@@ -14,4 +14,18 @@ QProcessEnvironment environment(const QString &configHome, const QString &runtim
 // xvfb-run's own arguments, before the command to run.
 QStringList xvfbArguments();
 
+struct Result
+{
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+    QString errors;
+};
+
+// Runs this test program again under a virtual X display with `arguments`,
+// its config and runtime folders made below `folder`, in `locale`, and waits
+// for it.
+Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs,
+               const QString &locale = QStringLiteral("C.UTF-8"));
+
 } // namespace XvfbChild

@@ -1,0 +1,162 @@
+// The real program on a virtual X display: the log as the X server shows it
+// equals a fresh paint of the log, once the window has opened, after the log
+// was scrolled sideways and after a slider was dragged through its range.
+// Only a real window system shows this: the offscreen platform keeps no
+// server copy of the window that a scroll could leave stale.
+#include "kit/CSliderV.h"
+#include "kit/KitCanvas.h"
+#include "shell/MainMenuBar.h"
+#include "shell/Startup.h"
+#include "showcase/MW.h"
+#include "support/XvfbChild.h"
+
+#include <QAction>
+#include <QImage>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+constexpr const char *kChildArgument = "--compare-log";
+
+void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+// Polls until `ready` holds (or a few seconds went by), then runs `then`.
+void whenReady(const std::function<bool()> &ready, const std::function<void()> &then, int triesLeft = 100)
+{
+    if (ready() || triesLeft <= 0) {
+        then();
+        return;
+    }
+    QTimer::singleShot(50, qApp, [=] { whenReady(ready, then, triesLeft - 1); });
+}
+
+// How many pixels of the log differ between the screen and a fresh paint;
+// -1 when the two pictures do not even have the same size.
+int pixelsOffScreen(QPlainTextEdit *log)
+{
+    QWidget *viewport = log->viewport();
+    const QImage fresh = viewport->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = viewport->mapToGlobal(QPoint(0, 0));
+    const QImage shown = QGuiApplication::primaryScreen()
+                             ->grabWindow(0, at.x(), at.y(), viewport->width(), viewport->height())
+                             .toImage()
+                             .convertToFormat(QImage::Format_RGB32);
+    if (shown.size() != fresh.size())
+        return -1;
+    int differing = 0;
+    for (int y = 0; y < fresh.height(); ++y) {
+        for (int x = 0; x < fresh.width(); ++x)
+            differing += fresh.pixel(x, y) != shown.pixel(x, y) ? 1 : 0;
+    }
+    return differing;
+}
+
+// Lets what was asked for reach the screen, then tells how the log compares
+// and whether the step did what it was meant to (scrolled, wrote lines).
+void compare(const QString &step, bool didIt)
+{
+    QTest::qWait(300);
+    say(QStringLiteral("STEP:%1,%2,%3").arg(step).arg(pixelsOffScreen(MW::Instance().TextArea1)).arg(didIt ? 1 : 0));
+}
+
+void runSteps()
+{
+    MW &window = MW::Instance();
+    QPlainTextEdit *log = window.TextArea1;
+    compare(QStringLiteral("opened"), log->verticalScrollBar()->value() > 0);
+
+    // One click on the horizontal scroll bar, right of its handle.
+    QScrollBar *sideways = log->horizontalScrollBar();
+    const int before = sideways->value();
+    QTest::mouseClick(sideways, Qt::LeftButton, {}, QPoint(sideways->width() - sideways->height() - 3, sideways->height() / 2));
+    compare(QStringLiteral("scrolled sideways"), sideways->value() != before);
+
+    // The vertical slider's thumb dragged from the top of its track to the bottom.
+    const int linesBefore = log->document()->blockCount();
+    KitCanvas *track = window.CSliderV1->Cnvs();
+    const QPoint top(track->width() / 2, 10);
+    QTest::mouseMove(track, top);
+    QTest::mousePress(track, Qt::LeftButton, {}, top);
+    for (int y = 10; y <= track->height() - 10; y += 6) {
+        QTest::mouseMove(track, QPoint(top.x(), y));
+        QTest::qWait(15);
+    }
+    QTest::mouseRelease(track, Qt::LeftButton, {}, QPoint(top.x(), track->height() - 10));
+    compare(QStringLiteral("slider dragged"), log->document()->blockCount() >= linesBefore + 10);
+
+    if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
+        quit->trigger();
+}
+
+int runChild(int argc, char **argv)
+{
+    return Startup::Run(argc, argv, [] {
+        whenReady([] { return MW::Instance().TextArea1->toPlainText().contains(QStringLiteral("SliderV2 = ")); },
+                  [] { QTimer::singleShot(0, qApp, runSteps); });
+        QTimer::singleShot(60000, qApp, [] {
+            say(QStringLiteral("TIMEOUT"));
+            QCoreApplication::exit(3);
+        });
+    });
+}
+
+} // namespace
+
+class TestLogScreenXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("xvfb-run is not installed");
+    }
+
+    void theLogOnScreenIsAFreshPaint()
+    {
+        QTemporaryDir dir;
+        const XvfbChild::Result run = XvfbChild::runSelf(dir.path(), {QLatin1String(kChildArgument)}, 90000);
+        QVERIFY2(run.finished, "the program did not end");
+        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
+        QCOMPARE(run.exitCode, 0);
+
+        QStringList steps;
+        for (const QString &line : run.output.split(u'\n')) {
+            if (!line.startsWith(QStringLiteral("STEP:")))
+                continue;
+            const QStringList f = line.mid(5).split(u',');
+            QCOMPARE(f.size(), 3);
+            steps.append(f[0]);
+            QVERIFY2(f[2] == QLatin1String("1"), qPrintable(f[0] + QStringLiteral(": the step did not happen")));
+            QVERIFY2(f[1] == QLatin1String("0"), qPrintable(f[0] + QStringLiteral(": pixels off screen: ") + f[1]));
+        }
+        QCOMPARE(steps, QStringList({QStringLiteral("opened"), QStringLiteral("scrolled sideways"), QStringLiteral("slider dragged")}));
+    }
+};
+
+int main(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], kChildArgument) == 0)
+            return runChild(argc, argv);
+    }
+    QApplication application(argc, argv);
+    TestLogScreenXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_logscreen_xvfb.moc"
