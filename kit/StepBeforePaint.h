@@ -18,8 +18,7 @@ class ValueStepQueue;
 // from inside a paint, Qt can only paint that change in a second screen
 // update, so every move of a slider would cost two repaints and two flushes,
 // and the log would show its line a frame after the thumb. Stepped just
-// before the repaint, the step's effects, and whatever the handlers queue,
-// are painted in the same update.
+// before the repaint, what the handlers change is painted in the same update.
 //
 // The step runs ahead only for a control that will be painted: it has painted
 // before, it is shown, its window is on screen and some of it lies in the

@@ -10,11 +10,15 @@ class QWidget;
 // The controls of one window whose value steps wait for its next repaint.
 //
 // The queue lives as a child of the window and posts itself one event when
-// its first control is armed. Qt posts a window's repaint as a low-priority
-// event, so this event, and every call the value handlers queue in their
-// turn, is delivered before it, in the order it was posted, and all of it is
-// painted in that one repaint. The steps run in the order the window paints
-// its controls, so their reports come in that order too.
+// its first control is armed. Qt posts a window's repaint with a lower
+// priority than ordinary events, so the event loop delivers this one first
+// (were it ever the other way round, the paint would run the steps itself):
+// what the value handlers change directly is painted in that repaint, and
+// what they post or queue is delivered by the event loop afterwards, in the
+// order they posted it. The steps run in the order the window paints its
+// controls, so their reports come in that order too. Nothing of the window's
+// own event handling runs here, so a handler may delete a control, the
+// window, or move a control elsewhere.
 class ValueStepQueue : public QObject
 {
     Q_OBJECT
