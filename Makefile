@@ -7,7 +7,7 @@ BUILD_DIR      ?= build
 BUILD_TYPE     ?= RelWithDebInfo
 SANITIZE_DIR   ?= build-sanitize
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
-PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache
+PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 
 .PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean

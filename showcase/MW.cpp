@@ -29,6 +29,7 @@
 #include "shell/MainMenuBar.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"
+#include "showcase/LogView.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -285,7 +286,7 @@ void MW::CreateControls0()
     named(CSliderH2, "CSliderH2", QRect(548, 700, 300, 48));
     connect(CSliderH2, &CSliderH::ValueChanged, this, &MW::CSliderH2_ValueChanged);
 
-    TextArea1 = new QPlainTextEdit(client);
+    TextArea1 = new LogView(client);
     named(TextArea1, "TextArea1", QRect(586, 347, 265, 182));
     QFont logFont = QApplication::font();
     logFont.setPixelSize(12);
