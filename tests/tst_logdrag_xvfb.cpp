@@ -10,10 +10,8 @@
 #include "support/XTestInput.h"
 #endif
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -162,18 +160,10 @@ private slots:
     void draggingLogTextOutLeavesInputWorking()
     {
         QTemporaryDir dir;
-        const QString runtime = dir.path() + QStringLiteral("/runtime");
-        QDir().mkpath(runtime);
-        QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcess child;
-        child.setProcessEnvironment(XvfbChild::environment(dir.path() + QStringLiteral("/config"), runtime, QStringLiteral("C.UTF-8")));
-        child.start(QStringLiteral("xvfb-run"), XvfbChild::xvfbArguments() << QCoreApplication::applicationFilePath()
-                                                   << QLatin1String(kChildArgument));
-        QVERIFY(child.waitForStarted(10000));
-        QVERIFY2(child.waitForFinished(90000), "the program did not end");
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        const QString errors = QString::fromUtf8(child.readAllStandardError());
-        const QString all = output + errors;
+        const XvfbChild::Result run = XvfbChild::runSelf(dir.path(), {QLatin1String(kChildArgument)}, 90000);
+        QVERIFY2(run.finished, "the program did not end");
+        const QString &output = run.output;
+        const QString all = output + run.errors;
 
         QVERIFY2(!output.contains(QStringLiteral("NOXTEST")), "the virtual display has no XTEST extension");
         QVERIFY2(output.contains(QStringLiteral("SELECTED:")), qPrintable(all));
@@ -184,8 +174,8 @@ private slots:
         QVERIFY2(output.contains(QStringLiteral("FIELD:7\n")), qPrintable(all));
         // (c) Ctrl+Q ends the program, well before its own time limit.
         QVERIFY2(!output.contains(QStringLiteral("TIMEOUT")), qPrintable(all));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.exitCode, 0);
     }
 };
 

@@ -52,6 +52,7 @@ Result runSelf(const QString &folder, const QStringList &arguments, int timeoutM
     if (!result.finished)
         child.kill();
     child.waitForFinished(5000);
+    result.crashed = child.exitStatus() == QProcess::CrashExit;
     result.exitCode = child.exitCode();
     result.output = QString::fromUtf8(child.readAllStandardOutput());
     result.errors = QString::fromUtf8(child.readAllStandardError());

@@ -17,6 +17,7 @@ QStringList xvfbArguments();
 struct Result
 {
     bool finished = false;
+    bool crashed = false;
     int exitCode = -1;
     QString output;
     QString errors;
