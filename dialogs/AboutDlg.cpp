@@ -7,12 +7,19 @@
 #include "shell/ZizavBasic.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
+
+// The address line's design place; a second line grows it upward, into the
+// room between the picture and the version line.
+constexpr QRect kLocalIPPlace(20, 155, 302, 20);
 
 QFont sizedFont(const QFont &base, int pixels)
 {
@@ -69,7 +76,8 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     STCopyright = makeLabel(this, "STCopyright", 20, 200, 302, 20, 11, QStringLiteral("Sans_titre"));
     STVersion = makeLabel(this, "STVersion", 20, 178, 302, 20, 11, QStringLiteral("Sans_titre"));
-    STLocalIP = makeLabel(this, "STLocalIP", 20, 155, 302, 20, 11, QStringLiteral("Sans_titre"));
+    STLocalIP = makeLabel(this, "STLocalIP", kLocalIPPlace.x(), kLocalIPPlace.y(), kLocalIPPlace.width(),
+                          kLocalIPPlace.height(), 11, QStringLiteral("Sans_titre"));
 
     ImageWell1 = new QLabel(this);
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
@@ -136,7 +144,15 @@ void AboutDlg::Init()
     STCopyright->setText(ZizavBasic::STCopyrightText);
     setWindowTitle(ZizavBasic::AboutDlgTitle + QStringLiteral("Quorvane") + QStringLiteral("..."));
     STVersion->setText(ZizavBasic::STVersionText + App::LongVersion());
-    STLocalIP->setText(ZizavBasic::STLocalIPText + QStringLiteral(":") + App::Instance().IPAdress);
+    // An IPv6 address (up to 39 characters) does not fit beside the caption
+    // in any language: it takes a line of its own, and the label the height
+    // of both lines.
+    const QFontMetrics addressMetrics(STLocalIP->font());
+    STLocalIP->setText(AddressLine(ZizavBasic::STLocalIPText + QStringLiteral(":"), App::Instance().IPAdress,
+                                   addressMetrics, kLocalIPPlace.width()));
+    const int lines = int(STLocalIP->text().count(u'\n')) + 1;
+    const int height = std::max(kLocalIPPlace.height(), lines * addressMetrics.lineSpacing());
+    STLocalIP->setGeometry(kLocalIPPlace.x(), kLocalIPPlace.bottom() + 1 - height, kLocalIPPlace.width(), height);
     STUpdate->setText(ZizavBasic::STUpdateText);
     EFAbout->setPlainText(ZizavBasic::AboutStr);
     PBOk->resize(PBOk->width(), ZizavBasic::PBHeight > 0 ? ZizavBasic::PBHeight : PBOk->height());
@@ -150,6 +166,15 @@ void AboutDlg::Init()
     STSystemName->move(STSystemName->x(), STSystem->y() + STSystem->height() + 5);
     PBOk->move(PBOk->x(), STSystemName->y() + 32);
     setFixedSize(width(), PBOk->y() + PBOk->height() + 20);
+}
+
+QString AboutDlg::AddressLine(const QString &caption, const QString &address, const QFontMetrics &metrics,
+                              int width)
+{
+    const QString line = caption + address;
+    if (metrics.horizontalAdvance(line) <= width)
+        return line;
+    return caption + u'\n' + address;
 }
 
 bool AboutDlg::STURL_MouseDown(int, int)

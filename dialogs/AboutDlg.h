@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QFontMetrics;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -37,6 +38,11 @@ public:
     // Runs once per showing, before the box is shown.
     void Event_Activate();
     void Init();
+
+    // The address line: the caption and the address on one line when they
+    // fit `width` pixels, else the address on a line of its own.
+    static QString AddressLine(const QString &caption, const QString &address, const QFontMetrics &metrics,
+                               int width);
 
     // A press on a link label opens its address and leaves the press unclaimed.
     bool STURL_MouseDown(int x, int y);

@@ -9,9 +9,13 @@
 #include <QStringDecoder>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
-// The page-level texts of a failed load, shown in the update dialog's box.
+// The page-level texts of a failed load, shown in the update dialog's box:
+// %1 (and %2 in the network's failure) stand for outside text, the other
+// markers for the program's own (see message()).
 constexpr const char *kSchemeRefused = "Only web pages (http or https) are loaded, not %1";
 constexpr const char *kRedirectRefused = "The site sent the page on to %1, which is not loaded.";
 constexpr const char *kTooManyRedirects = "The site sends the page %1 round in circles.";
@@ -171,6 +175,51 @@ QString seconds(int milliseconds)
     return Fw::Str(milliseconds / 1000.0);
 }
 
+// A failed load's message: the program's words whole, the addresses and
+// what the network said cut so that it keeps to one line of the box.
+QString message(const char *pattern, const QStringList &outside, const QStringList &own = {})
+{
+    return PageLoader::FillIn(QString::fromLatin1(pattern), outside, own, PageLoader::MaxMessageLength);
+}
+
+// The number of the marker "%1" to "%9" at `at`, when it names one of
+// `texts` texts; 0 for anything else.
+int markerAt(QStringView pattern, qsizetype at, qsizetype texts)
+{
+    if (pattern.at(at) != u'%' || at + 1 >= pattern.size())
+        return 0;
+    const char16_t digit = pattern.at(at + 1).unicode();
+    if (digit < u'1' || digit > u'9' || digit - u'0' > texts)
+        return 0;
+    return digit - u'0';
+}
+
+// The length each text may keep when `room` characters are shared out among
+// texts of the given lengths, each written uses[i] times. Shortest first:
+// a text within its fair share keeps its length and leaves the rest of its
+// share to the longer texts after it.
+QList<qsizetype> shareOut(const QList<qsizetype> &lengths, const QList<qsizetype> &uses, qsizetype room)
+{
+    QList<qsizetype> kept(lengths.size(), 0);
+    QList<qsizetype> order;
+    qsizetype usesLeft = 0;
+    for (qsizetype i = 0; i < lengths.size(); ++i) {
+        if (uses.at(i) > 0) {
+            order.append(i);
+            usesLeft += uses.at(i);
+        }
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [&lengths](qsizetype a, qsizetype b) { return lengths.at(a) < lengths.at(b); });
+    qsizetype left = qMax(qsizetype(0), room);
+    for (const qsizetype i : std::as_const(order)) {
+        kept[i] = qMin(lengths.at(i), left / usesLeft);
+        left -= kept.at(i) * uses.at(i);
+        usesLeft -= uses.at(i);
+    }
+    return kept;
+}
+
 } // namespace
 
 PageLoader::PageLoader(QObject *parent)
@@ -179,7 +228,7 @@ PageLoader::PageLoader(QObject *parent)
 {
     m_deadline->setSingleShot(true);
     connect(m_deadline, &QTimer::timeout, this, [this] {
-        fail(DeadlinePassed, QString::fromLatin1(kDeadlinePassed).arg(m_address, seconds(m_deadlineMs)));
+        fail(DeadlinePassed, message(kDeadlinePassed, {m_address}, {seconds(m_deadlineMs)}));
     });
 }
 
@@ -201,7 +250,7 @@ void PageLoader::Load(const QString &address)
     m_address = address;
     const QUrl url(address.trimmed(), QUrl::StrictMode);
     if (!IsWebAddress(url)) {
-        failLater(SchemeRefused, QString::fromLatin1(kSchemeRefused).arg(address));
+        failLater(SchemeRefused, message(kSchemeRefused, {address}));
         return;
     }
     if (!m_fetch) {
@@ -209,7 +258,7 @@ void PageLoader::Load(const QString &address)
             m_fetch = module->NewPageFetch();
     }
     if (!m_fetch) {
-        failLater(NoNetworkModule, QString::fromLatin1(kNoNetworkModule).arg(address));
+        failLater(NoNetworkModule, message(kNoNetworkModule, {address}));
         return;
     }
     m_redirects = 0;
@@ -272,7 +321,7 @@ void PageLoader::failLater(int code, const QString &message)
 
 void PageLoader::failTooLarge()
 {
-    fail(PageTooLarge, QString::fromLatin1(kPageTooLarge).arg(m_address).arg(m_maxBytes / 1024));
+    fail(PageTooLarge, message(kPageTooLarge, {m_address}, {QString::number(m_maxBytes / 1024)}));
 }
 
 void PageLoader::onMetaData(qint64 length)
@@ -295,11 +344,11 @@ void PageLoader::followRedirect(const QByteArray &location)
                            && target.scheme().compare(QLatin1String("http"), Qt::CaseInsensitive) == 0;
     if (!IsWebAddress(target) || downgrade) {
         const QString shown = target.isValid() ? target.toString() : QString::fromLatin1(location);
-        fail(RedirectRefused, QString::fromLatin1(kRedirectRefused).arg(shown));
+        fail(RedirectRefused, message(kRedirectRefused, {shown}));
         return;
     }
     if (++m_redirects > MaxRedirects) {
-        fail(QNetworkReply::TooManyRedirectsError, QString::fromLatin1(kTooManyRedirects).arg(m_address));
+        fail(QNetworkReply::TooManyRedirectsError, message(kTooManyRedirects, {m_address}));
         return;
     }
     m_data.clear();
@@ -321,7 +370,7 @@ void PageLoader::onFinished(const QByteArray &rest, const PageFetch::Answer &ans
     const int status = answer.status;
     if (!answer.hasStatus || status < 200 || status > 599) {
         fail(error == QNetworkReply::NoError ? QNetworkReply::UnknownNetworkError : error,
-             QString::fromLatin1(kNetworkFailure).arg(m_address, answer.errorString));
+             message(kNetworkFailure, {m_address, answer.errorString}));
         return;
     }
     if (status >= 300 && status < 400 && answer.hasLocation) {
@@ -332,7 +381,7 @@ void PageLoader::onFinished(const QByteArray &rest, const PageFetch::Answer &ans
                              || error == QNetworkReply::ProtocolInvalidOperationError
                              || (error >= QNetworkReply::InternalServerError && error <= QNetworkReply::UnknownServerError);
     if (error != QNetworkReply::NoError && !statusError) {
-        fail(error, QString::fromLatin1(kNetworkFailure).arg(m_address, answer.errorString));
+        fail(error, message(kNetworkFailure, {m_address, answer.errorString}));
         return;
     }
 
@@ -359,6 +408,51 @@ QString PageLoader::CutText(QStringView text, qsizetype maxLength)
     while (end > 0 && text.at(end - 1).isSpace())
         --end;
     return text.first(end).toString();
+}
+
+QString PageLoader::FillIn(QStringView pattern, const QStringList &outside, const QStringList &own,
+                          qsizetype maxLength)
+{
+    const qsizetype texts = outside.size() + own.size();
+    const auto textOf = [&](int marker) -> const QString & {
+        return marker <= outside.size() ? outside.at(marker - 1) : own.at(marker - 1 - outside.size());
+    };
+
+    // What is never cut, and how often each outside text is written.
+    qsizetype fixed = 0;
+    QList<qsizetype> uses(outside.size(), 0);
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const int marker = markerAt(pattern, i, texts);
+        if (marker == 0) {
+            ++fixed;
+            continue;
+        }
+        if (marker <= outside.size())
+            ++uses[marker - 1];
+        else
+            fixed += textOf(marker).size();
+        ++i;
+    }
+
+    QList<qsizetype> lengths;
+    for (const QString &text : outside)
+        lengths.append(text.size());
+    const QList<qsizetype> kept = shareOut(lengths, uses, maxLength - fixed);
+
+    QString filled;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const int marker = markerAt(pattern, i, texts);
+        if (marker == 0) {
+            filled += pattern.at(i);
+            continue;
+        }
+        if (marker <= outside.size())
+            filled += CutText(outside.at(marker - 1), kept.at(marker - 1));
+        else
+            filled += textOf(marker);
+        ++i;
+    }
+    return filled;
 }
 
 std::optional<QString> PageLoader::TitleOf(QStringView html)

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <QUrl>
 
@@ -32,6 +33,8 @@ public:
     static constexpr int MaxRedirects = 5;
     // A title is a line of text, not a document: longer ones are cut.
     static constexpr int MaxTitleLength = 256;
+    // A message of a failed load is one line of a message box.
+    static constexpr int MaxMessageLength = 200;
 
     // Error numbers of our own refusals, below zero so that they never meet
     // the network's own numbers (QNetworkReply::NetworkError), which failures keep.
@@ -73,6 +76,16 @@ public:
     // character is never split, and a cut text never ends in a blank. A text
     // that fits is kept as it is.
     static QString CutText(QStringView text, qsizetype maxLength);
+    // The pattern with its markers %1 to %9 filled in one pass: the first
+    // ones by the outside texts (addresses, titles, what the network said),
+    // the next ones by the program's own texts; a marker beyond both stays as
+    // written. The outside texts are cut as CutText cuts, so that the whole
+    // keeps within maxLength characters: a text shorter than its fair share
+    // of the room stays whole and leaves the rest to the longer ones. The
+    // pattern and the program's own texts are never cut, so a message always
+    // keeps its own words, its end included.
+    static QString FillIn(QStringView pattern, const QStringList &outside, const QStringList &own,
+                          qsizetype maxLength);
 
 signals:
     // Raised before DocumentComplete, for a page that has a title element.

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -247,7 +246,8 @@ void UpdateDlg::HTMLViewer1_Error(int code, const QString &message)
     // box pops up out of a check that has already ended.
     if (!m_checking)
         return;
-    UiService::MsgBox(BoxText(message));
+    // The loader's messages keep to one line of the box, their own words whole.
+    UiService::MsgBox(message);
     NoError = false;
 }
 
@@ -377,21 +377,11 @@ UpdateDlg::VersionComparison UpdateDlg::CompareVersions(const QString &current, 
 
 QString UpdateDlg::BadVersionsMessage(const QString &current, const QString &newest)
 {
-    const QString before = UpdateModule::StrVersionNumbers + QStringLiteral(" ") + current + UpdateModule::StrOr
-                           + u'"';
-    const QString after = u'"' + UpdateModule::StrBadFormat;
     // The newest version comes from the page title: it gives way so that the
-    // message keeps its end.
-    const qsizetype room = qMax(qsizetype(0), MaxBoxLine - before.size() - after.size());
-    return BoxText(before + PageLoader::CutText(newest, room) + after);
-}
-
-QString UpdateDlg::BoxText(const QString &text)
-{
-    QStringList lines = text.split(u'\n');
-    for (QString &line : lines)
-        line = PageLoader::CutText(line, MaxBoxLine);
-    return lines.join(u'\n');
+    // message keeps its end. The current one is the program's own.
+    return PageLoader::FillIn(u"%2 %3%4\"%1\"%5", {newest},
+                              {UpdateModule::StrVersionNumbers, current, UpdateModule::StrOr, UpdateModule::StrBadFormat},
+                              MaxBoxLine);
 }
 
 QString UpdateDlg::CutToWidth(const QString &before, const QString &text, const QString &after,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "dialogs/PageLoader.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -32,7 +34,7 @@ public:
     // A version field of more digits is no version field.
     static constexpr int MaxVersionDigits = 9;
     // The longest line of a message box that shows text from the web.
-    static constexpr int MaxBoxLine = 200;
+    static constexpr int MaxBoxLine = PageLoader::MaxMessageLength;
 
     static UpdateDlg &Instance();
 
@@ -63,9 +65,6 @@ public:
     // The message for a pair of the wrong form, in the current language; the
     // newest version is cut so that the message stays within one box line.
     static QString BadVersionsMessage(const QString &current, const QString &newest);
-    // The text with each line cut to MaxBoxLine characters, for boxes that
-    // show text from the web (error messages, addresses, titles).
-    static QString BoxText(const QString &text);
     // `text` cut so that before + text + after fits `width` pixels in `metrics`.
     static QString CutToWidth(const QString &before, const QString &text, const QString &after,
                               const QFontMetrics &metrics, int width);

@@ -133,8 +133,14 @@ void DoMenuRecents(qint32 index)
 
 void DeleteRecent(const QString &path)
 {
-    const qsizetype j = FilePathName.indexOf(path);
-    if (j < 0)
+    // An entry is the file its path names, however the path is spelt: the
+    // caller hands over the file's cleaned path, while an entry keeps the text
+    // it was stored with ("//", "/./", "/../" and the like).
+    const QString wanted = FileRef(path).AbsolutePath();
+    qsizetype j = 0;
+    while (j < FilePathName.size() && FileRef(FilePathName.at(j)).AbsolutePath() != wanted)
+        ++j;
+    if (j == FilePathName.size())
         return;
     FilePathName.removeAt(j);
     if (j < FileSurName.size())

@@ -137,16 +137,27 @@ void placeKnobRow(MW::Placement &p, const QSize &window)
     place(p.CSliderH2, p.RoundButton2.x() - p.CSliderH2.width() - 20, bottomOf(p.CSliderH1) + 5);
 }
 
+bool sharesRows(const QRect &a, const QRect &b)
+{
+    return a.y() < bottomOf(b) && b.y() < bottomOf(a);
+}
+
 // Bottom left: the vertical sliders, then the picture between them and the
-// log (400 wide at most), centred on the window's height.
+// log (400 wide at most), centred on the window's height. The popup above the
+// log reaches further left than the log in some languages: where it shares
+// rows with the picture, the picture stops short of it as it does of the log.
+// The picture's height is fixed, so its top is known before its width.
 void placeBottomLeft(MW::Placement &p, int windowHeight)
 {
     place(p.CSliderV2, rightOf(p.STTextO3), windowHeight - p.CSliderV2.height() - 20);
     place(p.CSliderV1, rightOf(p.CSliderV2) + 5, p.CSliderV2.y());
     p.Canvas1.moveLeft(rightOf(p.CSliderV1) + 10);
-    const double room = std::min(double(p.TextArea1.x()) - 15 - p.Canvas1.x(), double(kCanvasMaxWidth));
-    p.Canvas1.setWidth(std::max(0, Fw::toInt32(room)));
     p.Canvas1.moveTop(Fw::toInt32((windowHeight - p.Canvas1.height()) / 2.0));
+    int clearOf = p.TextArea1.x();
+    if (sharesRows(p.Canvas1, p.TPUMenu1))
+        clearOf = std::min(clearOf, p.TPUMenu1.x());
+    const double room = std::min(double(clearOf) - 15 - p.Canvas1.x(), double(kCanvasMaxWidth));
+    p.Canvas1.setWidth(std::max(0, Fw::toInt32(room)));
 }
 
 // Every control with its field of MW::Placement, in creation order.

@@ -132,7 +132,8 @@ public:
     // The controls' places for a window of the given client size, from their
     // current places and sizes: the right-hand column follows the right edge,
     // the bottom row the bottom and right edges, the log reaches down to the
-    // bottom row and the canvas takes the room left of the log (400 at most).
+    // bottom row and the canvas takes the room left of the log, and left of
+    // the popup where the two share rows (400 at most).
     // A buttonHeight of 0 (no standard height known yet) keeps PBGetDate's.
     static Placement Relayout(const Placement &current, const QSize &window, qint32 buttonHeight);
     // The controls' places at the opening, for a window of the given client

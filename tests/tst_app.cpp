@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -623,21 +624,71 @@ private slots:
         }
     }
 
+    void aboutBoxShowsTheAddress_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("lines");
+        // An IPv6 address is shown when the network has no IPv4 one; this is
+        // its longest textual form, 39 characters.
+        const QString ipv6 = QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7334");
+        QTest::newRow("IPv4, English") << 0 << "10.1.2.3" << "Local IP adress:" << "About Quorvane..." << 1;
+        QTest::newRow("IPv6, English") << 0 << ipv6 << "Local IP adress:" << "About Quorvane..." << 2;
+        QTest::newRow("IPv6, French") << 1 << ipv6 << "Adresse IP locale:" << "À propos de Quorvane..." << 2;
+        QTest::newRow("IPv6, German") << 2 << ipv6 << "lokale IP-Adresse:" << "Über Quorvane..." << 2;
+    }
     void aboutBoxShowsTheAddress()
     {
+        QFETCH(int, language);
+        QFETCH(QString, address);
+        QFETCH(QString, caption);
+        QFETCH(QString, title);
+        QFETCH(int, lines);
         ShellFixture fixture;
-        NetworkInfo::setInterfacesForTests(QList<NetworkInfo::Interface>{{"10.1.2.3", "AA", "255.0.0.0"}});
+        NetworkInfo::setInterfacesForTests(QList<NetworkInfo::Interface>{{address, "AA", "255.0.0.0"}});
         NetworkInfo::setConnectedForTests(true);
         ShellFixture::openApplication();
+        ZizavBasic::Langage = language;
+        ZizavBasic::SetLangage();
         AboutDlg &about = AboutDlg::Instance();
-        QString address;
+        QString text;
+        QRect place;
+        QRect room;
+        QFont font;
         ModalDialogs::whenShown(about, [&] {
-            address = about.STLocalIP->text();
+            text = about.STLocalIP->text();
+            place = about.STLocalIP->geometry();
+            room = about.STLocalIP->contentsRect();
+            font = about.STLocalIP->font();
             QTest::mouseClick(about.PBOk, Qt::LeftButton);
         });
         QVERIFY(!app().AideApropos_Action());
-        QCOMPARE(address, QStringLiteral("Local IP adress:10.1.2.3"));
-        QCOMPARE(about.windowTitle(), QStringLiteral("About Quorvane..."));
+        ZizavBasic::Langage = 0;
+        ZizavBasic::SetLangage();
+
+        // Nothing but the line break comes between the caption and the address.
+        QCOMPARE(text.split(u'\n').join(QString()), caption + address);
+        QCOMPARE(text.count(u'\n') + 1, lines);
+        // Every line whole in the label, the lines stacked within its height.
+        const QFontMetrics metrics(font);
+        for (const QString &line : text.split(u'\n'))
+            QVERIFY2(metrics.horizontalAdvance(line) <= room.width(),
+                     qPrintable(QStringLiteral("\"%1\" needs %2 of %3").arg(line).arg(metrics.horizontalAdvance(line))
+                                    .arg(room.width())));
+        QVERIFY(lines * metrics.lineSpacing() <= room.height());
+        // The label keeps its design bottom and grows up into the room below the picture.
+        QCOMPARE(place.x(), 20);
+        QCOMPARE(place.width(), 302);
+        QCOMPARE(place.y() + place.height(), 175);
+        QVERIFY(place.y() >= about.ImageWell1->geometry().bottom() + 1);
+        QVERIFY(place.y() + place.height() <= about.STVersion->y());
+        if (lines == 1)
+            QCOMPARE(place, QRect(20, 155, 302, 20));
+        // The rest of the box as the design has it.
+        QCOMPARE(about.windowTitle(), title);
+        QCOMPARE(about.STVersion->geometry(), QRect(20, 178, 302, 20));
         QCOMPARE(about.PBOk->y(), 477);
         QCOMPARE(about.height(), 517);
         QVERIFY(about.isHidden());

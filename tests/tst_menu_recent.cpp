@@ -126,10 +126,26 @@ private slots:
         QCOMPARE(m_fixture->ui.boxes.size(), 0);
     }
 
+    // The application drops the entry by the file's cleaned path, whatever
+    // spelling the entry was stored with.
+    void missingFileInAnExistingFolderGoesThroughTheApplication_data()
+    {
+        QTest::addColumn<QString>("spelling"); // of entry 2's path, after the folder
+        QTest::newRow("tidy") << "/P2";
+        QTest::newRow("double slash") << "//P2";
+        QTest::newRow("dot") << "/./P2";
+        QTest::newRow("up and back down") << "/../%FOLDER%/P2";
+        QTest::newRow("dot and double slash") << "/.//P2";
+    }
     void missingFileInAnExistingFolderGoesThroughTheApplication()
     {
-        fill(3, m_fixture->prefsFolder());
+        QFETCH(QString, spelling);
+        const QString folder = m_fixture->prefsFolder();
+        fill(3, folder);
+        OpenRecentModule_200::FilePathName[2] = folder + spelling.replace(QStringLiteral("%FOLDER%"),
+                                                                         QFileInfo(folder).fileName());
         OpenRecentModule_200::DoMenuRecents(0);
+        QCOMPARE(OpenRecentModule_200::FilePathName, (QStringList{folder + "/P0", folder + "/P1"}));
         QCOMPARE(OpenRecentModule_200::FileSurName, (QStringList{"N0", "N1"}));
         QCOMPARE(m_fixture->ui.boxes.size(), 1);
         QCOMPARE(m_fixture->ui.boxes.at(0).text, QStringLiteral("File not found (P2)."));

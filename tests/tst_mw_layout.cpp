@@ -76,6 +76,41 @@ MW::Placement sample()
     return p;
 }
 
+// The sample with the sizes the translated controls take in German: the
+// popup's first row and the log's title are far longer than in English.
+MW::Placement sampleInGerman()
+{
+    MW::Placement p = sample();
+    p.PBCheckUpdate.setWidth(223);
+    p.TPUMenu1.setSize(QSize(371, 23));
+    p.STEditTitle.setSize(QSize(322, 14));
+    return p;
+}
+
+// Every pair of controls whose places overlap, as "A/B" in creation order. A
+// control without width or height covers nothing.
+QStringList overlapping(const MW::Placement &p)
+{
+    QStringList pairs;
+    const QList<QPair<QString, QRect>> places = named(p);
+    for (int i = 0; i < places.size(); ++i) {
+        for (int j = i + 1; j < places.size(); ++j) {
+            const QRect a = places.at(i).second;
+            const QRect b = places.at(j).second;
+            if (!a.isEmpty() && !b.isEmpty() && a.intersects(b))
+                pairs.append(places.at(i).first + u'/' + places.at(j).first);
+        }
+    }
+    return pairs;
+}
+
+void applyLanguage(qint32 language)
+{
+    ZizavBasic::Langage = language;
+    ZizavBasic::SetLangage();
+    QCoreApplication::processEvents();
+}
+
 using MainWindowChecks::bottomOf;
 using MainWindowChecks::logText;
 
@@ -206,7 +241,8 @@ private slots:
                             QRect(745, 313, 147, 313), QRect(141, 393, 37, 272), QRect(99, 393, 37, 322),
                             QRect(942, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 167, 400, 400),
                             QRect(337, 14, 154, 20)};
-        // The log still ends above the knob's design place, over the knob's row.
+        // The log still ends above the knob's design place, over the knob's row;
+        // the canvas stops 15 pixels short of the popup, which shares its rows.
         QTest::newRow("900 x 600, the log reaches past the lower knob")
             << QSize(900, 600)
             << QList<QRect>{QRect(20, 14, 116, 17),   QRect(692, 14, 60, 31),   QRect(574, 50, 178, 54),
@@ -215,7 +251,7 @@ private slots:
                             QRect(58, 41, 41, 401),   QRect(104, 41, 201, 21),  QRect(764, 418, 91, 97),
                             QRect(225, 418, 519, 21), QRect(472, 448, 272, 37), QRect(422, 490, 322, 37),
                             QRect(605, 313, 147, 313), QRect(141, 193, 37, 272), QRect(99, 193, 37, 322),
-                            QRect(802, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 67, 400, 400),
+                            QRect(802, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 67, 358, 400),
                             QRect(337, 14, 154, 20)};
     }
     void openingPlacement()
@@ -250,25 +286,52 @@ private slots:
         QTest::addColumn<QPoint>("roundButton2");
         QTest::addColumn<QRect>("canvas1");
         QTest::addColumn<int>("dateButtonHeight");
+        QTest::addColumn<bool>("german");
+        // Pairs of controls that overlap, in creation order.
+        QTest::addColumn<QStringList>("overlaps");
         // Column edge R = W - 20 - 53 - 20; the column's tops follow the sizes
         // (title at 258, log at 278); the lower knob at (W - 111, H - 133).
         QTest::newRow("1029 x 768") << QSize(1029, 768) << 20 << QPoint(956, 14) << QPoint(876, 14)
-                                    << QRect(776, 278, 160, 337) << QPoint(918, 635) << QRect(228, 184, 400, 400) << 20;
+                                    << QRect(776, 278, 160, 337) << QPoint(918, 635) << QRect(228, 184, 400, 400) << 20
+                                    << false << QStringList();
         QTest::newRow("100 more each way") << QSize(1129, 868) << 20 << QPoint(1056, 14) << QPoint(976, 14)
                                            << QRect(876, 278, 160, 437) << QPoint(1018, 735)
-                                           << QRect(228, 234, 400, 400) << 20;
-        QTest::newRow("canvas narrower than 400") << QSize(800, 600) << 20 << QPoint(727, 14) << QPoint(647, 14)
-                                                  << QRect(547, 278, 160, 169) << QPoint(689, 467)
-                                                  << QRect(228, 100, 304, 400) << 20;
+                                           << QRect(228, 234, 400, 400) << 20 << false << QStringList();
+        // The log would leave the canvas 304 wide, over the popup's left end.
+        // The sample text left of the lower knob reaches into the canvas: no
+        // rule places either against the other.
+        QTest::newRow("canvas narrower than 400, clear of the popup")
+            << QSize(800, 600) << 20 << QPoint(727, 14) << QPoint(647, 14) << QRect(547, 278, 160, 169)
+            << QPoint(689, 467) << QRect(228, 100, 264, 400) << 20 << false << QStringList{"STText1/Canvas1"};
         QTest::newRow("wide and tall, canvas stays 400") << QSize(4000, 3000) << 20 << QPoint(3927, 14)
                                                          << QPoint(3847, 14) << QRect(3747, 278, 160, 2569)
-                                                         << QPoint(3889, 2867) << QRect(228, 1300, 400, 400) << 20;
+                                                         << QPoint(3889, 2867) << QRect(228, 1300, 400, 400) << 20
+                                                         << false << QStringList();
+        // The corners' anchors pile the controls up in a window this small.
+        const QStringList piledUp{"PBCheckUpdate/RoundButton2",      "PBCheckUpdate/RoundButton1",
+                                  "CEditNum1/RoundButton2",          "CEditNum1/CSliderH2",
+                                  "CombiEditNumStd1/CSliderH2",      "STTextO1/RoundButton1",
+                                  "RoundButton2/RoundButton1"};
+        // The German caption of the update button reaches the vertical slider as well.
+        QStringList piledUpInGerman = piledUp;
+        piledUpInGerman.insert(1, QStringLiteral("PBCheckUpdate/CSliderV2"));
         QTest::newRow("64 x 64, no negative size") << QSize(64, 64) << 20 << QPoint(-9, 14) << QPoint(-89, 14)
                                                    << QRect(-189, 278, 160, 0) << QPoint(-47, -69)
-                                                   << QRect(228, -168, 0, 400) << 20;
+                                                   << QRect(228, -168, 0, 400) << 20 << false << piledUp;
         QTest::newRow("no standard height yet") << QSize(1029, 768) << 0 << QPoint(956, 14) << QPoint(876, 14)
                                                 << QRect(776, 278, 160, 337) << QPoint(918, 635)
-                                                << QRect(228, 184, 400, 400) << 25;
+                                                << QRect(228, 184, 400, 400) << 25 << false << QStringList();
+        // In German the popup reaches 565: sized against the log alone, the
+        // canvas would cover its left end.
+        QTest::newRow("German, 1029 x 768") << QSize(1029, 768) << 20 << QPoint(956, 14) << QPoint(876, 14)
+                                            << QRect(614, 278, 322, 337) << QPoint(918, 635)
+                                            << QRect(228, 184, 322, 400) << 20 << true << QStringList();
+        QTest::newRow("German, 64 x 64, the smallest window")
+            << QSize(64, 64) << 20 << QPoint(-9, 14) << QPoint(-89, 14) << QRect(-351, 278, 322, 0)
+            << QPoint(-47, -69) << QRect(228, -168, 0, 400) << 20 << true << piledUpInGerman;
+        QTest::newRow("German, 32000 x 32000, the largest window")
+            << QSize(32000, 32000) << 20 << QPoint(31927, 14) << QPoint(31847, 14) << QRect(31585, 278, 322, 31569)
+            << QPoint(31889, 31867) << QRect(228, 15800, 400, 400) << 20 << true << QStringList();
     }
     void relayout()
     {
@@ -280,8 +343,11 @@ private slots:
         QFETCH(QPoint, roundButton2);
         QFETCH(QRect, canvas1);
         QFETCH(int, dateButtonHeight);
-        const MW::Placement before = sample();
+        QFETCH(bool, german);
+        QFETCH(QStringList, overlaps);
+        const MW::Placement before = german ? sampleInGerman() : sample();
         const MW::Placement p = MW::Relayout(before, window, buttonHeight);
+        QCOMPARE(overlapping(p), overlaps);
         QCOMPARE(p.RoundButton1.topLeft(), roundButton1);
         QCOMPARE(p.CEditNum1.topLeft(), cEditNum1);
         QCOMPARE(p.TextArea1, textArea1);
@@ -329,6 +395,47 @@ private slots:
             const MW::Placement twice = MW::Relayout(once, window, 20);
             for (int i = 0; i < named(once).size(); ++i)
                 QCOMPARE(named(twice).at(i).second, named(once).at(i).second);
+        }
+    }
+
+    // The popup, whose width follows the language, stays clear of the canvas
+    // at every size from the smallest window to the largest, at the opening
+    // and at every later pass, with the sizes the window's controls take.
+    void popupStaysClearOfTheCanvas_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("French") << 1;
+        QTest::newRow("German") << 2;
+    }
+    void popupStaysClearOfTheCanvas()
+    {
+        QFETCH(qint32, language);
+        applyLanguage(language);
+        const MW::Placement sized = MW::Instance().CurrentPlacement();
+        applyLanguage(0);
+
+        QList<int> widths;
+        for (int width = 64; width <= 1400; width += 3)
+            widths.append(width);
+        widths.append(32000);
+        QList<int> heights;
+        for (int height = 64; height <= 1200; height += 8)
+            heights.append(height);
+        heights.append(32000);
+        for (const int width : std::as_const(widths)) {
+            for (const int height : std::as_const(heights)) {
+                const QSize window(width, height);
+                const MW::Placement opened = MW::OpeningPlacement(configuredLike(sized), window);
+                const MW::Placement placed = MW::Relayout(sized, window, 20);
+                for (const MW::Placement *p : {&opened, &placed}) {
+                    if (!p->Canvas1.isEmpty() && p->Canvas1.intersects(p->TPUMenu1))
+                        QFAIL(qPrintable(QStringLiteral("%1 x %2: canvas %3,%4 %5 wide, popup from %6")
+                                             .arg(width).arg(height)
+                                             .arg(p->Canvas1.x()).arg(p->Canvas1.y()).arg(p->Canvas1.width())
+                                             .arg(p->TPUMenu1.x())));
+                }
+            }
         }
     }
 

@@ -762,8 +762,11 @@ private slots:
         answerQuestions({UiService::NoPressed});
         QVERIFY(check(true));
         QCOMPARE(ui().boxes.size(), 2);
-        QVERIFY2(ui().boxes.at(0).text.contains(QStringLiteral("ftp://127.0.0.1/aaaa")),
-                 qPrintable(ui().boxes.at(0).text.left(300)));
+        // The address gives way to the program's own words, the end included.
+        const QString redirected = ui().boxes.at(0).text;
+        QVERIFY2(redirected.startsWith(QStringLiteral("The site sent the page on to ftp://127.0.0.1/aaaa")),
+                 qPrintable(redirected.left(300)));
+        QVERIFY2(redirected.endsWith(QStringLiteral("aaaa, which is not loaded.")), qPrintable(redirected.left(300)));
         for (const RecordingUi::Box &box : std::as_const(ui().boxes)) {
             for (const QString &line : box.text.split(u'\n')) {
                 QVERIFY2(line.size() <= UpdateDlg::MaxBoxLine, qPrintable(QString::number(line.size())));

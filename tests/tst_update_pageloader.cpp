@@ -144,6 +144,60 @@ private slots:
         QCOMPARE(PageLoader::CutText(text, length), cut);
     }
 
+    void fillIn_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QStringList>("outside");
+        QTest::addColumn<QStringList>("own");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<QString>("filled");
+        const QString redirect = "The site sent the page on to %1, which is not loaded.";
+        const QString failure = "The page %1 could not be loaded: %2";
+        QTest::newRow("short texts whole") << "Research at %1." << QStringList{"http://x/"} << QStringList() << 200
+                                           << "Research at http://x/.";
+        const QString line200 = QString(200, u'a');
+        QTest::newRow("exactly the limit, whole") << "%1" << QStringList{line200} << QStringList() << 200 << line200;
+        // The own words are 51 characters, so the address keeps 149.
+        QTest::newRow("6 kB address gives way to the words after it")
+            << redirect << QStringList{"ftp://127.0.0.1/" + QString(6 * 1024, u'a')} << QStringList() << 200
+            << "The site sent the page on to ftp://127.0.0.1/" + QString(133, u'a') + ", which is not loaded.";
+        // 31 characters of own words leave 169: the short text keeps its 18.
+        QTest::newRow("the shorter outside text stays whole")
+            << failure << QStringList{QString(6000, u'z'), "Connection refused"} << QStringList() << 200
+            << "The page " + QString(151, u'z') + " could not be loaded: Connection refused";
+        // The odd character left over goes to the later text.
+        QTest::newRow("two long outside texts share the room evenly")
+            << failure << QStringList{QString(300, u'y'), QString(300, u'z')} << QStringList() << 200
+            << "The page " + QString(84, u'y') + " could not be loaded: " + QString(85, u'z');
+        QTest::newRow("own texts whole, outside text cut")
+            << "%2 %3%4\"%1\"%5" << QStringList{QString(500, u'7')}
+            << QStringList{"Warging ! The version numbers", "2.0.3", " or ", "are not well formated"} << 100
+            << "Warging ! The version numbers 2.0.3 or \"" + QString(38, u'7') + "\"are not well formated";
+        QTest::newRow("own words longer than the limit leave the outside text out")
+            << "%1 " + QString(250, u'w') << QStringList{"http://x/"} << QStringList() << 200
+            << " " + QString(250, u'w');
+        QTest::newRow("markers inside the texts stay as written")
+            << "The page %1 is larger than %2 KB." << QStringList{"http://h/%2a%1"} << QStringList{"1024"} << 200
+            << "The page http://h/%2a%1 is larger than 1024 KB.";
+        QTest::newRow("a marker without its text stays as written")
+            << "100%1 sure %3, 50%" << QStringList{"x"} << QStringList{"y"} << 200 << "100x sure %3, 50%";
+        QTest::newRow("a text written twice takes its share twice")
+            << "%1 and %1" << QStringList{QString(300, u'a')} << QStringList() << 21
+            << QString(8, u'a') + " and " + QString(8, u'a');
+        QTest::newRow("a cut never ends in a blank") << "%1!" << QStringList{"ab cd"} << QStringList() << 4 << "ab!";
+        QTest::newRow("no room at all") << "<%1>" << QStringList{"abc"} << QStringList() << 0 << "<>";
+        QTest::newRow("empty") << "" << QStringList() << QStringList() << 200 << "";
+    }
+    void fillIn()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QStringList, outside);
+        QFETCH(QStringList, own);
+        QFETCH(int, maxLength);
+        QFETCH(QString, filled);
+        QCOMPARE(PageLoader::FillIn(pattern, outside, own, maxLength), filled);
+    }
+
     void decodePage_data()
     {
         QTest::addColumn<QByteArray>("data");
@@ -175,56 +229,73 @@ private slots:
         QTest::addColumn<LoopbackSite::Page>("page");
         QTest::addColumn<int>("deadlineMs");
         QTest::addColumn<QStringList>("events");
+        // The program's own words that end an error's message; empty when
+        // the message ends with outside text, or when the page completes.
+        QTest::addColumn<QString>("ending");
         using Page = LoopbackSite::Page;
         using B = LoopbackSite::Behaviour;
         const QString page = kRoot + "/page.html";
         const QString other = kRoot + "/other.html";
         const int normal = 5000;
 
+        const QString none;
         QTest::newRow("page with title") << page << LoopbackSite::htmlPage("2.0.3") << normal
-                                         << QStringList{"title:2.0.3", "complete:" + page};
+                                         << QStringList{"title:2.0.3", "complete:" + page} << none;
         QTest::newRow("server's not-found page is a page")
             << page << LoopbackSite::htmlPage("404 Not Found", "<h1>Not Found</h1>", 404) << normal
-            << QStringList{"title:404 Not Found", "complete:" + page};
+            << QStringList{"title:404 Not Found", "complete:" + page} << none;
         Page empty500;
         empty500.status = 500;
-        QTest::newRow("error status without body") << page << empty500 << normal << QStringList{"complete:" + page};
+        QTest::newRow("error status without body") << page << empty500 << normal << QStringList{"complete:" + page}
+                                                   << none;
         Page untitled;
         untitled.body = "<p>no title</p>";
-        QTest::newRow("page without title") << page << untitled << normal << QStringList{"complete:" + page};
+        QTest::newRow("page without title") << page << untitled << normal << QStringList{"complete:" + page} << none;
         Page closeDelimited = LoopbackSite::htmlPage("2.0.3");
         closeDelimited.sendLength = false;
         QTest::newRow("page ended by closing") << page << closeDelimited << normal
-                                               << QStringList{"title:2.0.3", "complete:" + page};
-        QTest::newRow("redirect within the site")
-            << page << LoopbackSite::redirect("/other.html") << normal << QStringList{"title:1.1.1", "complete:" + other};
+                                               << QStringList{"title:2.0.3", "complete:" + page} << none;
+        QTest::newRow("redirect within the site") << page << LoopbackSite::redirect("/other.html") << normal
+                                                  << QStringList{"title:1.1.1", "complete:" + other} << none;
         const QString tooManyRedirects = QStringLiteral("error:%1").arg(QNetworkReply::TooManyRedirectsError);
+        const QString inCircles = " round in circles.";
         QTest::newRow("redirect to itself") << page << LoopbackSite::redirect("/page.html") << normal
-                                            << QStringList{tooManyRedirects};
+                                            << QStringList{tooManyRedirects} << inCircles;
         QTest::newRow("redirect loop") << page << LoopbackSite::redirect("/loop.html") << normal
-                                       << QStringList{tooManyRedirects};
+                                       << QStringList{tooManyRedirects} << inCircles;
+        const QString notLoaded = ", which is not loaded.";
         QTest::newRow("redirect to a file") << page << LoopbackSite::redirect("file:///etc/hostname") << normal
-                                            << QStringList{"error:-2"};
+                                            << QStringList{"error:-2"} << notLoaded;
         QTest::newRow("redirect to ftp") << page << LoopbackSite::redirect("ftp://127.0.0.1/x") << normal
-                                         << QStringList{"error:-2"};
+                                         << QStringList{"error:-2"} << notLoaded;
+        // The address gives way, not the words after it.
+        QTest::newRow("redirect to a 6 kB ftp address")
+            << page << LoopbackSite::redirect("ftp://127.0.0.1/" + QByteArray(6 * 1024, 'a')) << normal
+            << QStringList{"error:-2"} << notLoaded;
         Page big = LoopbackSite::htmlPage("2.0.3", QByteArray(PageLoader::DefaultMaxBytes + 1, 'x'));
-        QTest::newRow("oversized page") << page << big << normal << QStringList{"error:-3"};
+        QTest::newRow("oversized page") << page << big << normal << QStringList{"error:-3"}
+                                        << " is larger than 1024 KB.";
         big.sendLength = false;
-        QTest::newRow("oversized page without length") << page << big << normal << QStringList{"error:-3"};
+        QTest::newRow("oversized page without length") << page << big << normal << QStringList{"error:-3"}
+                                                       << " is larger than 1024 KB.";
         Page silent;
         silent.behaviour = B::Silent;
-        QTest::newRow("no answer before the deadline") << page << silent << 150 << QStringList{"error:-4"};
+        QTest::newRow("no answer before the deadline") << page << silent << 150 << QStringList{"error:-4"}
+                                                       << " did not arrive within 0.15 seconds.";
         Page hangUp;
         hangUp.behaviour = B::HangUp;
-        QTest::newRow("server hangs up") << page << hangUp << normal << QStringList{"error:2"};
+        QTest::newRow("server hangs up") << page << hangUp << normal << QStringList{"error:2"} << none;
         QTest::newRow("nobody listening") << QStringLiteral("http://127.0.0.1:%1/page.html").arg(LoopbackSite::deadPort())
-                                          << Page() << normal << QStringList{"error:1"};
-        QTest::newRow("local file refused") << "file:///etc/hostname" << Page() << normal << QStringList{"error:-1"};
-        QTest::newRow("ftp refused") << "ftp://127.0.0.1/page.html" << Page() << normal << QStringList{"error:-1"};
-        QTest::newRow("script address refused") << "javascript:alert(1)" << Page() << normal << QStringList{"error:-1"};
-        QTest::newRow("empty address refused") << "" << Page() << normal << QStringList{"error:-1"};
+                                          << Page() << normal << QStringList{"error:1"} << none;
+        QTest::newRow("local file refused") << "file:///etc/hostname" << Page() << normal << QStringList{"error:-1"}
+                                            << none;
+        QTest::newRow("ftp refused") << "ftp://127.0.0.1/page.html" << Page() << normal << QStringList{"error:-1"}
+                                     << none;
+        QTest::newRow("script address refused") << "javascript:alert(1)" << Page() << normal
+                                                << QStringList{"error:-1"} << none;
+        QTest::newRow("empty address refused") << "" << Page() << normal << QStringList{"error:-1"} << none;
         QTest::newRow("address without host refused") << "http:///page.html" << Page() << normal
-                                                      << QStringList{"error:-1"};
+                                                      << QStringList{"error:-1"} << none;
     }
     void loads()
     {
@@ -232,6 +303,7 @@ private slots:
         QFETCH(LoopbackSite::Page, page);
         QFETCH(int, deadlineMs);
         QFETCH(QStringList, events);
+        QFETCH(QString, ending);
         LoopbackSite site;
         site.setPage(QStringLiteral("/page.html"), page);
         site.setPage(QStringLiteral("/other.html"), LoopbackSite::htmlPage("1.1.1"));
@@ -249,7 +321,10 @@ private slots:
         QCOMPARE(log.events, events);
         QVERIFY(!loader.IsLoading());
         if (events.last().startsWith(QStringLiteral("error:"))) {
-            QVERIFY(!log.messages.value(0).isEmpty());
+            const QString message = log.messages.value(0);
+            QVERIFY(!message.isEmpty());
+            QVERIFY2(message.size() <= PageLoader::MaxMessageLength, qPrintable(QString::number(message.size())));
+            QVERIFY2(message.endsWith(ending), qPrintable(message));
         }
         // Nothing trails the outcome.
         QTest::qWait(20);

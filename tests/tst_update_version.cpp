@@ -95,27 +95,6 @@ private slots:
                  QStringLiteral("Warging ! The version numbers 2.0 or \"2.0.3\"are not well formated"));
     }
 
-    void boxLinesAreCut_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("shown");
-        const QString line200 = QString(UpdateDlg::MaxBoxLine, u'a');
-        QTest::newRow("short text kept") << "Research at:\nhttp://x/\nis unsuccessful." << "Research at:\nhttp://x/\nis unsuccessful.";
-        QTest::newRow("line of exactly 200 kept") << line200 << line200;
-        QTest::newRow("6 kB address cut") << "The site sent the page on to http://" + QString(6000, u'z') + ", which is not loaded."
-                                          << "The site sent the page on to http://"
-                                                 + QString(UpdateDlg::MaxBoxLine - 36, u'z');
-        QTest::newRow("each line on its own") << line200 + "b\nshort\n" + line200 + "c" << line200 + "\nshort\n" + line200;
-        QTest::newRow("cut ending in blanks loses them") << QString(198, u'a') + "   tail" << QString(198, u'a');
-        QTest::newRow("empty") << "" << "";
-    }
-    void boxLinesAreCut()
-    {
-        QFETCH(QString, text);
-        QFETCH(QString, shown);
-        QCOMPARE(UpdateDlg::BoxText(text), shown);
-    }
-
     void badPairKeepsItsEndWithAHugeTitle_data()
     {
         QTest::addColumn<int>("language");

@@ -266,6 +266,9 @@ private slots:
         if (QTest::currentTestFailed())
             return;
 
+        // The about box with the longest address it can show: an IPv6 one in
+        // its longest textual form.
+        App::Instance().IPAdress = QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7334");
         for (QDialog *dialog : std::initializer_list<QDialog *>{&PrefsDlg::Instance(), &AboutDlg::Instance()}) {
             dialog->show();
             expectWhole(dialog, dialog->objectName() + dialog->metaObject()->className());
