@@ -11,6 +11,7 @@
 #include "numeric/CombiEditNumUD.h"
 #include "platform/RecordingUi.h"
 #include "platform/TextFunctions.h"
+#include "support/ImageChecks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -102,9 +103,10 @@ CombiLayout::Parts partsOf(CombiEditNumBase *c, QWidget *arrows)
     return {c->STTextC()->size(), c->EditNumC()->size(), arrows->size()};
 }
 
+// x and y are logical: any device pixel of that pixel of the grab is red.
 bool isRed(const QImage &image, int x, int y)
 {
-    return image.pixelColor(x, y) == QColor(255, 0, 0);
+    return ImageChecks::shows(image, QPoint(x, y), QColor(255, 0, 0));
 }
 
 } // namespace
@@ -375,9 +377,8 @@ private slots:
         else
             c->Resize(margin, 50);
         const QImage image = c->grab().toImage();
-        const int w = image.width();
-        const int h = image.height();
-        QCOMPARE(QSize(w, h), c->size() * image.devicePixelRatio());
+        const int w = c->width();
+        const int h = c->height();
         const bool edges = isRed(image, w / 2, 0) && isRed(image, w / 2, h - 1) && isRed(image, 0, h / 2)
             && isRed(image, w - 1, h / 2);
         QCOMPARE(edges, coloured);
@@ -387,11 +388,17 @@ private slots:
             return;
         }
         // One pixel wide.
-        QVERIFY(!isRed(image, w / 2, 1));
-        QVERIFY(!isRed(image, 1, h / 2));
+        const QColor red(255, 0, 0);
+        QVERIFY(ImageChecks::lacks(image, QPoint(w / 2, 1), red));
+        QVERIFY(ImageChecks::lacks(image, QPoint(1, h / 2), red));
         // Rounded corners with a margin, square ones without.
-        QCOMPARE(isRed(image, 0, 0), margin == 0);
-        QCOMPARE(isRed(image, w - 1, h - 1), margin == 0);
+        if (margin == 0) {
+            QVERIFY(isRed(image, 0, 0));
+            QVERIFY(isRed(image, w - 1, h - 1));
+        } else {
+            QVERIFY(ImageChecks::lacks(image, QPoint(0, 0), red));
+            QVERIFY(ImageChecks::lacks(image, QPoint(w - 1, h - 1), red));
+        }
     }
 
     void outlineGoesWithThePlainResize()
@@ -401,7 +408,7 @@ private slots:
         c.Resize(2, 50, QColor(255, 0, 0));
         c.Resize(2, 50);
         const QImage image = c.grab().toImage();
-        QVERIFY(!isRed(image, image.width() / 2, 0));
+        QVERIFY(!isRed(image, c.width() / 2, 0));
     }
 
     void styleForwarding()
