@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -158,21 +159,40 @@ private slots:
         QTest::addColumn<int>("dispoArrow");
         QTest::addColumn<QSize>("caption");
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("margin");
         QTest::addColumn<int>("captionLeft");
         QTest::addColumn<int>("fieldLeft");
         QTest::addColumn<int>("arrowsLeft");
         QTest::addColumn<int>("containerWidth");
 
-        QTest::newRow("Std above, arrows right") << int(Std) << 0 << 0 << QSize(30, 15) << 50 << 26 << 4 << 64 << 91;
-        QTest::newRow("Std above, arrows left") << int(Std) << 0 << 1 << QSize(30, 15) << 50 << 26 << 21 << 7 << 91;
-        QTest::newRow("Std left") << int(Std) << 1 << 0 << QSize(30, 15) << 50 << 4 << 34 << 94 << 114;
-        QTest::newRow("Std right") << int(Std) << 2 << 1 << QSize(30, 15) << 50 << 84 << 21 << 7 << 119;
-        QTest::newRow("Std below, wide caption") << int(Std) << 3 << 0 << QSize(100, 15) << 50 << 4 << 17 << 77
+        QTest::newRow("Std above, arrows right") << int(Std) << 0 << 0 << QSize(30, 15) << 50 << 3 << 26 << 4 << 64
+                                                 << 91;
+        QTest::newRow("Std above, arrows left") << int(Std) << 0 << 1 << QSize(30, 15) << 50 << 3 << 26 << 21 << 7
+                                                << 91;
+        QTest::newRow("Std left") << int(Std) << 1 << 0 << QSize(30, 15) << 50 << 3 << 4 << 34 << 94 << 114;
+        QTest::newRow("Std right") << int(Std) << 2 << 1 << QSize(30, 15) << 50 << 3 << 84 << 21 << 7 << 119;
+        QTest::newRow("Std below, wide caption") << int(Std) << 3 << 0 << QSize(100, 15) << 50 << 3 << 4 << 17 << 77
                                                  << 114;
-        QTest::newRow("UD left") << int(UD) << 1 << 0 << QSize(30, 15) << 50 << 4 << 34 << 94 << 115;
-        QTest::newRow("LR left, arrows above") << int(LR) << 1 << 0 << QSize(81, 16) << 51 << 3 << 87 << 102 << 151;
-        QTest::newRow("LR right, arrows below") << int(LR) << 2 << 1 << QSize(81, 16) << 51 << 67 << 3 << 18 << 151;
-        QTest::newRow("LR above, narrow caption") << int(LR) << 0 << 0 << QSize(41, 16) << 51 << 13 << 3 << 18 << 67;
+        QTest::newRow("UD left") << int(UD) << 1 << 0 << QSize(30, 15) << 50 << 3 << 4 << 34 << 94 << 115;
+        QTest::newRow("LR left, arrows above") << int(LR) << 1 << 0 << QSize(81, 16) << 51 << 3 << 3 << 87 << 102
+                                               << 151;
+        QTest::newRow("LR right, arrows below") << int(LR) << 2 << 1 << QSize(81, 16) << 51 << 3 << 67 << 3 << 18
+                                                << 151;
+        QTest::newRow("LR above, narrow caption") << int(LR) << 0 << 0 << QSize(41, 16) << 51 << 3 << 13 << 3 << 18
+                                                  << 67;
+        // No part is placed beyond what a widget can reach, and the container
+        // is no larger than a widget can be: a wilder margin counts as
+        // QWIDGETSIZE_MAX either way.
+        const int max = std::numeric_limits<qint32>::max();
+        const int min = std::numeric_limits<qint32>::min();
+        QTest::newRow("Std left, margin at the Int32 maximum")
+            << int(Std) << 1 << 0 << QSize(30, 15) << 50 << max << 16777216 << 16777246 << 16777306 << QWIDGETSIZE_MAX;
+        QTest::newRow("Std left, margin at the Int32 minimum")
+            << int(Std) << 1 << 0 << QSize(30, 15) << 50 << min << -16777214 << -16777184 << -16777124 << 0;
+        QTest::newRow("UD below, margin at the Int32 minimum")
+            << int(UD) << 3 << 0 << QSize(30, 15) << 50 << min << -16777191 << -16777214 << -16777154 << 0;
+        QTest::newRow("LR above, margin at the Int32 maximum")
+            << int(LR) << 0 << 0 << QSize(41, 16) << 51 << max << 16777225 << 16777215 << 16777230 << QWIDGETSIZE_MAX;
     }
     void realArrangement()
     {
@@ -181,12 +201,16 @@ private slots:
         QFETCH(int, dispoArrow);
         QFETCH(QSize, caption);
         QFETCH(int, width);
+        QFETCH(int, margin);
         QFETCH(int, captionLeft);
         QFETCH(int, fieldLeft);
         QFETCH(int, arrowsLeft);
         QFETCH(int, containerWidth);
 
+        QWidget window;
+        window.resize(200, 150);
         auto c = make(kind);
+        c->setParent(&window);
         QWidget *arrows = arrowsOf(c.get(), kind);
         c->Open();
         c->DispoLeg = dispoLeg;
@@ -194,7 +218,9 @@ private slots:
         c->SetText(QStringLiteral("Minutes"));
         c->STTextC()->resize(caption);
         const CombiLayout::Arrangement before = arrangementOf(c.get(), arrows);
-        c->Resize(3, width, QColor(0, 0, 255));
+        c->Resize(margin, width, QColor(0, 0, 255));
+        // Shown, the parts take the places and sizes they were given.
+        window.show();
 
         // The field has a margin of 5 around its text box, whatever margin it was handed.
         const int boxHeight = Fw::toInt32(1.5 * KitText::TextHeight(c->EditNumC()->EF()->font()));
@@ -208,9 +234,14 @@ private slots:
         QCOMPARE(now.container.width(), containerWidth);
         const CombiLayout::Parts parts = partsOf(c.get(), arrows);
         const CombiLayout::Arrangement expected = kind == LR
-            ? CombiLayout::disposeLeftRight(before, parts, dispoLeg, dispoArrow, 3)
-            : CombiLayout::disposeUpDown(before, parts, dispoLeg, dispoArrow, 3);
+            ? CombiLayout::disposeLeftRight(before, parts, dispoLeg, dispoArrow, margin)
+            : CombiLayout::disposeUpDown(before, parts, dispoLeg, dispoArrow, margin);
         QVERIFY(now == expected);
+        // No far edge wrapped round.
+        for (QWidget *part : {static_cast<QWidget *>(c->STTextC()), static_cast<QWidget *>(c->EditNumC()), arrows}) {
+            QVERIFY(part->geometry().right() >= part->geometry().left());
+            QVERIFY(part->geometry().bottom() >= part->geometry().top());
+        }
     }
 
     void bothResizeFormsPlaceAlike_data() { kinds_data(); }
