@@ -60,7 +60,14 @@ void draw(QWidget *control, const QColor &colour, qint32 margin)
     painter.setPen(QPen(colour, 1));
     painter.setBrush(Qt::NoBrush);
     const qreal radius = std::max(0, margin);
-    painter.drawRoundedRect(QRectF(0, 0, control->width() - 1, control->height() - 1), radius, radius);
+    // One to one, a one-pixel pen fills the pixels right of and below its
+    // line, so the line through the edge pixels' outer corners lands on them.
+    // On a scaled screen the pen is wider than a device pixel and centred on
+    // its line: half of it would lie outside the control, and where the
+    // control starts inside a device pixel that half is all there is, clipped
+    // away. Moved in by half a pen, the stroke covers the edge pixels exactly.
+    const qreal inset = painter.deviceTransform().isScaling() ? 0.5 : 0.0;
+    painter.drawRoundedRect(QRectF(inset, inset, control->width() - 1, control->height() - 1), radius, radius);
 }
 
 } // namespace KitOutline

@@ -36,7 +36,7 @@ protected:
 namespace KitOutline {
 
 // The kit's optional outline: a one-pixel rounded rectangle on the control's
-// own edge pixels, with corners of `margin` pixels.
+// own edge pixels, with corners of `margin` pixels, whole at any screen scale.
 void draw(QWidget *control, const QColor &colour, qint32 margin);
 
 } // namespace KitOutline

@@ -1,5 +1,6 @@
 #include "kit/STText.h"
 
+#include "kit/KitGeometry.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
@@ -140,9 +141,10 @@ void STText::Resize()
     else
         SetSTWhidth();
 
-    const qint32 twoMargins = Fw::saturatingMul(2, m_Margin);
-    resize(Fw::saturatingAdd(m_ST->width(), twoMargins), Fw::saturatingAdd(m_ST->height(), twoMargins));
-    m_ST->move(m_Margin, m_Margin);
+    const qint32 margin = KitGeometry::boundedOffset(m_Margin);
+    const qint64 twoMargins = 2 * qint64(margin);
+    resize(KitGeometry::boundedSize(m_ST->width() + twoMargins), KitGeometry::boundedSize(m_ST->height() + twoMargins));
+    m_ST->move(margin, margin);
 }
 
 void STText::SetSTWhidth()

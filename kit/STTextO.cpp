@@ -1,5 +1,6 @@
 #include "kit/STTextO.h"
 
+#include "kit/KitGeometry.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
@@ -56,8 +57,9 @@ STTextO::Geometry STTextO::geometryFor(double stringWidth, qint32 textHeight, qi
     const qint32 length = Fw::toInt32(stringWidth + g.Margin);
     const bool upright = angle == 90 || angle == -90;
     g.Rot = (upright || angle == 180) ? angle : 0;
-    g.Width = upright ? textHeight : length;
-    g.Height = upright ? length : textHeight;
+    // Held to what a widget can be, so the size given is the size taken.
+    g.Width = KitGeometry::boundedSize(upright ? textHeight : length);
+    g.Height = KitGeometry::boundedSize(upright ? length : textHeight);
     return g;
 }
 

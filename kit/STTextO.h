@@ -48,7 +48,8 @@ public:
         qint32 Height = 0;
     };
     // Angle in force, margin and control size for a text of the given width
-    // and line height asked to turn by angle degrees.
+    // and line height asked to turn by angle degrees; the size is held within
+    // 0 to QWIDGETSIZE_MAX.
     static Geometry geometryFor(double stringWidth, qint32 textHeight, qint32 angle);
     // The point the text turns about (its horizontal centre on the baseline).
     static QPoint anchorFor(qint32 rot, QSize controlSize, qint32 textAscent, qint32 textHeight);

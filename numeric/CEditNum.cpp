@@ -1,6 +1,7 @@
 #include "numeric/CEditNum.h"
 
 #include "kit/KitColours.h"
+#include "kit/KitGeometry.h"
 #include "kit/KitLanguage.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
@@ -94,9 +95,7 @@ void CEditNum::Event_Open()
 {
     SetLangage();
     m_textCanChange = true;
-    resize(Fw::saturatingAdd(m_ef->width(), Fw::saturatingMul(2, Margin)),
-           Fw::saturatingAdd(m_ef->height(), Fw::saturatingMul(2, Margin)));
-    m_ef->move(Margin, Margin);
+    placeAroundField();
     AFormat = QStringLiteral("-###.0##");
     applyStyle();
     m_bounds.hasMax = false;
@@ -287,13 +286,21 @@ void CEditNum::stepOnce(Direction direction)
 
 void CEditNum::Resize(qint32 margin, qint32 width)
 {
-    m_ef->resize(width, m_ef->height());
-    const qint32 fieldHeight = Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font()));
+    m_ef->resize(KitGeometry::boundedSize(width), m_ef->height());
+    const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font())));
     Margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);
-    resize(Fw::saturatingAdd(m_ef->width(), Fw::saturatingMul(2, Margin)),
-           Fw::saturatingAdd(m_ef->height(), Fw::saturatingMul(2, Margin)));
-    m_ef->move(Margin, Margin);
+    placeAroundField();
+}
+
+void CEditNum::placeAroundField()
+{
+    // Margin keeps what the owner gave; only the placing is held to what a
+    // widget can take.
+    const qint32 margin = KitGeometry::boundedOffset(Margin);
+    const qint64 twoMargins = 2 * qint64(margin);
+    resize(KitGeometry::boundedSize(m_ef->width() + twoMargins), KitGeometry::boundedSize(m_ef->height() + twoMargins));
+    m_ef->move(margin, margin);
 }
 
 void CEditNum::SetTextColor(const QColor &colour)

@@ -1,5 +1,6 @@
 #include "numeric/CombiLayout.h"
 
+#include "kit/KitGeometry.h"
 #include "platform/TextFunctions.h"
 
 #include <algorithm>
@@ -9,11 +10,17 @@ namespace CombiLayout {
 
 namespace {
 
-// Positions and sizes are Int32 values; sums of an unchecked margin are formed
-// in 64 bits and kept within that range instead of wrapping.
+// Positions are Int32 values; sums are formed in 64 bits and kept within that
+// range instead of wrapping, whatever sizes the parts are said to have.
 qint32 sat(qint64 v)
 {
     return qint32(std::clamp<qint64>(v, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+// The container is a widget: no smaller than nothing, no larger than a widget can be.
+qint32 containerSize(qint64 v)
+{
+    return KitGeometry::boundedSize(v);
 }
 
 // A part centred on a span: start + difference / 2, the half pixel dropped
@@ -29,8 +36,10 @@ struct Sizes {
 
 Sizes sizesOf(const Parts &parts, qint32 margin)
 {
+    // A margin beyond what a widget can be places nothing further, and held
+    // there it keeps every part's far edge within Int32.
     return {parts.caption.width(), parts.caption.height(), parts.field.width(), parts.field.height(),
-            parts.arrows.width(), parts.arrows.height(), margin};
+            parts.arrows.width(), parts.arrows.height(), KitGeometry::boundedOffset(margin)};
 }
 
 // Caption beside the field row: the tallest part (the earlier one on a tie)
@@ -65,7 +74,7 @@ void ajusteHeight(Arrangement &a, const Sizes &s)
         a.field.setY(centred(top, hmax - s.fh));
         break;
     }
-    a.container.setHeight(sat(hmax + 2 + 2 * s.m));
+    a.container.setHeight(containerSize(hmax + 2 + 2 * s.m));
 }
 
 // Caption above (0) or below (3) the field row: the taller of field and arrows
@@ -78,11 +87,11 @@ void verticalAboveBelow(Arrangement &a, const Sizes &s, qint32 dispoLeg)
         if (s.fh < s.ah) {
             a.arrows.setY(sat(qint64(a.caption.y()) + s.ch));
             a.field.setY(centred(a.arrows.y(), s.ah - s.fh));
-            a.container.setHeight(sat(qint64(a.arrows.y()) + s.ah + s.m + 2));
+            a.container.setHeight(containerSize(qint64(a.arrows.y()) + s.ah + s.m + 2));
         } else {
             a.field.setY(sat(qint64(a.caption.y()) + s.ch));
             a.arrows.setY(centred(a.field.y(), s.fh - s.ah));
-            a.container.setHeight(sat(qint64(a.field.y()) + s.fh + s.m + 2));
+            a.container.setHeight(containerSize(qint64(a.field.y()) + s.fh + s.m + 2));
         }
         return;
     }
@@ -95,7 +104,7 @@ void verticalAboveBelow(Arrangement &a, const Sizes &s, qint32 dispoLeg)
         a.arrows.setY(centred(first, s.fh - s.ah));
         a.caption.setY(sat(qint64(a.field.y()) + s.fh));
     }
-    a.container.setHeight(sat(qint64(a.caption.y()) + s.ch + s.m + 2));
+    a.container.setHeight(containerSize(qint64(a.caption.y()) + s.ch + s.m + 2));
 }
 
 // The field row (field, 3 pixels, arrows) and the caption, the narrower one
@@ -109,24 +118,24 @@ void horizontalAboveBelow(Arrangement &a, const Sizes &s, qint32 dispoArrow)
             a.field.setX(first);
             a.caption.setX(centred(first, rw - s.cw));
             a.arrows.setX(sat(qint64(a.field.x()) + s.fw));
-            a.container.setWidth(sat(qint64(a.field.x()) + rw + 3 + 2 * s.m + 4));
+            a.container.setWidth(containerSize(qint64(a.field.x()) + rw + 3 + 2 * s.m + 4));
         } else {
             a.caption.setX(first);
             a.field.setX(centred(first, s.cw - rw));
             a.arrows.setX(sat(qint64(a.field.x()) + s.fw));
-            a.container.setWidth(sat(qint64(a.caption.x()) + s.cw + 2 * s.m + 4));
+            a.container.setWidth(containerSize(qint64(a.caption.x()) + s.cw + 2 * s.m + 4));
         }
     } else if (dispoArrow == 1) {
         if (s.cw < rw) {
             a.caption.setX(centred(first, rw - s.cw));
             a.arrows.setX(sat(s.m + 4));
             a.field.setX(sat(qint64(a.arrows.x()) + s.aw + 3));
-            a.container.setWidth(sat(qint64(a.arrows.x()) + rw + 2 * s.m + 4));
+            a.container.setWidth(containerSize(qint64(a.arrows.x()) + rw + 2 * s.m + 4));
         } else {
             a.caption.setX(first);
             a.arrows.setX(centred(first, s.cw - rw));
             a.field.setX(sat(qint64(a.arrows.x()) + s.aw + 3));
-            a.container.setWidth(sat(qint64(a.caption.x()) + s.cw + 2 * s.m + 4));
+            a.container.setWidth(containerSize(qint64(a.caption.x()) + s.cw + 2 * s.m + 4));
         }
     }
 }
@@ -138,11 +147,11 @@ void horizontalLeftRight(Arrangement &a, const Sizes &s)
     if (s.cw < s.fw) {
         a.field.setX(sat(s.m));
         a.caption.setX(centred(a.field.x(), s.fw - s.cw));
-        a.container.setWidth(sat(qint64(a.field.x()) + s.fw + s.m));
+        a.container.setWidth(containerSize(qint64(a.field.x()) + s.fw + s.m));
     } else {
         a.caption.setX(sat(s.m));
         a.field.setX(centred(a.caption.x(), s.cw - s.fw));
-        a.container.setWidth(sat(qint64(a.caption.x()) + s.cw + s.m));
+        a.container.setWidth(containerSize(qint64(a.caption.x()) + s.cw + s.m));
     }
     a.arrows.setX(centred(a.field.x(), s.fw - s.aw));
 }
@@ -155,12 +164,12 @@ void verticalLeftRight(Arrangement &a, const Sizes &s, qint32 dispoArrow)
         a.arrows.setY(sat(s.m));
         a.field.setY(sat(qint64(a.arrows.y()) + s.ah + s.m));
         a.caption.setY(centred(a.field.y(), s.fh - s.ch));
-        a.container.setHeight(sat(qint64(a.field.y()) + s.fh + s.m));
+        a.container.setHeight(containerSize(qint64(a.field.y()) + s.fh + s.m));
     } else if (dispoArrow == 1) {
         a.field.setY(sat(s.m));
         a.caption.setY(centred(a.field.y(), s.fh - s.ch));
         a.arrows.setY(sat(qint64(a.field.y()) + s.fh + s.m));
-        a.container.setHeight(sat(qint64(a.arrows.y()) + s.ah + s.m));
+        a.container.setHeight(containerSize(qint64(a.arrows.y()) + s.ah + s.m));
     }
 }
 
@@ -182,14 +191,14 @@ Arrangement disposeUpDown(const Arrangement &current, const Parts &parts, qint32
         a.caption.setX(sat(s.m + 1));
         a.field.setX(sat(qint64(a.caption.x()) + s.cw));
         a.arrows.setX(sat(qint64(a.field.x()) + s.fw));
-        a.container.setWidth(sat(qint64(a.arrows.x()) + s.aw + s.m + 6));
+        a.container.setWidth(containerSize(qint64(a.arrows.x()) + s.aw + s.m + 6));
         ajusteHeight(a, s);
         break;
     case 2:
         a.arrows.setX(sat(s.m + 4));
         a.field.setX(sat(qint64(a.arrows.x()) + s.aw + 3));
         a.caption.setX(sat(qint64(a.field.x()) + s.fw + 3));
-        a.container.setWidth(sat(qint64(a.caption.x()) + s.cw + s.m + 2));
+        a.container.setWidth(containerSize(qint64(a.caption.x()) + s.cw + s.m + 2));
         ajusteHeight(a, s);
         break;
     default:
@@ -209,28 +218,28 @@ Arrangement disposeLeftRight(const Arrangement &current, const Parts &parts, qin
         a.caption.setY(sat(s.m));
         a.field.setY(sat(qint64(a.caption.y()) + s.m + s.ch));
         a.arrows.setY(sat(qint64(a.field.y()) + s.fh));
-        a.container.setHeight(sat(qint64(a.arrows.y()) + s.ah + s.m));
+        a.container.setHeight(containerSize(qint64(a.arrows.y()) + s.ah + s.m));
         horizontalLeftRight(a, s);
         break;
     case 3:
         a.arrows.setY(sat(s.m));
         a.field.setY(sat(qint64(a.arrows.y()) + s.m + s.ah));
         a.caption.setY(sat(qint64(a.field.y()) + s.fh));
-        a.container.setHeight(sat(qint64(a.caption.y()) + s.ch + s.m));
+        a.container.setHeight(containerSize(qint64(a.caption.y()) + s.ch + s.m));
         horizontalLeftRight(a, s);
         break;
     case 1:
         a.caption.setX(sat(s.m));
         a.field.setX(sat(qint64(a.caption.x()) + s.cw + s.m));
         a.arrows.setX(centred(a.field.x(), s.fw - s.aw));
-        a.container.setWidth(sat(qint64(a.field.x()) + s.fw + s.m));
+        a.container.setWidth(containerSize(qint64(a.field.x()) + s.fw + s.m));
         verticalLeftRight(a, s, dispoArrow);
         break;
     case 2:
         a.field.setX(sat(s.m));
         a.caption.setX(sat(qint64(a.field.x()) + s.fw + s.m));
         a.arrows.setX(centred(a.field.x(), s.fw - s.aw));
-        a.container.setWidth(sat(qint64(a.caption.x()) + s.cw + s.m));
+        a.container.setWidth(containerSize(qint64(a.caption.x()) + s.cw + s.m));
         verticalLeftRight(a, s, dispoArrow);
         break;
     default:

@@ -11,6 +11,9 @@
 // Each function starts from the arrangement in force and changes only what the
 // chosen sides decide: a side setting outside its range leaves the positions it
 // would have set (and the container's size on that axis) as they were.
+//
+// A margin counts for no more than QWIDGETSIZE_MAX either way, and the
+// container's size stays within what a widget can be (0 to QWIDGETSIZE_MAX).
 namespace CombiLayout {
 
 struct Parts {

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -636,6 +637,11 @@ private slots:
         QTest::newRow("margin kept") << 8 << 100 << 8;
         QTest::newRow("zero") << 0 << 80 << 5;
         QTest::newRow("negative") << -4 << 60 << 5;
+        const qint32 max = std::numeric_limits<qint32>::max();
+        const qint32 min = std::numeric_limits<qint32>::min();
+        QTest::newRow("margin at the Int32 maximum") << max << 100 << max;
+        QTest::newRow("margin at the Int32 minimum") << min << 100 << 5;
+        QTest::newRow("width at the Int32 maximum") << 8 << max << 8;
     }
     void resize()
     {
@@ -648,8 +654,43 @@ private slots:
         field.Resize(margin, width);
         const int height = int(1.5 * QFontMetrics(field.EF()->font()).height());
         QCOMPARE(field.Margin, expectedMargin);
-        QCOMPARE(field.EF()->geometry(), QRect(expectedMargin, expectedMargin, width, height));
-        QCOMPARE(field.geometry(), QRect(7, 9, width + 2 * expectedMargin, height + 2 * expectedMargin));
+        // Nothing is placed or sized beyond what a widget can be.
+        const int placed = qBound(-QWIDGETSIZE_MAX, expectedMargin, QWIDGETSIZE_MAX);
+        const int boxWidth = qBound(0, width, QWIDGETSIZE_MAX);
+        const auto bounded = [](qint64 v) { return int(std::clamp<qint64>(v, 0, QWIDGETSIZE_MAX)); };
+        QCOMPARE(field.EF()->geometry(), QRect(QPoint(placed, placed), QSize(boxWidth, height)));
+        QCOMPARE(field.geometry(), QRect(QPoint(7, 9), QSize(bounded(boxWidth + 2 * qint64(placed)),
+                                                             bounded(height + 2 * qint64(placed)))));
+        // The next activation lays the field out again from what Resize kept.
+        field.Activate();
+        QCOMPARE(field.Margin, expectedMargin);
+        QCOMPARE(field.EF()->pos(), QPoint(placed, placed));
+    }
+
+    // Owners may set Margin before opening; opening places the field by it,
+    // held to what a widget can be.
+    void openingPlacesByTheOwnersMargin_data()
+    {
+        QTest::addColumn<int>("margin");
+        QTest::addColumn<int>("placed");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design margin") << 0 << 0 << QSize(80, 22);
+        QTest::newRow("margin 4") << 4 << 4 << QSize(88, 30);
+        QTest::newRow("Int32 maximum") << std::numeric_limits<qint32>::max() << QWIDGETSIZE_MAX
+                                       << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        QTest::newRow("Int32 minimum") << std::numeric_limits<qint32>::min() << -QWIDGETSIZE_MAX << QSize(0, 0);
+    }
+    void openingPlacesByTheOwnersMargin()
+    {
+        QFETCH(int, margin);
+        QFETCH(int, placed);
+        QFETCH(QSize, size);
+        CEditNum field;
+        field.Margin = margin;
+        field.Open();
+        QCOMPARE(field.Margin, margin);
+        QCOMPARE(field.EF()->pos(), QPoint(placed, placed));
+        QCOMPARE(field.size(), size);
     }
 
     void activationResizesFromTheFont()

@@ -11,6 +11,7 @@
 #include "numeric/CombiEditNumUD.h"
 #include "platform/RecordingUi.h"
 #include "platform/TextFunctions.h"
+#include "support/ImageChecks.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -102,9 +104,10 @@ CombiLayout::Parts partsOf(CombiEditNumBase *c, QWidget *arrows)
     return {c->STTextC()->size(), c->EditNumC()->size(), arrows->size()};
 }
 
+// x and y are logical: any device pixel of that pixel of the grab is red.
 bool isRed(const QImage &image, int x, int y)
 {
-    return image.pixelColor(x, y) == QColor(255, 0, 0);
+    return ImageChecks::shows(image, QPoint(x, y), QColor(255, 0, 0));
 }
 
 } // namespace
@@ -156,21 +159,40 @@ private slots:
         QTest::addColumn<int>("dispoArrow");
         QTest::addColumn<QSize>("caption");
         QTest::addColumn<int>("width");
+        QTest::addColumn<int>("margin");
         QTest::addColumn<int>("captionLeft");
         QTest::addColumn<int>("fieldLeft");
         QTest::addColumn<int>("arrowsLeft");
         QTest::addColumn<int>("containerWidth");
 
-        QTest::newRow("Std above, arrows right") << int(Std) << 0 << 0 << QSize(30, 15) << 50 << 26 << 4 << 64 << 91;
-        QTest::newRow("Std above, arrows left") << int(Std) << 0 << 1 << QSize(30, 15) << 50 << 26 << 21 << 7 << 91;
-        QTest::newRow("Std left") << int(Std) << 1 << 0 << QSize(30, 15) << 50 << 4 << 34 << 94 << 114;
-        QTest::newRow("Std right") << int(Std) << 2 << 1 << QSize(30, 15) << 50 << 84 << 21 << 7 << 119;
-        QTest::newRow("Std below, wide caption") << int(Std) << 3 << 0 << QSize(100, 15) << 50 << 4 << 17 << 77
+        QTest::newRow("Std above, arrows right") << int(Std) << 0 << 0 << QSize(30, 15) << 50 << 3 << 26 << 4 << 64
+                                                 << 91;
+        QTest::newRow("Std above, arrows left") << int(Std) << 0 << 1 << QSize(30, 15) << 50 << 3 << 26 << 21 << 7
+                                                << 91;
+        QTest::newRow("Std left") << int(Std) << 1 << 0 << QSize(30, 15) << 50 << 3 << 4 << 34 << 94 << 114;
+        QTest::newRow("Std right") << int(Std) << 2 << 1 << QSize(30, 15) << 50 << 3 << 84 << 21 << 7 << 119;
+        QTest::newRow("Std below, wide caption") << int(Std) << 3 << 0 << QSize(100, 15) << 50 << 3 << 4 << 17 << 77
                                                  << 114;
-        QTest::newRow("UD left") << int(UD) << 1 << 0 << QSize(30, 15) << 50 << 4 << 34 << 94 << 115;
-        QTest::newRow("LR left, arrows above") << int(LR) << 1 << 0 << QSize(81, 16) << 51 << 3 << 87 << 102 << 151;
-        QTest::newRow("LR right, arrows below") << int(LR) << 2 << 1 << QSize(81, 16) << 51 << 67 << 3 << 18 << 151;
-        QTest::newRow("LR above, narrow caption") << int(LR) << 0 << 0 << QSize(41, 16) << 51 << 13 << 3 << 18 << 67;
+        QTest::newRow("UD left") << int(UD) << 1 << 0 << QSize(30, 15) << 50 << 3 << 4 << 34 << 94 << 115;
+        QTest::newRow("LR left, arrows above") << int(LR) << 1 << 0 << QSize(81, 16) << 51 << 3 << 3 << 87 << 102
+                                               << 151;
+        QTest::newRow("LR right, arrows below") << int(LR) << 2 << 1 << QSize(81, 16) << 51 << 3 << 67 << 3 << 18
+                                                << 151;
+        QTest::newRow("LR above, narrow caption") << int(LR) << 0 << 0 << QSize(41, 16) << 51 << 3 << 13 << 3 << 18
+                                                  << 67;
+        // No part is placed beyond what a widget can reach, and the container
+        // is no larger than a widget can be: a wilder margin counts as
+        // QWIDGETSIZE_MAX either way.
+        const int max = std::numeric_limits<qint32>::max();
+        const int min = std::numeric_limits<qint32>::min();
+        QTest::newRow("Std left, margin at the Int32 maximum")
+            << int(Std) << 1 << 0 << QSize(30, 15) << 50 << max << 16777216 << 16777246 << 16777306 << QWIDGETSIZE_MAX;
+        QTest::newRow("Std left, margin at the Int32 minimum")
+            << int(Std) << 1 << 0 << QSize(30, 15) << 50 << min << -16777214 << -16777184 << -16777124 << 0;
+        QTest::newRow("UD below, margin at the Int32 minimum")
+            << int(UD) << 3 << 0 << QSize(30, 15) << 50 << min << -16777191 << -16777214 << -16777154 << 0;
+        QTest::newRow("LR above, margin at the Int32 maximum")
+            << int(LR) << 0 << 0 << QSize(41, 16) << 51 << max << 16777225 << 16777215 << 16777230 << QWIDGETSIZE_MAX;
     }
     void realArrangement()
     {
@@ -179,12 +201,16 @@ private slots:
         QFETCH(int, dispoArrow);
         QFETCH(QSize, caption);
         QFETCH(int, width);
+        QFETCH(int, margin);
         QFETCH(int, captionLeft);
         QFETCH(int, fieldLeft);
         QFETCH(int, arrowsLeft);
         QFETCH(int, containerWidth);
 
+        QWidget window;
+        window.resize(200, 150);
         auto c = make(kind);
+        c->setParent(&window);
         QWidget *arrows = arrowsOf(c.get(), kind);
         c->Open();
         c->DispoLeg = dispoLeg;
@@ -192,7 +218,9 @@ private slots:
         c->SetText(QStringLiteral("Minutes"));
         c->STTextC()->resize(caption);
         const CombiLayout::Arrangement before = arrangementOf(c.get(), arrows);
-        c->Resize(3, width, QColor(0, 0, 255));
+        c->Resize(margin, width, QColor(0, 0, 255));
+        // Shown, the parts take the places and sizes they were given.
+        window.show();
 
         // The field has a margin of 5 around its text box, whatever margin it was handed.
         const int boxHeight = Fw::toInt32(1.5 * KitText::TextHeight(c->EditNumC()->EF()->font()));
@@ -206,9 +234,14 @@ private slots:
         QCOMPARE(now.container.width(), containerWidth);
         const CombiLayout::Parts parts = partsOf(c.get(), arrows);
         const CombiLayout::Arrangement expected = kind == LR
-            ? CombiLayout::disposeLeftRight(before, parts, dispoLeg, dispoArrow, 3)
-            : CombiLayout::disposeUpDown(before, parts, dispoLeg, dispoArrow, 3);
+            ? CombiLayout::disposeLeftRight(before, parts, dispoLeg, dispoArrow, margin)
+            : CombiLayout::disposeUpDown(before, parts, dispoLeg, dispoArrow, margin);
         QVERIFY(now == expected);
+        // No far edge wrapped round.
+        for (QWidget *part : {static_cast<QWidget *>(c->STTextC()), static_cast<QWidget *>(c->EditNumC()), arrows}) {
+            QVERIFY(part->geometry().right() >= part->geometry().left());
+            QVERIFY(part->geometry().bottom() >= part->geometry().top());
+        }
     }
 
     void bothResizeFormsPlaceAlike_data() { kinds_data(); }
@@ -375,9 +408,8 @@ private slots:
         else
             c->Resize(margin, 50);
         const QImage image = c->grab().toImage();
-        const int w = image.width();
-        const int h = image.height();
-        QCOMPARE(QSize(w, h), c->size() * image.devicePixelRatio());
+        const int w = c->width();
+        const int h = c->height();
         const bool edges = isRed(image, w / 2, 0) && isRed(image, w / 2, h - 1) && isRed(image, 0, h / 2)
             && isRed(image, w - 1, h / 2);
         QCOMPARE(edges, coloured);
@@ -387,11 +419,17 @@ private slots:
             return;
         }
         // One pixel wide.
-        QVERIFY(!isRed(image, w / 2, 1));
-        QVERIFY(!isRed(image, 1, h / 2));
+        const QColor red(255, 0, 0);
+        QVERIFY(ImageChecks::lacks(image, QPoint(w / 2, 1), red));
+        QVERIFY(ImageChecks::lacks(image, QPoint(1, h / 2), red));
         // Rounded corners with a margin, square ones without.
-        QCOMPARE(isRed(image, 0, 0), margin == 0);
-        QCOMPARE(isRed(image, w - 1, h - 1), margin == 0);
+        if (margin == 0) {
+            QVERIFY(isRed(image, 0, 0));
+            QVERIFY(isRed(image, w - 1, h - 1));
+        } else {
+            QVERIFY(ImageChecks::lacks(image, QPoint(0, 0), red));
+            QVERIFY(ImageChecks::lacks(image, QPoint(w - 1, h - 1), red));
+        }
     }
 
     void outlineGoesWithThePlainResize()
@@ -401,7 +439,7 @@ private slots:
         c.Resize(2, 50, QColor(255, 0, 0));
         c.Resize(2, 50);
         const QImage image = c.grab().toImage();
-        QVERIFY(!isRed(image, image.width() / 2, 0));
+        QVERIFY(!isRed(image, c.width() / 2, 0));
     }
 
     void styleForwarding()

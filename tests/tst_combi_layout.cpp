@@ -167,19 +167,28 @@ private slots:
         QCOMPARE(disposeLeftRight(kBefore, parts, dispoLeg, dispoArrow, margin), expected);
     }
 
-    void extremeMarginsSaturate()
+    // A margin at the Int32 limits counts as QWIDGETSIZE_MAX either way: no
+    // part lies further out than two such margins and the parts before it, so
+    // every far edge stays well within Int32, and the container is as large as
+    // a widget can be, or empty.
+    void extremeMarginsAreHeldAtTheWidgetLimit()
     {
         const Parts parts{{30, 15}, {60, 31}, {11, 23}};
         const int max = std::numeric_limits<int>::max();
         const int min = std::numeric_limits<int>::min();
+        const int farthest = 2 * QWIDGETSIZE_MAX + 30 + 60 + 11 + 15 + 31 + 23 + 10;
         for (int leg = 0; leg < 4; ++leg) {
             for (int margin : {max, min}) {
-                const Arrangement a = disposeUpDown(kBefore, parts, leg, 0, margin);
-                const Arrangement b = disposeLeftRight(kBefore, parts, leg, 0, margin);
-                QVERIFY(a.container.width() == max || a.container.width() == min || a.container.height() == max
-                        || a.container.height() == min);
-                QVERIFY(b.container.width() == max || b.container.width() == min || b.container.height() == max
-                        || b.container.height() == min);
+                const QSize container = margin > 0 ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX) : QSize(0, 0);
+                for (const Arrangement &a : {disposeUpDown(kBefore, parts, leg, 0, margin),
+                                             disposeLeftRight(kBefore, parts, leg, 0, margin)}) {
+                    QCOMPARE(a.container, container);
+                    for (const QPoint &p : {a.caption, a.field, a.arrows}) {
+                        QVERIFY2(qAbs(p.x()) <= farthest && qAbs(p.y()) <= farthest,
+                                 qPrintable(QStringLiteral("side %1, margin %2: a part at %3,%4")
+                                                .arg(leg).arg(margin).arg(p.x()).arg(p.y())));
+                    }
+                }
             }
         }
     }

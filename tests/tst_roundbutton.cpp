@@ -351,14 +351,16 @@ private slots:
         QCOMPARE(b.ButtonName(), QStringLiteral("RButtonWithArrow"));
         QVERIFY(b.Outline);
         const QImage image = b.grab().toImage();
-        QCOMPARE(image.pixelColor(0, image.height() / 2), colour);
-        QCOMPARE(image.pixelColor(image.width() - 1, image.height() / 2), colour);
-        QCOMPARE(image.pixelColor(image.width() / 2, image.height() - 1), colour);
+        const int w = b.width();
+        const int h = b.height();
+        QVERIFY(ImageChecks::shows(image, QPoint(0, h / 2), colour));
+        QVERIFY(ImageChecks::shows(image, QPoint(w - 1, h / 2), colour));
+        QVERIFY(ImageChecks::shows(image, QPoint(w / 2, h - 1), colour));
 
         // An owner may switch the outline off directly; the next paint honours it.
         b.Outline = false;
         const QImage plain = b.grab().toImage();
-        QVERIFY(plain.pixelColor(0, plain.height() / 2) != colour);
+        QVERIFY(ImageChecks::lacks(plain, QPoint(0, h / 2), colour));
     }
 
     void knobIsTurnedToTheAngle_data()

@@ -578,12 +578,13 @@ private slots:
         QCOMPARE(m_slider->Outline(), drawn);
         QCOMPARE(m_slider->Type(), form == 1 || form == 4 ? 0 : 1);
         const QImage image = m_slider->grab().toImage();
-        const int middle = image.height() / 2;
-        QCOMPARE(image.pixelColor(0, middle) == red, drawn);
-        QCOMPARE(image.pixelColor(image.width() - 1, middle) == red, drawn);
-        QCOMPARE(image.pixelColor(image.width() / 2, 0) == red, drawn);
+        const int w = m_slider->width();
+        const int middle = m_slider->height() / 2;
+        QCOMPARE(ImageChecks::shows(image, QPoint(0, middle), red), drawn);
+        QCOMPARE(ImageChecks::shows(image, QPoint(w - 1, middle), red), drawn);
+        QCOMPARE(ImageChecks::shows(image, QPoint(w / 2, 0), red), drawn);
         // Rounded corners leave the corner pixel itself free.
-        QVERIFY(image.pixelColor(0, 0) != red);
+        QVERIFY(ImageChecks::lacks(image, QPoint(0, 0), red));
     }
 
     void valueText_data()

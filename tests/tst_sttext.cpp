@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -95,6 +97,12 @@ private slots:
                                    << 0;
         QTest::newRow("size 24") << true << Setter([](STText &l) { l.SetTextSize(24); }) << "Hello" << 0;
         QTest::newRow("line break measured one line high") << true << nothing << "one\ntwo" << 0;
+        const qint32 max = std::numeric_limits<qint32>::max();
+        const qint32 min = std::numeric_limits<qint32>::min();
+        QTest::newRow("margin at the Int32 maximum") << true << Setter([max](STText &l) { l.SetTextMargin(max); })
+                                                     << "Hi" << max;
+        QTest::newRow("margin at the Int32 minimum") << true << Setter([min](STText &l) { l.SetTextMargin(min); })
+                                                     << "Hi" << min;
     }
     void setTextSizes()
     {
@@ -113,8 +121,16 @@ private slots:
 
         const QSize expected = expectedLabelSize(label, text);
         QCOMPARE(label.ST()->size(), expected);
-        QCOMPARE(label.ST()->pos(), QPoint(margin, margin));
-        QCOMPARE(label.size(), expected + QSize(2 * margin, 2 * margin));
+        // Nothing is placed or sized beyond what a widget can be: a wilder
+        // margin counts as QWIDGETSIZE_MAX, and the far edges never wrap.
+        const int placed = qBound(-QWIDGETSIZE_MAX, margin, QWIDGETSIZE_MAX);
+        const auto bounded = [](qint64 v) { return int(std::clamp<qint64>(v, 0, QWIDGETSIZE_MAX)); };
+        QCOMPARE(label.ST()->pos(), QPoint(placed, placed));
+        QCOMPARE(label.size(), QSize(bounded(expected.width() + 2 * qint64(placed)),
+                                     bounded(expected.height() + 2 * qint64(placed))));
+        QVERIFY(label.ST()->geometry().right() >= label.ST()->geometry().left());
+        QVERIFY(label.ST()->geometry().bottom() >= label.ST()->geometry().top());
+        QCOMPARE(label.Margin(), margin);
         QCOMPARE(label.pos(), QPoint(7, 9));
         QCOMPARE(label.ST()->text(), text);
     }

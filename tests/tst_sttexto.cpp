@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 const QColor kInk(255, 0, 0);
@@ -60,6 +62,11 @@ private slots:
         QTest::newRow("empty text at 90") << 0.0 << 16 << 90 << 90 << 5 << QSize(16, 5);
         QTest::newRow("height 18 gives margin 6") << 10.0 << 18 << 0 << 0 << 6 << QSize(16, 18);
         QTest::newRow("height 2 gives margin 0") << 10.0 << 2 << 0 << 0 << 0 << QSize(10, 2);
+        // No widget is larger than QWIDGETSIZE_MAX: a wider text or a taller line is held there.
+        QTest::newRow("text wider than a widget") << 1e12 << 16 << 0 << 0 << 5 << QSize(QWIDGETSIZE_MAX, 16);
+        QTest::newRow("text wider than a widget at 90") << 1e12 << 16 << 90 << 90 << 5 << QSize(16, QWIDGETSIZE_MAX);
+        QTest::newRow("line at the Int32 maximum") << 10.0 << std::numeric_limits<qint32>::max() << -90 << -90
+                                                   << 715827882 << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     void geometryFor()
     {

@@ -4,6 +4,9 @@
 #include <QRect>
 #include <QWidget>
 
+#include <cmath>
+#include <utility>
+
 namespace ImageChecks {
 
 bool uniform(const QImage &image)
@@ -20,6 +23,56 @@ bool uniform(const QImage &image)
 QImage canvasImage(QWidget *canvas)
 {
     return canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+namespace {
+
+// The device pixels along one axis whose centres lie in logical pixel l.
+std::pair<int, int> centredSpan(int l, qreal ratio)
+{
+    return {int(std::ceil(l * ratio - 0.5)), int(std::ceil((l + 1) * ratio - 0.5)) - 1};
+}
+
+// The device pixels along one axis that lie wholly inside logical pixel l.
+std::pair<int, int> insideSpan(int l, qreal ratio)
+{
+    return {int(std::ceil(l * ratio)), int(std::floor((l + 1) * ratio)) - 1};
+}
+
+QRect spanned(const std::pair<int, int> &across, const std::pair<int, int> &down)
+{
+    return QRect(QPoint(across.first, down.first), QPoint(across.second, down.second));
+}
+
+bool anyHas(const QImage &image, const QRect &pixels, const QColor &colour)
+{
+    const QRect inside = pixels.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QRect devicePixels(const QImage &image, const QPoint &p)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return spanned(centredSpan(p.x(), ratio), centredSpan(p.y(), ratio));
+}
+
+bool shows(const QImage &image, const QPoint &p, const QColor &colour)
+{
+    return anyHas(image, devicePixels(image, p), colour);
+}
+
+bool lacks(const QImage &image, const QPoint &p, const QColor &colour)
+{
+    const qreal ratio = image.devicePixelRatio();
+    return !anyHas(image, spanned(insideSpan(p.x(), ratio), insideSpan(p.y(), ratio)), colour);
 }
 
 QImage differences(const QImage &a, const QImage &b)

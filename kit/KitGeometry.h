@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QtGlobal>
+
+// How far the kit's controls place and size their parts. No widget can be
+// larger than QWIDGETSIZE_MAX, so a margin or an offset beyond it means
+// nothing more; held there, the sums of a few of them stay well inside Int32
+// and no part's far edge wraps round.
+namespace KitGeometry {
+
+// v held within -QWIDGETSIZE_MAX to QWIDGETSIZE_MAX: a margin or a position.
+qint32 boundedOffset(qint64 v);
+// v held within 0 to QWIDGETSIZE_MAX: a width or a height.
+qint32 boundedSize(qint64 v);
+
+} // namespace KitGeometry
