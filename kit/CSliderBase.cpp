@@ -245,8 +245,7 @@ bool CSliderBase::canStepValue() const
 
 void CSliderBase::repaintForValue(QWidget *part)
 {
-    part->update();
-    m_stepAhead->Arm();
+    m_stepAhead->Arm(part);
 }
 
 bool CSliderBase::valueStep()

@@ -261,8 +261,7 @@ bool RoundButton::valueStep()
 
 void RoundButton::repaintForValue()
 {
-    update();
-    m_stepAhead->Arm();
+    m_stepAhead->Arm(this);
 }
 
 void RoundButton::paintEvent(QPaintEvent *)

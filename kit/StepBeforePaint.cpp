@@ -18,16 +18,22 @@ StepBeforePaint::StepBeforePaint(KitCanvas *canvas, std::function<bool()> ready,
     connect(canvas, &KitCanvas::Paint, this, &StepBeforePaint::canvasPainted);
 }
 
-void StepBeforePaint::Arm()
+void StepBeforePaint::Arm(QWidget *part)
 {
     // Nothing is reported before the control's first painting; once stepped
     // ahead, the coming paint reports what changes after that.
-    if (!m_hasPainted || m_waiting)
+    if (!m_hasPainted || m_state == State::SteppedAhead) {
+        part->update();
         return;
+    }
+    if (!m_parts.contains(part))
+        m_parts.append(part);
     QWidget *window = m_canvas->window();
-    if (!m_queue || m_queue->window() != window)
-        m_queue = ValueStepQueue::Of(window);
-    m_waiting = true;
+    if (m_state == State::Queued && m_queue && m_queue->window() == window)
+        return;
+    // Not queued yet, or queued by a window it has left since.
+    m_state = State::Queued;
+    m_queue = ValueStepQueue::Of(window);
     m_queue->Add(this);
 }
 
@@ -39,11 +45,19 @@ bool StepBeforePaint::willBePainted(const QWidget *window) const
            && window->testAttribute(Qt::WA_Mapped) && !m_canvas->visibleRegion().isEmpty();
 }
 
-void StepBeforePaint::stepAhead(const QWidget *window)
+void StepBeforePaint::stepAhead(const ValueStepQueue *queue)
 {
-    if (!m_ready() || !willBePainted(window)) {
+    // An entry left in the queue of a window the control has left.
+    if (queue != m_queue || m_state != State::Queued)
+        return;
+    m_state = State::SteppedAhead;
+    for (const QPointer<QWidget> &part : std::exchange(m_parts, {})) {
+        if (part)
+            part->update();
+    }
+    if (!m_ready() || !willBePainted(queue->window())) {
         // The paint, whenever it comes, runs the step itself.
-        m_waiting = false;
+        m_state = State::Idle;
         return;
     }
     // A handler may delete the control, and this object with it, while the
@@ -56,5 +70,6 @@ void StepBeforePaint::canvasPainted()
 {
     if (m_ready())
         m_hasPainted = true;
-    m_waiting = false;
+    if (m_state == State::SteppedAhead)
+        m_state = State::Idle;
 }

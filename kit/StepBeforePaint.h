@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -20,6 +21,11 @@ class ValueStepQueue;
 // and the log would show its line a frame after the thumb. Stepped just
 // before the repaint, what the handlers change is painted in the same update.
 //
+// The control's own repaint is asked for when its step runs, not when the
+// input arrives: Qt delivers the calls that the handlers queue (a text view
+// adjusts its scroll bars that way) before a repaint asked for after them,
+// so those are painted in the same update too.
+//
 // The step runs ahead only for a control that will be painted: it has painted
 // before, it is shown, its window is on screen and some of it lies in the
 // window's visible area. It runs ahead at most once between two paints of
@@ -36,26 +42,30 @@ public:
     // configured), `step` is the step itself.
     StepBeforePaint(KitCanvas *canvas, std::function<bool()> ready, std::function<void()> step);
 
-    // The control has asked for a repaint that may show a new value.
-    void Arm();
+    // The control asks for a repaint of `part` (itself or its canvas) that
+    // may show a new value.
+    void Arm(QWidget *part);
 
 private:
     friend class ValueStepQueue;
 
+    enum class State { Idle, Queued, SteppedAhead };
+
     // Whether the canvas will be painted in the next repaint of `window`.
     bool willBePainted(const QWidget *window) const;
-    // Runs the step if the canvas will be painted by `window`. The control,
-    // this object and the window may all be gone when it returns.
-    void stepAhead(const QWidget *window);
+    // Asks for the repaints the control armed, then runs the step if the
+    // canvas will be painted by the window of `queue`. The control, this
+    // object and the window may all be gone when it returns.
+    void stepAhead(const ValueStepQueue *queue);
     void canvasPainted();
 
     KitCanvas *m_canvas;
     std::function<bool()> m_ready;
     std::function<void()> m_step;
-    // The queue of the window the canvas was in when it was last armed.
+    // The queue this control waits in, if any.
     QPointer<ValueStepQueue> m_queue;
+    QList<QPointer<QWidget>> m_parts;
     // The canvas has painted while the control could report.
     bool m_hasPainted = false;
-    // Queued for the coming repaint, or already stepped ahead of it.
-    bool m_waiting = false;
+    State m_state = State::Idle;
 };

@@ -84,6 +84,6 @@ void ValueStepQueue::runSteps()
         if (!self)
             return;
         if (StepBeforePaint *step = entry.second)
-            step->stepAhead(window);
+            step->stepAhead(this);
     }
 }

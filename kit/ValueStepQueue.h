@@ -10,15 +10,15 @@ class QWidget;
 // The controls of one window whose value steps wait for its next repaint.
 //
 // The queue lives as a child of the window and posts itself one event when
-// its first control is armed. Qt posts a window's repaint with a lower
-// priority than ordinary events, so the event loop delivers this one first
-// (were it ever the other way round, the paint would run the steps itself):
-// what the value handlers change directly is painted in that repaint, and
-// what they post or queue is delivered by the event loop afterwards, in the
-// order they posted it. The steps run in the order the window paints its
-// controls, so their reports come in that order too. Nothing of the window's
-// own event handling runs here, so a handler may delete a control, the
-// window, or move a control elsewhere.
+// its first control is armed. When the event comes, each control asks for its
+// repaint and runs its step, in the order the window paints its controls, so
+// their reports come in that order too. Qt delivers a window's repaint after
+// the ordinary events posted before it, so what the value handlers post or
+// queue is delivered first, in the order they posted it, and all of it is
+// painted in that one repaint (were it ever the other way round, a second
+// update would follow, no more). Nothing of the window's own event handling
+// runs here, so a handler may delete a control or the window, or move a
+// control elsewhere.
 class ValueStepQueue : public QObject
 {
     Q_OBJECT

@@ -809,16 +809,16 @@ private slots:
 
     // The log's line for a move is painted in the same window update as the
     // thumb: one repaint a move, not a second one for the log.
-    // The line a move writes is painted in the same screen update as the
-    // thumb; the log's scroll bars, which Qt adjusts through a queued call,
-    // follow in the next one.
+    // The line a move writes, and the log's scroll bars, which Qt adjusts
+    // through a queued call, are painted in the same screen update as the
+    // thumb.
     void aMoveAndItsLogLineShowInOneUpdate()
     {
         MW &window = MW::Instance();
         KitCanvas *canvas = window.CSliderH1->Cnvs();
         const QPoint start(20, canvas->height() / 2);
         QTest::mousePress(canvas, Qt::LeftButton, {}, start);
-        QCoreApplication::processEvents();
+        WindowRepaints::deliverPosted();
         const WindowRepaints repaints(&window);
         const NewestLinePainted painted(window.TextArea1, &repaints);
 
@@ -833,6 +833,7 @@ private slots:
         QVERIFY(line.startsWith(QStringLiteral("SliderH1 = ")));
         QVERIFY2(painted.lines.contains(line), qPrintable(painted.lines.join(QLatin1Char('|'))));
         QCOMPARE(painted.repaintOf.value(line), 1);
+        QCOMPARE(repaints.count(), 1);
         QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
     }
 

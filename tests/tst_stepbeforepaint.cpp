@@ -141,8 +141,6 @@ private slots:
     {
         QTest::addColumn<StageMaker>("make");
         QTest::addColumn<QString>("shown");
-        // The window's screen updates until the label shows the value.
-        QTest::addColumn<int>("updates");
 
         QTest::newRow("horizontal slider dragged") << StageMaker([](Stage &stage) {
             auto *slider = new CSliderH(&stage.window);
@@ -150,22 +148,22 @@ private slots:
             connectEcho(stage, slider);
             // x 100 puts the thumb at offset 92: 868 on this slider.
             stage.act = [slider] { dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10)); };
-        }) << QStringLiteral("868") << 1;
-        // What a handler queues runs from the event loop once the repaint
-        // it was part of is done, so it shows in the next update.
+        }) << QStringLiteral("868");
+        // Qt's own widgets finish some changes through queued calls; they run
+        // from the event loop before the repaint.
         QTest::newRow("horizontal slider dragged, label set through a queued call") << StageMaker([](Stage &stage) {
             auto *slider = new CSliderH(&stage.window);
             slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
             connectEcho(stage, slider, Qt::QueuedConnection);
             stage.act = [slider] { dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10)); };
-        }) << QStringLiteral("868") << 2;
+        }) << QStringLiteral("868");
         QTest::newRow("vertical slider pressed") << StageMaker([](Stage &stage) {
             auto *slider = new CSliderV(&stage.window);
             slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, Qt::gray);
             connectEcho(stage, slider);
             // At the bottom of the track the value is the minimum.
             stage.act = [slider] { QTest::mousePress(slider->Cnvs(), Qt::LeftButton, {}, QPoint(10, 258)); };
-        }) << QStringLiteral("0") << 1;
+        }) << QStringLiteral("0");
         QTest::newRow("knob dragged") << StageMaker([](Stage &stage) {
             auto *knob = new RoundButton(&stage.window);
             knob->Resize(64, 3, 90);
@@ -175,13 +173,12 @@ private slots:
                 const QPoint centre(knob->Cnvs()->width() / 2, knob->Cnvs()->height() / 2);
                 dragTo(knob->Cnvs(), centre, centre + QPoint(20, 0));
             };
-        }) << QStringLiteral("0") << 1;
+        }) << QStringLiteral("0");
     }
     void handlersChangesShowInTheSameUpdate()
     {
         QFETCH(StageMaker, make);
         QFETCH(QString, shown);
-        QFETCH(int, updates);
         Stage stage;
         stage.echo = new QLabel(QStringLiteral("none"), &stage.window);
         make(stage);
@@ -200,7 +197,7 @@ private slots:
 
         QCOMPARE(stage.echo->text(), shown);
         QVERIFY2(painted.texts.contains(shown), qPrintable(painted.texts.join(QLatin1Char(','))));
-        QCOMPARE(repaints.count(), updates);
+        QCOMPARE(repaints.count(), 1);
     }
 
     // What a handler posts and queues runs from the event loop once the
