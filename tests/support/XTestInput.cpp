@@ -87,22 +87,23 @@ std::uint8_t XTestInput::keycodeOf(std::uint32_t keysym) const
     return found;
 }
 
-bool XTestInput::pressKey(std::uint32_t keysym)
+bool XTestInput::fakeKey(std::uint8_t type, std::uint32_t keysym)
 {
     const std::uint8_t keycode = keycodeOf(keysym);
     if (keycode == 0)
         return false;
-    fake(XCB_KEY_PRESS, keycode);
+    fake(type, keycode);
     return true;
+}
+
+bool XTestInput::pressKey(std::uint32_t keysym)
+{
+    return fakeKey(XCB_KEY_PRESS, keysym);
 }
 
 bool XTestInput::releaseKey(std::uint32_t keysym)
 {
-    const std::uint8_t keycode = keycodeOf(keysym);
-    if (keycode == 0)
-        return false;
-    fake(XCB_KEY_RELEASE, keycode);
-    return true;
+    return fakeKey(XCB_KEY_RELEASE, keysym);
 }
 
 bool XTestInput::tapKey(std::uint32_t keysym, std::uint32_t modifier)

@@ -43,6 +43,8 @@ public:
 
 private:
     void fake(std::uint8_t type, std::uint8_t detail, const QPoint &onScreen = QPoint());
+    // A key press or release of keysym; false when no key gives it.
+    bool fakeKey(std::uint8_t type, std::uint32_t keysym);
     std::uint8_t keycodeOf(std::uint32_t keysym) const;
 
     xcb_connection_t *m_connection = nullptr;
