@@ -248,7 +248,7 @@ void CSliderBase::repaintForValue(QWidget *part)
     m_stepAhead->Arm(part);
 }
 
-bool CSliderBase::valueStep()
+void CSliderBase::valueStep()
 {
     const double f = fraction();
     if (m_type == IntegerValue) {
@@ -258,7 +258,6 @@ bool CSliderBase::valueStep()
             // slider paint again does not see the same value as new.
             m_lastValueI = m_valueI;
             emit ValueChanged(static_cast<double>(m_valueI));
-            return true;
         }
     } else if (m_type == RealValue) {
         m_valueR = realValueAt(f, m_minValueR, m_maxValueR);
@@ -266,10 +265,8 @@ bool CSliderBase::valueStep()
         if (!same) {
             m_lastValueR = m_valueR;
             emit ValueChanged(m_valueR);
-            return true;
         }
     }
-    return false;
 }
 
 QString CSliderBase::valueText() const

@@ -193,9 +193,8 @@ private:
     // Asks `part` (the slider or its canvas) to repaint for a new thumb place;
     // the value step runs just before the window repaints.
     void repaintForValue(QWidget *part);
-    // Computes the value at the thumb and reports it when it is new; tells
-    // whether it reported.
-    bool valueStep();
+    // Computes the value at the thumb and reports it when it is new.
+    void valueStep();
 
     Qt::Orientation m_orientation;
     KitCanvas *m_cnvs = nullptr;

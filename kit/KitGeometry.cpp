@@ -16,4 +16,12 @@ qint32 boundedSize(qint64 v)
     return qint32(std::clamp<qint64>(v, 0, QWIDGETSIZE_MAX));
 }
 
+void placeAround(QWidget *container, QWidget *inner, qint32 margin)
+{
+    const qint32 held = boundedOffset(margin);
+    const qint64 twoMargins = 2 * qint64(held);
+    container->resize(boundedSize(inner->width() + twoMargins), boundedSize(inner->height() + twoMargins));
+    inner->move(held, held);
+}
+
 } // namespace KitGeometry

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+class QWidget;
+
 // How far the kit's controls place and size their parts. No widget can be
 // larger than QWIDGETSIZE_MAX, so a margin or an offset beyond it means
 // nothing more; held there, the sums of a few of them stay well inside Int32
@@ -12,5 +14,9 @@ namespace KitGeometry {
 qint32 boundedOffset(qint64 v);
 // v held within 0 to QWIDGETSIZE_MAX: a width or a height.
 qint32 boundedSize(qint64 v);
+// Sizes `container` to `inner` with `margin` pixels on every side and puts
+// `inner` at (margin, margin), the margin and the size held as above; the
+// caller keeps the margin it was given.
+void placeAround(QWidget *container, QWidget *inner, qint32 margin);
 
 } // namespace KitGeometry

@@ -242,7 +242,7 @@ void RoundButton::DrawMe(QPainter &g)
     g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
 }
 
-bool RoundButton::valueStep()
+void RoundButton::valueStep()
 {
     const QString text = degreeText(m_phi);
     if (m_stDegre->text() != text)
@@ -254,9 +254,7 @@ bool RoundButton::valueStep()
         // knob paint again does not report the same angle twice.
         m_lastValue = value;
         emit ValueChanged(value);
-        return true;
     }
-    return false;
 }
 
 void RoundButton::repaintForValue()

@@ -107,9 +107,8 @@ private:
     void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
     void myOpen();
     void DrawMe(QPainter &g);
-    // Shows the angle under the knob and reports it when it is new; tells
-    // whether it reported.
-    bool valueStep();
+    // Shows the angle under the knob and reports it when it is new.
+    void valueStep();
     // Asks for the repaint that shows a new angle; the angle is reported just
     // before the window repaints.
     void repaintForValue();

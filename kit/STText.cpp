@@ -141,10 +141,7 @@ void STText::Resize()
     else
         SetSTWhidth();
 
-    const qint32 margin = KitGeometry::boundedOffset(m_Margin);
-    const qint64 twoMargins = 2 * qint64(margin);
-    resize(KitGeometry::boundedSize(m_ST->width() + twoMargins), KitGeometry::boundedSize(m_ST->height() + twoMargins));
-    m_ST->move(margin, margin);
+    KitGeometry::placeAround(this, m_ST, m_Margin);
 }
 
 void STText::SetSTWhidth()

@@ -95,7 +95,7 @@ void CEditNum::Event_Open()
 {
     SetLangage();
     m_textCanChange = true;
-    placeAroundField();
+    KitGeometry::placeAround(this, m_ef, Margin);
     AFormat = QStringLiteral("-###.0##");
     applyStyle();
     m_bounds.hasMax = false;
@@ -290,17 +290,7 @@ void CEditNum::Resize(qint32 margin, qint32 width)
     const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font())));
     Margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);
-    placeAroundField();
-}
-
-void CEditNum::placeAroundField()
-{
-    // Margin keeps what the owner gave; only the placing is held to what a
-    // widget can take.
-    const qint32 margin = KitGeometry::boundedOffset(Margin);
-    const qint64 twoMargins = 2 * qint64(margin);
-    resize(KitGeometry::boundedSize(m_ef->width() + twoMargins), KitGeometry::boundedSize(m_ef->height() + twoMargins));
-    m_ef->move(margin, margin);
+    KitGeometry::placeAround(this, m_ef, Margin);
 }
 
 void CEditNum::SetTextColor(const QColor &colour)

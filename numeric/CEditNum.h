@@ -114,8 +114,6 @@ private:
     void stepOnce(NumericEntry::Direction direction);
     void writeGuarded(const QString &text);
     void writeChecked(const QString &text);
-    // The control around EF, Margin on every side, and EF at Margin, Margin.
-    void placeAroundField();
     void applyStyle();
     void applyTextColor(const QColor &colour);
     void applyFont();

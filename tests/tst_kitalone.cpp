@@ -8,6 +8,7 @@
 #include "numeric/CEditNum.h"
 #include "platform/Date.h"
 #include "platform/RecordingUi.h"
+#include "support/ImageChecks.h"
 #include "support/ModalDialogs.h"
 
 #include <QLabel>
@@ -74,7 +75,7 @@ private slots:
         slider.SetValue(100);
         slider.show();
         QCOMPARE(slider.LineHor().height(), Pictures::LineHorM()->height());
-        const QImage canvas = slider.Cnvs()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage canvas = ImageChecks::canvasImage(slider.Cnvs());
         // The ruler starts 8 pixels in; left of it only the track's end is drawn.
         QVERIFY(drawnAt(canvas, *Pictures::LineLeft(), QPoint(0, 0), 8));
     }

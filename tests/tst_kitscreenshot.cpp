@@ -140,7 +140,7 @@ private slots:
         QSignalSpy h(m_sliderH, &CSliderBase::ValueChanged);
         QSignalSpy v(m_sliderV, &CSliderBase::ValueChanged);
         QSignalSpy k(m_knob, &RoundButton::ValueChanged);
-        m_shot = m_window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        m_shot = ImageChecks::logicalImage(&m_window);
         QCOMPARE(h.count(), 1);
         QCOMPARE(v.count(), 1);
         QCOMPARE(k.count(), 1);

@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -27,12 +26,6 @@ namespace {
 constexpr const char *kChildArgument = "--drag-log-text";
 
 #ifdef QUORVANE_HAVE_XTEST
-
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
 
 // One step of the user's script: it runs after its pause and, when it returns
 // false, is tried again a little later (for a few seconds at most).
@@ -67,7 +60,7 @@ int runChild(int argc, char **argv)
     const auto steps = std::make_shared<std::vector<Step>>();
     return Startup::Run(argc, argv, [&input, steps] {
         if (!input.isOpen()) {
-            say(QStringLiteral("NOXTEST"));
+            XvfbChild::say(QStringLiteral("NOXTEST"));
             QCoreApplication::exit(4);
             return;
         }
@@ -91,7 +84,7 @@ int runChild(int argc, char **argv)
 
         const auto pressAt = std::make_shared<QPoint>();
         steps->push_back({200, [log, pressAt, &input] {
-                              say(QStringLiteral("SELECTED:%1").arg(log->textCursor().selectedText().size()));
+                              XvfbChild::say(QStringLiteral("SELECTED:%1").arg(log->textCursor().selectedText().size()));
                               *pressAt = log->viewport()->mapToGlobal(QPoint(5, log->viewport()->height() / 2));
                               input.moveTo(*pressAt);
                               return true;
@@ -113,7 +106,7 @@ int runChild(int argc, char **argv)
                           }});
         // Long enough for a drag left running to start again from the log.
         steps->push_back({1000, [&input] {
-                              say(QStringLiteral("GRABFREE:%1").arg(input.canGrabPointer() ? 1 : 0));
+                              XvfbChild::say(QStringLiteral("GRABFREE:%1").arg(input.canGrabPointer() ? 1 : 0));
                               return true;
                           }});
 
@@ -126,16 +119,12 @@ int runChild(int argc, char **argv)
                           }});
         steps->push_back({0, [field] { return field->text() == QStringLiteral("7"); }});
         steps->push_back({0, [field, &input] {
-                              say(QStringLiteral("FIELD:") + field->text());
+                              XvfbChild::say(QStringLiteral("FIELD:") + field->text());
                               return input.tapKey('q', XTestInput::kControlL);
                           }});
         runSteps(steps, 0);
 
-        // A quit that never comes must not leave the test waiting.
-        QTimer::singleShot(40000, [] {
-            say(QStringLiteral("TIMEOUT"));
-            QCoreApplication::exit(3);
-        });
+        XvfbChild::endAfter(40000);
     });
 }
 

@@ -20,28 +20,10 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr const char *kChildArgument = "--compare-log";
-
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
-// Polls until `ready` holds (or a few seconds went by), then runs `then`.
-void whenReady(const std::function<bool()> &ready, const std::function<void()> &then, int triesLeft = 100)
-{
-    if (ready() || triesLeft <= 0) {
-        then();
-        return;
-    }
-    QTimer::singleShot(50, qApp, [=] { whenReady(ready, then, triesLeft - 1); });
-}
 
 // How many pixels of the log differ between the screen and a fresh paint;
 // -1 when the two pictures do not even have the same size.
@@ -69,7 +51,7 @@ int pixelsOffScreen(QPlainTextEdit *log)
 void compare(const QString &step, bool didIt)
 {
     QTest::qWait(300);
-    say(QStringLiteral("STEP:%1,%2,%3").arg(step).arg(pixelsOffScreen(MW::Instance().TextArea1)).arg(didIt ? 1 : 0));
+    XvfbChild::say(QStringLiteral("STEP:%1,%2,%3").arg(step).arg(pixelsOffScreen(MW::Instance().TextArea1)).arg(didIt ? 1 : 0));
 }
 
 void runSteps()
@@ -104,12 +86,9 @@ void runSteps()
 int runChild(int argc, char **argv)
 {
     return Startup::Run(argc, argv, [] {
-        whenReady([] { return MW::Instance().TextArea1->toPlainText().contains(QStringLiteral("SliderV2 = ")); },
+        XvfbChild::whenReady([] { return MW::Instance().TextArea1->toPlainText().contains(QStringLiteral("SliderV2 = ")); },
                   [] { QTimer::singleShot(0, qApp, runSteps); });
-        QTimer::singleShot(60000, qApp, [] {
-            say(QStringLiteral("TIMEOUT"));
-            QCoreApplication::exit(3);
-        });
+        XvfbChild::endAfter(60000);
     });
 }
 

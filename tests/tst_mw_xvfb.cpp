@@ -18,32 +18,14 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
-#include <functional>
 
 namespace {
 
 constexpr const char *kChildArgument = "--run-showcase";
 
-void say(const QString &line)
-{
-    std::printf("%s\n", qPrintable(line));
-    std::fflush(stdout);
-}
-
 int countOf(const QString &text, const QString &what)
 {
     return text.count(what);
-}
-
-// Polls until `ready` holds (or a few seconds went by), then runs `then`.
-void whenReady(const std::function<bool()> &ready, const std::function<void()> &then, int triesLeft = 100)
-{
-    if (ready() || triesLeft <= 0) {
-        then();
-        return;
-    }
-    QTimer::singleShot(50, qApp, [=] { whenReady(ready, then, triesLeft - 1); });
 }
 
 // The child: the program's own start-up road. Once the window has painted it
@@ -53,18 +35,18 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
 {
     return Startup::Run(argc, argv, [screenshotPath] {
         const auto logText = [] { return MW::Instance().TextArea1->toPlainText(); };
-        whenReady([logText] { return logText().contains(QStringLiteral("SliderV2 = ")); },
+        XvfbChild::whenReady([logText] { return logText().contains(QStringLiteral("SliderV2 = ")); },
                   [logText, screenshotPath] {
             MW &window = MW::Instance();
             QWidget *client = window.centralWidget();
             const QPoint origin = client->mapToGlobal(QPoint(0, 0));
-            say(QStringLiteral("CLIENT:%1,%2,%3,%4").arg(origin.x()).arg(origin.y()).arg(client->width()).arg(client->height()));
+            XvfbChild::say(QStringLiteral("CLIENT:%1,%2,%3,%4").arg(origin.x()).arg(origin.y()).arg(client->width()).arg(client->height()));
             for (QObject *child : client->children()) {
                 auto *control = qobject_cast<QWidget *>(child);
                 if (!control)
                     continue;
                 const QRect r = control->geometry();
-                say(QStringLiteral("CONTROL:%1,%2,%3,%4,%5,%6")
+                XvfbChild::say(QStringLiteral("CONTROL:%1,%2,%3,%4,%5,%6")
                         .arg(control->objectName())
                         .arg(r.x())
                         .arg(r.y())
@@ -72,7 +54,7 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
                         .arg(r.height())
                         .arg(control->isVisible() ? 1 : 0));
             }
-            say(QStringLiteral("LOGLINES:%1").arg(logText().count(u'\n') + 1));
+            XvfbChild::say(QStringLiteral("LOGLINES:%1").arg(logText().count(u'\n') + 1));
             QGuiApplication::primaryScreen()->grabWindow(0).save(screenshotPath);
 
             // Drag the thumb of the lower horizontal slider 60 pixels right.
@@ -88,14 +70,11 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
             }
             QTest::mouseRelease(track, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
             QTest::qWait(200);
-            say(QStringLiteral("DRAGLINES:%1").arg(countOf(logText(), QStringLiteral("SliderH2 = ")) - before));
+            XvfbChild::say(QStringLiteral("DRAGLINES:%1").arg(countOf(logText(), QStringLiteral("SliderH2 = ")) - before));
             if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
                 quit->trigger();
         });
-        QTimer::singleShot(30000, [] {
-            say(QStringLiteral("TIMEOUT"));
-            QCoreApplication::exit(3);
-        });
+        XvfbChild::endAfter(30000);
     });
 }
 

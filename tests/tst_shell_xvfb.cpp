@@ -17,7 +17,6 @@
 #include <QTimer>
 #include <QtTest>
 
-#include <cstdio>
 
 namespace {
 
@@ -30,19 +29,13 @@ int runChild(int argc, char **argv)
     return Startup::Run(argc, argv, [] {
         QTimer::singleShot(3000, [] {
             MW &window = MW::Instance();
-            std::printf("PLATFORM:%s\n", qPrintable(QGuiApplication::platformName()));
-            std::printf("VISIBLE:%d\n", window.isVisible() ? 1 : 0);
-            std::printf("TITLE:%s\n", qPrintable(window.windowTitle()));
-            std::fflush(stdout);
+            XvfbChild::say(QStringLiteral("PLATFORM:") + QGuiApplication::platformName());
+            XvfbChild::say(QStringLiteral("VISIBLE:%1").arg(window.isVisible() ? 1 : 0));
+            XvfbChild::say(QStringLiteral("TITLE:") + window.windowTitle());
             if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
                 quit->trigger();
         });
-        // A quit that goes astray must not leave the test waiting.
-        QTimer::singleShot(20000, [] {
-            std::printf("TIMEOUT\n");
-            std::fflush(stdout);
-            QCoreApplication::exit(3);
-        });
+        XvfbChild::endAfter(20000);
     });
 }
 
@@ -63,17 +56,11 @@ private slots:
     {
         QTemporaryDir dir;
         const QString configHome = dir.path() + QStringLiteral("/config");
-        QDir().mkpath(dir.path() + QStringLiteral("/runtime"));
-        QFile::setPermissions(dir.path() + QStringLiteral("/runtime"),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        QProcess child;
-        child.setProcessEnvironment(XvfbChild::environment(configHome, dir.path() + QStringLiteral("/runtime"), QStringLiteral("fr_FR.UTF-8")));
-        child.start(QStringLiteral("xvfb-run"),
-                    XvfbChild::xvfbArguments() << QCoreApplication::applicationFilePath() << QLatin1String(kChildArgument));
-        QVERIFY(child.waitForStarted(10000));
-        QVERIFY2(child.waitForFinished(60000), "the program did not end");
-        const QString output = QString::fromUtf8(child.readAllStandardOutput());
-        const QString errors = QString::fromUtf8(child.readAllStandardError());
+        const XvfbChild::Result run =
+            XvfbChild::runSelf(dir.path(), {QLatin1String(kChildArgument)}, 60000, QStringLiteral("fr_FR.UTF-8"));
+        QVERIFY2(run.finished, "the program did not end");
+        const QString &output = run.output;
+        const QString &errors = run.errors;
 
         QVERIFY2(output.contains(QStringLiteral("PLATFORM:xcb")), qPrintable(output + errors));
         QVERIFY2(output.contains(QStringLiteral("VISIBLE:1")), qPrintable(output));
@@ -81,8 +68,8 @@ private slots:
                                              App::NonReleaseVersion());
         QVERIFY2(output.contains(QStringLiteral("TITLE:") + title + u'\n'), qPrintable(output));
         QVERIFY2(!output.contains(QStringLiteral("TIMEOUT")), qPrintable(output));
-        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(child.exitCode(), 0);
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.exitCode, 0);
 
         // French system, no preferences file: the automatic language is French.
         const QStringList expected = {"PrefsVersion", "3", "Ref Length", "135.00000", "Units", "0", "Langage", "1",

@@ -20,9 +20,19 @@ bool uniform(const QImage &image)
     return true;
 }
 
+QImage logicalImage(QWidget *widget)
+{
+    // Rendered into a picture of its own ratio 1, the widget paints one pixel
+    // per logical pixel whatever the screen's scale.
+    QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    widget->render(&image);
+    return image.convertToFormat(QImage::Format_ARGB32);
+}
+
 QImage canvasImage(QWidget *canvas)
 {
-    return canvas->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    return logicalImage(canvas);
 }
 
 namespace {

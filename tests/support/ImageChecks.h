@@ -13,8 +13,10 @@ namespace ImageChecks {
 // True when every pixel has the colour of the first one: nothing was drawn.
 bool uniform(const QImage &image);
 
-// What a control's canvas shows now, with pixels that compare as plain
-// ARGB values whatever the screen's format.
+// What a widget shows now, one pixel per logical pixel whatever the screen's
+// scale, with pixels that compare as plain ARGB values whatever its format.
+QImage logicalImage(QWidget *widget);
+// What a control's canvas shows now, as logicalImage.
 QImage canvasImage(QWidget *canvas);
 
 // The device pixels that show the logical pixel p in a picture taken at its

@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTimer>
+
+#include <cstdio>
 
 namespace XvfbChild {
 
@@ -57,6 +60,29 @@ Result runSelf(const QString &folder, const QStringList &arguments, int timeoutM
     result.output = QString::fromUtf8(child.readAllStandardOutput());
     result.errors = QString::fromUtf8(child.readAllStandardError());
     return result;
+}
+
+void say(const QString &line)
+{
+    std::printf("%s\n", qPrintable(line));
+    std::fflush(stdout);
+}
+
+void whenReady(const std::function<bool()> &ready, const std::function<void()> &then, int triesLeft)
+{
+    if (ready() || triesLeft <= 0) {
+        then();
+        return;
+    }
+    QTimer::singleShot(50, qApp, [=] { whenReady(ready, then, triesLeft - 1); });
+}
+
+void endAfter(int ms)
+{
+    QTimer::singleShot(ms, qApp, [] {
+        say(QStringLiteral("TIMEOUT"));
+        QCoreApplication::exit(3);
+    });
 }
 
 } // namespace XvfbChild

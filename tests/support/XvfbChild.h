@@ -3,6 +3,8 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 
+#include <functional>
+
 // Running a test program again as a child under a virtual X display, so the
 // real application can be driven on a real windowing system.
 namespace XvfbChild {
@@ -28,5 +30,14 @@ struct Result
 // for it.
 Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs,
                const QString &locale = QStringLiteral("C.UTF-8"));
+
+// In the child: one line to the parent, at once.
+void say(const QString &line);
+// In the child: polls until `ready` holds (or a few seconds went by), then
+// runs `then`.
+void whenReady(const std::function<bool()> &ready, const std::function<void()> &then, int triesLeft = 100);
+// In the child: a run that has not ended after `ms` says "TIMEOUT" and ends
+// with 3, so a quit that goes astray never leaves the test waiting.
+void endAfter(int ms);
 
 } // namespace XvfbChild
