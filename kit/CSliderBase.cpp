@@ -2,7 +2,7 @@
 
 #include "kit/KitCanvas.h"
 #include "kit/KitText.h"
-#include "kit/StepBeforePaint.h"
+#include "kit/ValueStep.h"
 #include "platform/TextFunctions.h"
 
 #include <QEvent>
@@ -28,7 +28,8 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
     connect(m_cnvs, &KitCanvas::MouseEnter, this, &CSliderBase::Cnvs_MouseEnter);
     connect(m_cnvs, &KitCanvas::MouseExit, this, &CSliderBase::Cnvs_MouseExit);
-    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return canStepValue(); }, [this] { valueStep(); });
+    m_valueStep = new ValueStep(
+        m_cnvs, [this] { return takeValue(); }, [this](double value) { emit ValueChanged(value); });
 }
 
 CSliderBase::~CSliderBase()
@@ -36,7 +37,7 @@ CSliderBase::~CSliderBase()
     // The canvas outlives this part of the object by a little; no event of
     // it may reach the painting hooks of a half-destroyed slider.
     m_cnvs->disconnect(this);
-    delete m_stepAhead;
+    delete m_valueStep;
 }
 
 // ---- Configuration ---------------------------------------------------------
@@ -245,28 +246,29 @@ bool CSliderBase::canStepValue() const
 
 void CSliderBase::repaintForValue(QWidget *part)
 {
-    m_stepAhead->Arm(part);
+    m_valueStep->Arm(part);
 }
 
-void CSliderBase::valueStep()
+std::optional<double> CSliderBase::takeValue()
 {
+    if (!canStepValue())
+        return std::nullopt;
     const double f = fraction();
     if (m_type == IntegerValue) {
         m_valueI = integerValueAt(f, m_minValueI, m_maxValueI);
-        if (m_valueI != m_lastValueI) {
-            // Remembered before the report, so that a handler that makes the
-            // slider paint again does not see the same value as new.
-            m_lastValueI = m_valueI;
-            emit ValueChanged(static_cast<double>(m_valueI));
-        }
-    } else if (m_type == RealValue) {
-        m_valueR = realValueAt(f, m_minValueR, m_maxValueR);
-        const bool same = m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR));
-        if (!same) {
-            m_lastValueR = m_valueR;
-            emit ValueChanged(m_valueR);
-        }
+        if (m_valueI == m_lastValueI)
+            return std::nullopt;
+        m_lastValueI = m_valueI;
+        return static_cast<double>(m_valueI);
     }
+    if (m_type == RealValue) {
+        m_valueR = realValueAt(f, m_minValueR, m_maxValueR);
+        if (m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR)))
+            return std::nullopt;
+        m_lastValueR = m_valueR;
+        return m_valueR;
+    }
+    return std::nullopt;
 }
 
 QString CSliderBase::valueText() const
@@ -348,7 +350,7 @@ void CSliderBase::Cnvs_Paint()
     paintTrackAndThumb(g);
     if (!canStepValue())
         return;
-    valueStep();
+    m_valueStep->TakeInPaint();
     if (!isLegendSide(m_legPos))
         return;
     g.setFont(m_cnvs->font());

@@ -13,15 +13,17 @@
 
 
 #include <functional>
+#include <optional>
 
 class KitCanvas;
-class StepBeforePaint;
+class ValueStep;
 class QPainter;
 
 // What the horizontal and the vertical picture slider share: configuration,
 // the mapping between thumb offset and value, mouse and key input, and the
-// rule that a value is reported while the slider paints, and only when it
-// differs from the last one reported.
+// rule that the value a paint shows is reported, only when it differs from
+// the last one reported, from the event loop and never inside the paint (see
+// ValueStep).
 //
 // A slider is a container with one child canvas, Cnvs(), on which track,
 // ruler, thumb and value text are painted. Until the first Resize it paints
@@ -190,15 +192,15 @@ private:
     // Whether the slider may compute and report its value: configured, and
     // able to show the value text.
     bool canStepValue() const;
-    // Asks `part` (the slider or its canvas) to repaint for a new thumb place;
-    // the value step runs just before the window repaints.
+    // Asks `part` (the slider or its canvas) to repaint for a new thumb place.
     void repaintForValue(QWidget *part);
-    // Computes the value at the thumb and reports it when it is new.
-    void valueStep();
+    // The value at the thumb, kept as the last one reported and returned
+    // when it is new.
+    std::optional<double> takeValue();
 
     Qt::Orientation m_orientation;
     KitCanvas *m_cnvs = nullptr;
-    StepBeforePaint *m_stepAhead = nullptr;
+    ValueStep *m_valueStep = nullptr;
 
     qint32 m_minValueI = 0;
     qint32 m_maxValueI = 0;

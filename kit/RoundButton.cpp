@@ -2,7 +2,7 @@
 
 #include "kit/KitCanvas.h"
 #include "kit/Pictures.h"
-#include "kit/StepBeforePaint.h"
+#include "kit/ValueStep.h"
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
 
@@ -54,7 +54,8 @@ RoundButton::RoundButton(QWidget *parent)
     connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
     connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
-    m_stepAhead = new StepBeforePaint(m_cnvs, [this] { return m_inited; }, [this] { valueStep(); });
+    m_valueStep = new ValueStep(
+        m_cnvs, [this] { return takeValue(); }, [this](double value) { emit ValueChanged(value); });
 
     m_udRot = new UpDownArrows(this);
     m_udRot->setObjectName(QStringLiteral("UDRot"));
@@ -78,7 +79,7 @@ RoundButton::~RoundButton()
     // The canvas outlives this part of the object by a little; no event of
     // it may reach the painting hooks of a half-destroyed knob.
     m_cnvs->disconnect(this);
-    delete m_stepAhead;
+    delete m_valueStep;
 }
 
 // ---- Pure computations -----------------------------------------------------
@@ -233,7 +234,7 @@ void RoundButton::Cnvs_Paint()
 void RoundButton::DrawMe(QPainter &g)
 {
     m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
-    valueStep();
+    m_valueStep->TakeInPaint();
     if (m_knob.isNull())
         return;
     g.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -242,24 +243,24 @@ void RoundButton::DrawMe(QPainter &g)
     g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
 }
 
-void RoundButton::valueStep()
+std::optional<double> RoundButton::takeValue()
 {
+    if (!m_inited)
+        return std::nullopt;
     const QString text = degreeText(m_phi);
     if (m_stDegre->text() != text)
         m_stDegre->setText(text);
 
     const double value = GetAngle();
-    if (value != m_lastValue) {
-        // Remembered before the report, so that a handler that makes the
-        // knob paint again does not report the same angle twice.
-        m_lastValue = value;
-        emit ValueChanged(value);
-    }
+    if (value == m_lastValue)
+        return std::nullopt;
+    m_lastValue = value;
+    return value;
 }
 
 void RoundButton::repaintForValue()
 {
-    m_stepAhead->Arm(this);
+    m_valueStep->Arm(this);
 }
 
 void RoundButton::paintEvent(QPaintEvent *)

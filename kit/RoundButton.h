@@ -10,15 +10,18 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
-class StepBeforePaint;
+class ValueStep;
 class UpDownArrows;
 
 // A rotary knob: a knob picture turned to an angle, the angle in whole
 // degrees above it and a pair of arrows beside it that step it by one
 // degree. Dragging in the knob points it at the mouse. The angle is counted
 // counter-clockwise from the right (90 points up) and reported in radians
-// through ValueChanged while the knob paints, only when it changed.
+// through ValueChanged for each paint that shows it changed, from the event
+// loop, never inside the paint (see ValueStep).
 class RoundButton : public QWidget
 {
     Q_OBJECT
@@ -107,14 +110,14 @@ private:
     void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
     void myOpen();
     void DrawMe(QPainter &g);
-    // Shows the angle under the knob and reports it when it is new.
-    void valueStep();
-    // Asks for the repaint that shows a new angle; the angle is reported just
-    // before the window repaints.
+    // Shows the angle over the knob; returns it when it is new, kept as the
+    // last one reported.
+    std::optional<double> takeValue();
+    // Asks for the repaint that shows a new angle.
     void repaintForValue();
 
     KitCanvas *m_cnvs = nullptr;
-    StepBeforePaint *m_stepAhead = nullptr;
+    ValueStep *m_valueStep = nullptr;
     UpDownArrows *m_udRot = nullptr;
     QLabel *m_stDegre = nullptr;
 

@@ -1,6 +1,6 @@
 #include "kit/ValueStepQueue.h"
 
-#include "kit/StepBeforePaint.h"
+#include "kit/ValueStep.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,73 +17,124 @@ const QEvent::Type kRunSteps = static_cast<QEvent::Type>(QEvent::registerEventTy
 // ancestors, and its own, among their siblings. Qt paints a widget before its
 // children and siblings from the first to the last child, so sorting these
 // paths sorts the widgets in the order they paint.
-QList<qsizetype> paintPath(const QObject *widget, const QObject *window)
+QList<qsizetype> paintPath(const QWidget *widget)
 {
     QList<qsizetype> path;
-    for (const QObject *w = widget; w && w != window; w = w->parent()) {
-        const QObject *parent = w->parent();
-        path.prepend(parent ? parent->children().indexOf(w) : 0);
-    }
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget())
+        path.prepend(w->parent()->children().indexOf(w));
     return path;
+}
+
+// Moves the window's pending repaint behind everything posted so far. Qt asks
+// for a window's repaint with one posted update request; the one posted here
+// takes its place, so the window still repaints exactly once.
+void repaintAfterPosted(QWidget *window)
+{
+    QCoreApplication::removePostedEvents(window, QEvent::UpdateRequest);
+    QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 } // namespace
 
-ValueStepQueue::ValueStepQueue(QWidget *window)
-    : QObject(window)
+ValueStepQueue::ValueStepQueue()
+    : QObject(QCoreApplication::instance())
 {
 }
 
-ValueStepQueue *ValueStepQueue::Of(QWidget *window)
+ValueStepQueue &ValueStepQueue::Instance()
 {
-    if (auto *queue = window->findChild<ValueStepQueue *>(QString(), Qt::FindDirectChildrenOnly))
-        return queue;
-    return new ValueStepQueue(window);
+    // A child of the application, so it goes with it; made anew should a
+    // test start another.
+    static QPointer<ValueStepQueue> queue;
+    if (!queue)
+        queue = new ValueStepQueue;
+    return *queue;
 }
 
-QWidget *ValueStepQueue::window() const
-{
-    return static_cast<QWidget *>(parent());
-}
-
-void ValueStepQueue::Add(StepBeforePaint *step)
+void ValueStepQueue::Add(ValueStep *step, bool aheadOfRepaint)
 {
     m_steps.append(step);
-    if (m_posted)
+    post();
+    if (aheadOfRepaint)
+        repaintAfterPosted(step->canvas()->window());
+}
+
+void ValueStepQueue::post()
+{
+    if (std::exchange(m_posted, true))
         return;
-    m_posted = true;
     QCoreApplication::postEvent(this, new QEvent(kRunSteps));
 }
 
 void ValueStepQueue::customEvent(QEvent *event)
 {
     if (event->type() == kRunSteps)
-        runSteps();
+        runRounds();
 }
 
-void ValueStepQueue::runSteps()
+QList<QPointer<ValueStep>> ValueStepQueue::takeRound()
+{
+    struct Entry
+    {
+        qsizetype window;
+        QList<qsizetype> path;
+        QPointer<ValueStep> step;
+    };
+    QList<const QWidget *> windows;
+    QList<Entry> entries;
+    for (const QPointer<ValueStep> &step : std::exchange(m_steps, {})) {
+        if (!step)
+            continue;
+        const QWidget *window = step->canvas()->window();
+        if (!windows.contains(window))
+            windows.append(window);
+        entries.append({windows.indexOf(window), paintPath(step->canvas()), step});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        return a.window != b.window ? a.window < b.window : a.path < b.path;
+    });
+    QList<QPointer<ValueStep>> round;
+    round.reserve(entries.size());
+    for (const Entry &entry : std::as_const(entries))
+        round.append(entry.step);
+    return round;
+}
+
+void ValueStepQueue::runRounds()
 {
     m_posted = false;
-    // Steps armed by the handlers below join a queue of their own, posted
-    // anew, which still comes before the repaint.
-    const QList<QPointer<StepBeforePaint>> steps = std::exchange(m_steps, {});
-    QWidget *window = this->window();
-    QList<std::pair<QList<qsizetype>, QPointer<StepBeforePaint>>> ordered;
-    ordered.reserve(steps.size());
-    for (const QPointer<StepBeforePaint> &step : steps) {
-        if (step)
-            ordered.append({paintPath(step->parent(), window), step});
+    QList<QPointer<QWidget>> windows;
+    for (int round = 0; round < kMaxRounds && !m_steps.isEmpty(); ++round) {
+        const QList<QPointer<ValueStep>> steps = takeRound();
+        for (const QPointer<ValueStep> &step : steps) {
+            step->askRepaints();
+            QWidget *window = step->canvas()->window();
+            if (!windows.contains(window))
+                windows.append(window);
+        }
+        // A handler may delete any control or window, or move a control.
+        for (const QPointer<ValueStep> &step : steps) {
+            if (step)
+                step->run();
+        }
     }
-    std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    // A handler may delete any control, this window and so this queue, or
-    // move a control to another window.
-    const QPointer<ValueStepQueue> self(this);
-    for (const auto &entry : std::as_const(ordered)) {
-        if (!self)
-            return;
-        if (StepBeforePaint *step = entry.second)
-            step->stepAhead(this);
+    // What is left was armed by handlers that keep setting each other: it
+    // waits for the paint, which takes its value and reports it afterwards.
+    // A report a paint left (a handler grabbed a control) still comes from
+    // the next event.
+    const QList<QPointer<ValueStep>> left = std::exchange(m_steps, {});
+    for (const QPointer<ValueStep> &step : left) {
+        if (!step)
+            continue;
+        if (step->hasReportDue())
+            m_steps.append(step);
+        else
+            step->leaveToPaint();
+    }
+    if (!m_steps.isEmpty())
+        post();
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        if (window)
+            repaintAfterPosted(window);
     }
 }

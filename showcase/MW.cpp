@@ -693,11 +693,6 @@ void MW::AppendToLog(const QString &text)
     end.movePosition(QTextCursor::End);
     end.insertText(text);
     end.endEditBlock();
-    // The whole log is painted again at the next update. An entry made while
-    // another control paints (its first value, a grab) scrolls a log already
-    // painted in that update, and the window system's copy of the scrolled
-    // pixels can miss what was just drawn; only a full repaint is sure.
-    TextArea1->viewport()->update();
 }
 
 void MW::LogValue(const QString &label, double value, const QString &pattern)

@@ -4,6 +4,7 @@
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "platform/FileRef.h"
+#include "support/KitPaints.h"
 #include "support/SliderChecks.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ private slots:
         QCOMPARE(slider.Cnvs()->geometry(), QRect(3, 3, 250, textHeight() + 1));
         QVERIFY(slider.Ruler().isNull());
         QVERIFY(slider.LineHor().isNull());
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 500.0);
         QTest::mouseClick(slider.Cnvs(), Qt::LeftButton, {}, QPoint(100, 5));
@@ -55,7 +56,7 @@ private slots:
         QApplication::sendEvent(slider.Cnvs(), &enter);
         QTest::keyClick(slider.Cnvs(), '+');
         QCOMPARE(slider.Pos(), 150);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.last().at(0).toDouble(), 1100.0);
     }
 
@@ -67,7 +68,7 @@ private slots:
                       QColor(0x7F, 0x7F, 0x7F));
         QCOMPARE(slider.Cnvs()->geometry(), QRect(3, 3, textHeight() + 1, 300));
         slider.SetValue(100.0);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 100.0);
     }
@@ -81,12 +82,12 @@ private slots:
         button.Resize(64, 3, 30);
         QCOMPARE(button.Cnvs()->geometry(), QRect(3, 28, 66, 66));
         QCOMPARE(button.size(), QSize(91, 97));
-        button.grab();
+        KitPaints::grab(button);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(button.Phi(), 30);
         QTest::mouseClick(button.UDRot()->downArrow(), Qt::LeftButton, {},
                           button.UDRot()->downArrow()->rect().center());
-        button.grab();
+        KitPaints::grab(button);
         QCOMPARE(button.Phi(), 29);
         QCOMPARE(spy.count(), 2);
     }

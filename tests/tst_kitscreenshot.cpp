@@ -5,6 +5,7 @@
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
+#include "support/KitPaints.h"
 #include "support/SliderChecks.h"
 
 #include <QApplication>
@@ -141,6 +142,7 @@ private slots:
         QSignalSpy v(m_sliderV, &CSliderBase::ValueChanged);
         QSignalSpy k(m_knob, &RoundButton::ValueChanged);
         m_shot = ImageChecks::logicalImage(&m_window);
+        KitPaints::deliverReports();
         QCOMPARE(h.count(), 1);
         QCOMPARE(v.count(), 1);
         QCOMPARE(k.count(), 1);

@@ -1,23 +1,31 @@
 // The real program on a virtual X display: the log as the X server shows it
-// equals a fresh paint of the log, once the window has opened, after the log
-// was scrolled sideways and after a slider was dragged through its range.
-// Only a real window system shows this: the offscreen platform keeps no
-// server copy of the window that a scroll could leave stale.
+// equals a fresh paint of the log after each thing a user does that writes
+// into it, scrolls it or lays it out again: the window opening, a sideways
+// scroll, a slider dragged through its range, a knob's arrow held, a switch
+// of language, a resize of the window, a scroll to the top and back to the
+// bottom. Only a real window system shows this: the offscreen platform keeps
+// no server copy of the window that a scroll could leave stale.
 #include "kit/CSliderV.h"
 #include "kit/KitCanvas.h"
+#include "kit/RoundButton.h"
+#include "kit/STText.h"
+#include "kit/UpDownArrows.h"
 #include "shell/MainMenuBar.h"
 #include "shell/Startup.h"
+#include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
 #include "support/XvfbChild.h"
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 
@@ -79,6 +87,31 @@ void runSteps()
     QTest::mouseRelease(track, Qt::LeftButton, {}, QPoint(top.x(), track->height() - 10));
     compare(QStringLiteral("slider dragged"), log->document()->blockCount() >= linesBefore + 10);
 
+    // The knob's up arrow pressed and held: one step, and nothing more while held.
+    const QString knobLines = log->toPlainText();
+    QToolButton *up = window.RoundButton2->findChild<UpDownArrows *>(QStringLiteral("UDRot"))->upArrow();
+    QTest::mousePress(up, Qt::LeftButton);
+    QTest::qWait(600);
+    QTest::mouseRelease(up, Qt::LeftButton);
+    compare(QStringLiteral("knob arrow held"),
+            log->toPlainText().count(QStringLiteral("RoundButton2 = ")) == knobLines.count(QStringLiteral("RoundButton2 = ")) + 1);
+
+    // French: the window's texts change and the column is laid out again.
+    const QString titleBefore = window.windowTitle() + window.STEditTitle->ST()->text();
+    ZizavBasic::Langage = 1;
+    ZizavBasic::SetLangage();
+    compare(QStringLiteral("language switched"), window.windowTitle() + window.STEditTitle->ST()->text() != titleBefore);
+
+    const QSize sizeBefore = window.size();
+    window.resize(sizeBefore - QSize(120, 90));
+    compare(QStringLiteral("window resized"), window.size() != sizeBefore);
+
+    QScrollBar *lines = log->verticalScrollBar();
+    lines->triggerAction(QAbstractSlider::SliderToMinimum);
+    compare(QStringLiteral("scrolled to the top"), lines->value() == 0);
+    lines->triggerAction(QAbstractSlider::SliderToMaximum);
+    compare(QStringLiteral("scrolled back to the bottom"), lines->value() == lines->maximum() && lines->maximum() > 0);
+
     if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
         quit->trigger();
 }
@@ -123,7 +156,10 @@ private slots:
             QVERIFY2(f[2] == QLatin1String("1"), qPrintable(f[0] + QStringLiteral(": the step did not happen")));
             QVERIFY2(f[1] == QLatin1String("0"), qPrintable(f[0] + QStringLiteral(": pixels off screen: ") + f[1]));
         }
-        QCOMPARE(steps, QStringList({QStringLiteral("opened"), QStringLiteral("scrolled sideways"), QStringLiteral("slider dragged")}));
+        QCOMPARE(steps, QStringList({QStringLiteral("opened"), QStringLiteral("scrolled sideways"), QStringLiteral("slider dragged"),
+                                     QStringLiteral("knob arrow held"), QStringLiteral("language switched"),
+                                     QStringLiteral("window resized"), QStringLiteral("scrolled to the top"),
+                                     QStringLiteral("scrolled back to the bottom")}));
     }
 };
 

@@ -1,9 +1,5 @@
 // The main window as the program opens it on a screen 1280 pixels wide: its
 // controls before and after it is shown, its value log and its handlers.
-#include "support/MainWindowChecks.h"
-#include "support/ModalDialogs.h"
-#include "support/ShellFixture.h"
-#include "support/WindowRepaints.h"
 #include "dates/DlgDate.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/CSliderH.h"
@@ -26,6 +22,12 @@
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"
 #include "showcase/MW.h"
+#include "support/KitPaints.h"
+#include "support/MainWindowChecks.h"
+#include "support/ModalDialogs.h"
+#include "support/ShellFixture.h"
+#include "support/SliderChecks.h"
+#include "support/WindowRepaints.h"
 
 #include <QAbstractItemView>
 #include <QLabel>
@@ -73,6 +75,8 @@ const double kNow = Date::secondsOf(QDate(2013, 7, 4), 10, 30, 15);
 using MainWindowChecks::bottomOf;
 using MainWindowChecks::logText;
 using MainWindowChecks::rightOf;
+
+using Input = std::function<void(MW &)>;
 
 // The log's lines after the version block.
 QStringList valueLines()
@@ -138,6 +142,8 @@ private:
 
 } // namespace
 
+Q_DECLARE_METATYPE(Input)
+
 class TestMW : public QObject
 {
     Q_OBJECT
@@ -194,6 +200,7 @@ private slots:
         window.CSliderH1->SetValue(qint32(1000));
         window.CSliderV1->SetValue(qint32(200));
         window.repaint();
+        KitPaints::deliverReports();
         QCOMPARE(window.LastValue, 200);
         window.TextArea1->setPlainText(m_shownLog);
         m_fixture->ui.boxes.clear();
@@ -807,34 +814,72 @@ private slots:
         QCOMPARE(logText().split(u'\n', Qt::SkipEmptyParts).size(), 31);
     }
 
-    // The log's line for a move is painted in the same window update as the
-    // thumb: one repaint a move, not a second one for the log.
-    // The line a move writes, and the log's scroll bars, which Qt adjusts
-    // through a queued call, are painted in the same screen update as the
-    // thumb.
-    void aMoveAndItsLogLineShowInOneUpdate()
+    // One input, one screen update: the control, the log's new line and the
+    // log's scroll bars, which Qt adjusts through a queued call, are painted
+    // together, also when a repaint of the window was already waiting as the
+    // input came.
+    void anInputAndItsLogLineShowInOneUpdate_data()
     {
+        QTest::addColumn<Input>("prepare");
+        QTest::addColumn<Input>("input");
+        QTest::addColumn<Input>("finish");
+        QTest::addColumn<QString>("logged");
+        QTest::addColumn<int>("updates");
+        const auto sliderStart = [](MW &window) { return QPoint(20, window.CSliderH1->Cnvs()->height() / 2); };
+        const auto upArrow = [](MW &window) {
+            return window.RoundButton2->findChild<UpDownArrows *>(QStringLiteral("UDRot"))->upArrow();
+        };
+        QTest::newRow("a slider's thumb moved")
+            << Input([=](MW &window) { QTest::mousePress(window.CSliderH1->Cnvs(), Qt::LeftButton, {}, sliderStart(window)); })
+            // Sent, not through the window, which would also run the event loop.
+            << Input([=](MW &window) {
+                   KitCanvas *canvas = window.CSliderH1->Cnvs();
+                   const QPoint to = sliderStart(window) + QPoint(30, 0);
+                   QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
+                                    Qt::LeftButton, Qt::NoModifier);
+                   QApplication::sendEvent(canvas, &move);
+               })
+            << Input([=](MW &window) {
+                   QTest::mouseRelease(window.CSliderH1->Cnvs(), Qt::LeftButton, {}, sliderStart(window) + QPoint(30, 0));
+               })
+            << QStringLiteral("SliderH1 = ") << 1;
+        // Qt's button repaints itself pressed at once, before it tells of
+        // the press: what the press changes comes in the one update after.
+        QTest::newRow("the knob's up arrow pressed")
+            << Input([](MW &) {}) << Input([=](MW &window) { QTest::mousePress(upArrow(window), Qt::LeftButton); })
+            << Input([=](MW &window) { QTest::mouseRelease(upArrow(window), Qt::LeftButton); })
+            << QStringLiteral("RoundButton2 = ") << 2;
+        QTest::newRow("the mouse comes over a slider and presses at once")
+            << Input([](MW &) {})
+            << Input([=](MW &window) {
+                   SliderChecks::hover(*window.CSliderH1);
+                   QTest::mousePress(window.CSliderH1->Cnvs(), Qt::LeftButton, {}, sliderStart(window));
+               })
+            << Input([=](MW &window) { QTest::mouseRelease(window.CSliderH1->Cnvs(), Qt::LeftButton, {}, sliderStart(window)); })
+            << QStringLiteral("SliderH1 = ") << 1;
+    }
+    void anInputAndItsLogLineShowInOneUpdate()
+    {
+        QFETCH(Input, prepare);
+        QFETCH(Input, input);
+        QFETCH(Input, finish);
+        QFETCH(QString, logged);
+        QFETCH(int, updates);
         MW &window = MW::Instance();
-        KitCanvas *canvas = window.CSliderH1->Cnvs();
-        const QPoint start(20, canvas->height() / 2);
-        QTest::mousePress(canvas, Qt::LeftButton, {}, start);
+        prepare(window);
         WindowRepaints::deliverPosted();
         const WindowRepaints repaints(&window);
         const NewestLinePainted painted(window.TextArea1, &repaints);
 
-        // Sent, not through the window, which would also run the event loop.
-        const QPoint to = start + QPoint(30, 0);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), canvas->mapToGlobal(QPointF(to)), Qt::NoButton,
-                         Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(canvas, &move);
+        input(window);
         WindowRepaints::deliverPosted();
 
         const QString line = window.TextArea1->document()->lastBlock().text();
-        QVERIFY(line.startsWith(QStringLiteral("SliderH1 = ")));
+        QVERIFY2(line.startsWith(logged), qPrintable(line));
         QVERIFY2(painted.lines.contains(line), qPrintable(painted.lines.join(QLatin1Char('|'))));
-        QCOMPARE(painted.repaintOf.value(line), 1);
-        QCOMPARE(repaints.count(), 1);
-        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        QCOMPARE(painted.repaintOf.value(line), updates);
+        QCOMPARE(repaints.count(), updates);
+        finish(window);
     }
 
     // ---- Long logs --------------------------------------------------------------------------

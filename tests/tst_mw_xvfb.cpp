@@ -37,6 +37,9 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
         const auto logText = [] { return MW::Instance().TextArea1->toPlainText(); };
         XvfbChild::whenReady([logText] { return logText().contains(QStringLiteral("SliderV2 = ")); },
                   [logText, screenshotPath] {
+            // The first paint's reports come right after it; what their
+            // handlers change is painted in the update that follows.
+            QTest::qWait(100);
             MW &window = MW::Instance();
             QWidget *client = window.centralWidget();
             const QPoint origin = client->mapToGlobal(QPoint(0, 0));

@@ -2,6 +2,7 @@
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "support/ImageChecks.h"
+#include "support/KitPaints.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -96,8 +97,8 @@ private slots:
         // Built from its first settings: size 96, margin 5, a square picture.
         QCOMPARE(b.size(), QSize(127, 135));
         QCOMPARE(b.Cnvs()->geometry(), QRect(5, 32, 98, 98));
-        QVERIFY(ImageChecks::uniform(b.Cnvs()->grab().toImage()));
-        const QImage image = b.grab().toImage();
+        QVERIFY(ImageChecks::uniform(KitPaints::grab(*b.Cnvs()).toImage()));
+        const QImage image = KitPaints::grab(b).toImage();
         QCOMPARE(b.STDegre()->text(), QStringLiteral("0") + kDegree);
         QCOMPARE(spy.count(), 0);
         QVERIFY(b.Outline);
@@ -111,12 +112,12 @@ private slots:
         QSignalSpy spy(&b, &RoundButton::ValueChanged);
         b.Resize(32, 0, 90);
         QCOMPARE(spy.count(), 0); // reported while painting, not by Resize
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(spy.count(), 1);
         QVERIFY(spy.at(0).at(0).toDouble() == 1.570796325);
         QVERIFY(b.GetAngle() == 1.570796325);
         QCOMPARE(b.STDegre()->text(), QStringLiteral("90") + kDegree);
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(spy.count(), 1);
         QVERIFY(!b.Outline);
         QCOMPARE(b.ButtonName(), QStringLiteral("RButtonWithArrow"));
@@ -234,11 +235,11 @@ private slots:
         QFETCH(int, phi);
         RoundButton &b = button();
         b.Resize(64, 3, 45);
-        b.grab();
+        KitPaints::grab(b);
         QSignalSpy spy(&b, &RoundButton::ValueChanged);
         drag(b, dx, dy);
         QCOMPARE(b.Phi(), phi);
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), radians(phi));
         QCOMPARE(b.STDegre()->text(), QString::number(phi) + kDegree);
@@ -258,10 +259,10 @@ private slots:
     {
         RoundButton &b = button();
         b.Resize(64, 3, 45);
-        b.grab();
+        KitPaints::grab(b);
         QSignalSpy spy(&b, &RoundButton::ValueChanged);
         QTest::mouseClick(b.Cnvs(), Qt::LeftButton, {}, QPoint(60, 60));
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(b.Phi(), 45);
         QCOMPARE(spy.count(), 0);
     }
@@ -290,13 +291,13 @@ private slots:
         QFETCH(int, phi);
         RoundButton &b = button();
         b.Resize(64, 3, start);
-        b.grab();
+        KitPaints::grab(b);
         QSignalSpy spy(&b, &RoundButton::ValueChanged);
         QToolButton *arrow = up ? b.UDRot()->upArrow() : b.UDRot()->downArrow();
         QTest::mouseClick(arrow, Qt::LeftButton, {}, arrow->rect().center());
         QCOMPARE(b.Phi(), phi);
         QCOMPARE(spy.count(), 0);
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), radians(phi));
     }
@@ -306,15 +307,15 @@ private slots:
         RoundButton &b = button();
         QSignalSpy spy(&b, &RoundButton::ValueChanged);
         b.Resize(64, 3, 400);
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(b.STDegre()->text(), QStringLiteral("400") + kDegree);
         QCOMPARE(spy.at(0).at(0).toDouble(), radians(400));
         // A later Resize reports only a changed angle.
         b.Resize(128, 3, 400, QStringLiteral("RButtonBlue"));
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(spy.count(), 1);
         b.Resize(128, 3, 10, QStringLiteral("RButtonBlue"));
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(spy.count(), 2);
     }
 
@@ -350,7 +351,7 @@ private slots:
         b.Resize(64, 3, 0, QString(), colour);
         QCOMPARE(b.ButtonName(), QStringLiteral("RButtonWithArrow"));
         QVERIFY(b.Outline);
-        const QImage image = b.grab().toImage();
+        const QImage image = KitPaints::grab(b).toImage();
         const int w = b.width();
         const int h = b.height();
         QVERIFY(ImageChecks::shows(image, QPoint(0, h / 2), colour));
@@ -359,7 +360,7 @@ private slots:
 
         // An owner may switch the outline off directly; the next paint honours it.
         b.Outline = false;
-        const QImage plain = b.grab().toImage();
+        const QImage plain = KitPaints::grab(b).toImage();
         QVERIFY(ImageChecks::lacks(plain, QPoint(0, h / 2), colour));
     }
 
@@ -419,7 +420,7 @@ private slots:
         b.Resize(64, 3, 30);
         double seen = -1;
         connect(&b, &RoundButton::ValueChanged, &b, [&](double) { seen = b.GetAngle(); });
-        b.grab();
+        KitPaints::grab(b);
         QCOMPARE(seen, radians(30));
     }
 

@@ -2,6 +2,7 @@
 #include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
+#include "support/KitPaints.h"
 #include "support/SliderChecks.h"
 
 #include <QApplication>
@@ -115,16 +116,16 @@ private slots:
         QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
         QCOMPARE(slider.Largeur(), 250);
 
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 500.0);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
 
         slider.SetValue(1000);
         QCOMPARE(slider.Pos(), 125);
         QCOMPARE(spy.count(), 1); // reported while painting, not by SetValue
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(1).at(0).toDouble(), 1000.0);
         QCOMPARE(slider.GetValue(), 1000.0);
@@ -149,11 +150,11 @@ private slots:
         QFETCH(double, value);
         CSliderH &slider = integerSlider();
         slider.SetValue(1000);
-        slider.grab();
+        KitPaints::grab(slider);
         QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
         press(slider, x);
         QCOMPARE(slider.Pos(), pos);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), value);
     }
@@ -332,7 +333,7 @@ private slots:
         QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
         slider.SetValue(2000);
         QCOMPARE(slider.Pos(), 375);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.last().at(0).toDouble(), 2000.0);
         press(slider, 100);
         QCOMPARE(slider.Pos(), 92);
@@ -348,14 +349,14 @@ private slots:
         hover(*m_slider);
         QTest::keyClick(m_slider->Cnvs(), '+');
         QCOMPARE(m_slider->Pos(), 0);
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 7.0);
 
         m_slider->Resize(250, 1.5, 1.5, QString(), 5, 0);
         m_slider->SetValue(3.0);
         QCOMPARE(m_slider->Pos(), 0);
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(spy.last().at(0).toDouble(), 1.5);
     }
 
@@ -364,7 +365,7 @@ private slots:
         m_slider = std::make_unique<CSliderH>();
         m_slider->Resize(250, -12345678, 0, QString(), 5, 0);
         QSignalSpy spy(m_slider.get(), &CSliderBase::ValueChanged);
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(m_slider->GetValue(), -12345678.0);
     }
@@ -373,24 +374,24 @@ private slots:
     {
         CSliderH &slider = integerSlider();
         slider.SetValue(1000);
-        slider.grab();
+        KitPaints::grab(slider);
         QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
         slider.Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, kGrey);
         QCOMPARE(slider.Pos(), 0);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 500.0);
         slider.Resize(300, 500, 1500, QStringLiteral("mm"), 10, 1, kGrey);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
     }
 
     void valueIsRememberedWithoutAHandler()
     {
         CSliderH &slider = integerSlider();
-        slider.grab();
+        KitPaints::grab(slider);
         QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 0);
         QCOMPARE(slider.GetValue(), 500.0);
     }
@@ -406,7 +407,7 @@ private slots:
         QTest::keyClick(m_slider->Cnvs(), '+');
         QTest::keyClick(m_slider->Cnvs(), '-');
         QCOMPARE(m_slider->Pos(), 0);
-        QVERIFY(ImageChecks::uniform(m_slider->grab().toImage()));
+        QVERIFY(ImageChecks::uniform(KitPaints::grab(*m_slider).toImage()));
         QCOMPARE(spy.count(), 0);
         QCOMPARE(m_slider->GetValue(), 0.0);
     }
@@ -520,6 +521,7 @@ private slots:
         QCOMPARE(tickColumns(m_slider->Ruler().toImage().convertToFormat(QImage::Format_ARGB32), 4), QList<int>{});
         m_slider->SetValue(40);
         const QImage image = ImageChecks::canvasImage(m_slider->Cnvs());
+        KitPaints::deliverReports();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 40.0);
 
@@ -577,7 +579,7 @@ private slots:
         }
         QCOMPARE(m_slider->Outline(), drawn);
         QCOMPARE(m_slider->Type(), form == 1 || form == 4 ? 0 : 1);
-        const QImage image = m_slider->grab().toImage();
+        const QImage image = KitPaints::grab(*m_slider).toImage();
         const int w = m_slider->width();
         const int middle = m_slider->height() / 2;
         QCOMPARE(ImageChecks::shows(image, QPoint(0, middle), red), drawn);
@@ -610,7 +612,7 @@ private slots:
             m_slider->Resize(250, 500, 1500, unit, 5, 0, kGrey);
             m_slider->SetValue(1000);
         }
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(m_slider->valueText(), text);
     }
 
@@ -620,7 +622,7 @@ private slots:
         m_slider->Resize(300, 0.0, 1.0, QStringLiteral("m"), 10, 0);
         QCOMPARE(m_slider->XFormat(), QStringLiteral("-#####.0###"));
         m_slider->SetValue(0.5);
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(m_slider->valueText(), QStringLiteral(".5 m"));
         m_slider->Resize(300, 0, 100, QStringLiteral("m"), 10, 0);
         QCOMPARE(m_slider->XFormat(), QStringLiteral("-#####"));

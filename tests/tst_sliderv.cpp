@@ -2,6 +2,7 @@
 #include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
+#include "support/KitPaints.h"
 #include "support/SliderChecks.h"
 
 #include <QFontMetrics>
@@ -64,22 +65,22 @@ private slots:
     {
         CSliderV &slider = integerSlider();
         QSignalSpy spy(&slider, &CSliderBase::ValueChanged);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 400.0); // the thumb starts at the top
 
         press(slider, 258);
         QCOMPARE(slider.Pos(), 250);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(1).at(0).toDouble(), 0.0);
 
         slider.SetValue(80);
         QCOMPARE(slider.Pos(), 200);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 3);
         QCOMPARE(spy.at(2).at(0).toDouble(), 80.0);
-        slider.grab();
+        KitPaints::grab(slider);
         QCOMPARE(spy.count(), 3);
     }
 
@@ -90,7 +91,7 @@ private slots:
         QSignalSpy spy(m_slider.get(), &CSliderBase::ValueChanged);
         m_slider->SetValue(100.0);
         QCOMPARE(m_slider->Pos(), 135);
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(spy.count(), 1);
         QVERIFY(spy.at(0).at(0).toDouble() == 100.0);
         QCOMPARE(m_slider->valueText(), QStringLiteral("100.0 mm"));
@@ -154,7 +155,7 @@ private slots:
         QCOMPARE(m_slider->SH->TextFont, QStringLiteral("System"));
         QCOMPARE(m_slider->SH->TextSize, 12.0);
         QCOMPARE(m_slider->SH->FillColor, QColor(0, 0, 0));
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(m_slider->SH->Text, QStringLiteral("400 mm"));
     }
 
@@ -247,7 +248,7 @@ private slots:
         press(*m_slider, 100);
         hover(*m_slider);
         QTest::keyClick(m_slider->Cnvs(), '-');
-        QVERIFY(ImageChecks::uniform(m_slider->grab().toImage()));
+        QVERIFY(ImageChecks::uniform(KitPaints::grab(*m_slider).toImage()));
         QCOMPARE(spy.count(), 0);
     }
 
@@ -258,7 +259,7 @@ private slots:
         m_slider->SetValue(3);
         QCOMPARE(m_slider->Pos(), 250);
         QSignalSpy spy(m_slider.get(), &CSliderBase::ValueChanged);
-        m_slider->grab();
+        KitPaints::grab(*m_slider);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 3.0);
     }

@@ -1,17 +1,24 @@
-// A picture control reports a new value just before its window repaints, so
-// that what a handler of the report changes, and what it queues, reaches the
-// screen in the same update as the control. Nothing but the controls' steps
-// and their handlers runs ahead, and only for controls that will be painted.
+// A picture control's handlers never run inside a paint. Input has the
+// control report just before its window repaints, so that what a handler
+// changes, and what it queues, reaches the screen in the same update as the
+// control; a paint that finds a value no input announced reports it from the
+// event loop right after. Nothing but the controls' steps and their handlers
+// runs ahead, and only for controls that will be painted.
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
 #include "kit/KitCanvas.h"
 #include "kit/RoundButton.h"
+#include "support/KitPaints.h"
 #include "support/ModalDialogs.h"
 #include "support/WindowRepaints.h"
 
+#include <QGraphicsProxyWidget>
+#include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -127,12 +134,65 @@ struct ShownSlider
 
 using Handler = std::function<void(ShownSlider &)>;
 
+// A window with one picture control, the window a handler may move it to,
+// and the view a window may be shown in.
+struct Scene
+{
+    QPointer<QGraphicsView> view;
+    QPointer<QWidget> window = new QWidget;
+    QPointer<QWidget> elsewhere = new QWidget;
+    QPointer<QWidget> control;
+    QPointer<QWidget> canvas;
+
+    ~Scene()
+    {
+        // The view owns its scene, and the scene the window it shows.
+        delete view;
+        delete window;
+        delete elsewhere;
+    }
+
+    CSliderH *addSlider()
+    {
+        auto *slider = new CSliderH(window);
+        slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        window->resize(slider->width() + 20, slider->height() + 20);
+        control = slider;
+        canvas = slider->Cnvs();
+        return slider;
+    }
+};
+
+using Report = std::function<void(double)>;
+// Builds the scene with its control reporting to `report`, and drives it
+// down one road to a report.
+using Road = std::function<bool(Scene &, const Report &report)>;
+using SceneHandler = std::function<void(Scene &)>;
+
+template <typename Control>
+void connectReport(Control *control, const Report &report)
+{
+    QObject::connect(control, &Control::ValueChanged, control, report);
+}
+
+// A configured slider settled on screen, its opening report made.
+CSliderH *settledSlider(Scene &scene)
+{
+    CSliderH *slider = scene.addSlider();
+    if (!showAndSettle(*scene.window))
+        return nullptr;
+    WindowRepaints::deliverPosted();
+    return slider;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StageMaker)
 Q_DECLARE_METATYPE(Handler)
+Q_DECLARE_METATYPE(Road)
+Q_DECLARE_METATYPE(SceneHandler)
 
-class TestStepBeforePaint : public QObject
+class TestValueStep : public QObject
 {
     Q_OBJECT
 
@@ -164,6 +224,60 @@ private slots:
             // At the bottom of the track the value is the minimum.
             stage.act = [slider] { QTest::mousePress(slider->Cnvs(), Qt::LeftButton, {}, QPoint(10, 258)); };
         }) << QStringLiteral("0");
+        // What one handler sets, its control's handler sees in the same
+        // round, and so on down the chain.
+        QTest::newRow("slider sets a slider, which turns the knob") << StageMaker([](Stage &stage) {
+            auto *panel = new QWidget(&stage.window);
+            auto *first = new CSliderH(panel);
+            auto *second = new CSliderV(panel);
+            auto *knob = new RoundButton(panel);
+            first->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+            second->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, Qt::gray);
+            knob->Resize(64, 3, 90);
+            second->move(first->width(), 0);
+            knob->move(0, first->height());
+            panel->resize(first->width() + second->width(), second->height());
+            QObject::connect(first, &CSliderH::ValueChanged, second, [second](double value) {
+                if (value == 868)
+                    second->SetValue(200);
+            });
+            QObject::connect(second, &CSliderV::ValueChanged, knob, [knob](double value) {
+                if (value == 200)
+                    knob->Resize(64, 3, 0);
+            });
+            connectEcho(stage, knob);
+            stage.control = panel;
+            stage.act = [first] { dragTo(first->Cnvs(), QPoint(20, 10), QPoint(100, 10)); };
+        }) << QStringLiteral("0");
+        // A repaint already waiting when the input comes, with a handler
+        // whose change reaches the screen through a queued call.
+        QTest::newRow("another widget's repaint waiting, label set through a queued call")
+            << StageMaker([](Stage &stage) {
+                   auto *other = new QLabel(QStringLiteral("other"), &stage.window);
+                   auto *slider = new CSliderH(&stage.window);
+                   slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+                   connectEcho(stage, slider, Qt::QueuedConnection);
+                   other->move(slider->width() + 4, 0);
+                   stage.act = [slider, other] {
+                       other->setText(QStringLiteral("busy"));
+                       dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10));
+                   };
+               })
+            << QStringLiteral("868");
+        // The same, with the input itself delivered from a queued call, in
+        // the pass of posted events that also holds the waiting repaint.
+        QTest::newRow("another widget's repaint waiting, input from a queued call") << StageMaker([](Stage &stage) {
+            auto *other = new QLabel(QStringLiteral("other"), &stage.window);
+            auto *slider = new CSliderH(&stage.window);
+            slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+            connectEcho(stage, slider);
+            other->move(slider->width() + 4, 0);
+            stage.act = [slider, other] {
+                other->setText(QStringLiteral("busy"));
+                QMetaObject::invokeMethod(
+                    slider, [slider] { dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10)); }, Qt::QueuedConnection);
+            };
+        }) << QStringLiteral("868");
         QTest::newRow("knob dragged") << StageMaker([](Stage &stage) {
             auto *knob = new RoundButton(&stage.window);
             knob->Resize(64, 3, 90);
@@ -306,10 +420,10 @@ private slots:
         QCOMPARE(repaints.count(), 1);
     }
 
-    // The paint still reports on its own, once: a grab reports a value that
-    // no request has announced, and the repaint that follows has nothing new
-    // to report.
-    void aPaintStillReportsOnce()
+    // A paint that finds a value no input announced (a grab here) draws it,
+    // and the report follows from the event loop right after, once: the
+    // repaint that follows has nothing new to report.
+    void aPaintReportsRightAfterItOnce()
     {
         ShownSlider shown;
         QVERIFY(shown.show());
@@ -318,6 +432,8 @@ private slots:
 
         slider->SetValue(1000);
         slider->grab();
+        QCOMPARE(spy.count(), 0);
+        KitPaints::deliverReports();
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 1000.0);
         WindowRepaints::deliverPosted();
@@ -446,7 +562,202 @@ private slots:
             QTRY_COMPARE(spy.count(), 1);
         }
     }
+
+    // Every road on which a paint meets a value the control has not
+    // reported: the report comes from the event loop after the paint, never
+    // inside it, so its handler may delete the control or the window, or move
+    // the control to another window.
+    void noHandlerRunsInsideAPaint_data()
+    {
+        QTest::addColumn<Road>("road");
+        QTest::addColumn<SceneHandler>("handler");
+        QTest::addColumn<bool>("windowGone");
+
+        const std::pair<const char *, Road> roads[] = {
+            {"first paint of a slider", [](Scene &scene, const Report &report) {
+                 connectReport(scene.addSlider(), report);
+                 return showAndSettle(*scene.window);
+             }},
+            {"first paint of a knob", [](Scene &scene, const Report &report) {
+                 auto *knob = new RoundButton(scene.window);
+                 knob->Resize(64, 3, 90);
+                 scene.window->resize(knob->width() + 20, knob->height() + 20);
+                 scene.control = knob;
+                 scene.canvas = knob->Cnvs();
+                 connectReport(knob, report);
+                 return showAndSettle(*scene.window);
+             }},
+            // A handler that holds its own slider within bounds sets a second
+            // value while the first is being reported.
+            {"second value in one update", [](Scene &scene, const Report &report) {
+                 CSliderH *slider = settledSlider(scene);
+                 if (!slider)
+                     return false;
+                 QObject::connect(slider, &CSliderH::ValueChanged, slider, [slider, report](double value) {
+                     if (value > 1200)
+                         slider->SetValue(1200);
+                     else
+                         report(value);
+                 });
+                 slider->SetValue(1400);
+                 return true;
+             }},
+            {"shown again", [](Scene &scene, const Report &report) {
+                 CSliderH *slider = settledSlider(scene);
+                 if (!slider)
+                     return false;
+                 slider->hide();
+                 slider->SetValue(1000);
+                 WindowRepaints::deliverPosted();
+                 connectReport(slider, report);
+                 slider->show();
+                 return true;
+             }},
+            {"grab of a window never shown", [](Scene &scene, const Report &report) {
+                 connectReport(scene.addSlider(), report);
+                 scene.window->grab();
+                 return true;
+             }},
+            {"first paint in a graphics view", [](Scene &scene, const Report &report) {
+                 connectReport(scene.addSlider(), report);
+                 scene.view = new QGraphicsView;
+                 auto *graphics = new QGraphicsScene(scene.view);
+                 graphics->addWidget(scene.window);
+                 scene.view->setScene(graphics);
+                 scene.view->resize(scene.window->size() + QSize(40, 40));
+                 return showAndSettle(*scene.view);
+             }},
+        };
+        const std::pair<const char *, SceneHandler> handlers[] = {
+            {"deletes its control", [](Scene &scene) { delete scene.control; }},
+            {"deletes the window", [](Scene &scene) { delete scene.window; }},
+            {"moves its control to another window", [](Scene &scene) {
+                 scene.control->setParent(scene.elsewhere);
+                 scene.elsewhere->resize(scene.control->size() + QSize(20, 20));
+                 scene.control->move(10, 10);
+                 scene.control->show();
+                 scene.elsewhere->show();
+             }},
+        };
+        for (const auto &[roadName, road] : roads) {
+            for (const auto &[handlerName, handler] : handlers) {
+                QTest::addRow("%s, handler %s", roadName, handlerName)
+                    << road << handler << (QByteArray(handlerName) == "deletes the window");
+            }
+        }
+    }
+    void noHandlerRunsInsideAPaint()
+    {
+        QFETCH(Road, road);
+        QFETCH(SceneHandler, handler);
+        QFETCH(bool, windowGone);
+        Scene scene;
+        int reports = 0;
+        bool inPaint = false;
+        const Report report = [&](double) {
+            ++reports;
+            inPaint = inPaint || (scene.canvas && scene.canvas->testAttribute(Qt::WA_WState_InPaintEvent));
+            if (reports == 1)
+                handler(scene);
+        };
+
+        QVERIFY(road(scene, report));
+        QTRY_COMPARE(reports, 1);
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+
+        QVERIFY(!inPaint);
+        QCOMPARE(reports, 1);
+        QCOMPARE(scene.window.isNull(), windowGone);
+        if (scene.control) {
+            // A control still there goes on reporting from its new place.
+            QVERIFY(QTest::qWaitForWindowExposed(scene.control->window()));
+            QTRY_VERIFY(!scene.canvas->visibleRegion().isEmpty());
+            const QPoint centre = scene.canvas->rect().center();
+            dragTo(scene.canvas, centre, centre + QPoint(30, 20));
+            QTRY_COMPARE(reports, 2);
+            QVERIFY(!inPaint);
+        }
+    }
+
+    // A slider shown through a graphics view is painted only when the view
+    // decides to: it reports nothing while the view is hidden or scrolled
+    // away from it, and its value once it is painted again.
+    void aSliderInAGraphicsViewReportsWhenPainted_data()
+    {
+        QTest::addColumn<SceneHandler>("takeAway");
+        QTest::addColumn<SceneHandler>("bringBack");
+        QTest::newRow("view hidden") << SceneHandler([](Scene &s) { s.view->hide(); })
+                                     << SceneHandler([](Scene &s) { s.view->show(); });
+        QTest::newRow("view scrolled away") << SceneHandler([](Scene &s) { s.view->centerOn(2500, 2500); })
+                                            << SceneHandler([](Scene &s) { s.view->centerOn(0, 0); });
+    }
+    void aSliderInAGraphicsViewReportsWhenPainted()
+    {
+        QFETCH(SceneHandler, takeAway);
+        QFETCH(SceneHandler, bringBack);
+        Scene scene;
+        CSliderH *slider = scene.addSlider();
+        scene.view = new QGraphicsView;
+        auto *graphics = new QGraphicsScene(0, 0, 3000, 3000, scene.view);
+        graphics->addWidget(scene.window);
+        scene.view->setScene(graphics);
+        scene.view->resize(scene.window->size() + QSize(40, 40));
+        scene.view->centerOn(0, 0);
+        QSignalSpy spy(slider, &CSliderH::ValueChanged);
+        QVERIFY(showAndSettle(*scene.view));
+        QTRY_COMPARE(spy.count(), 1);
+        takeAway(scene);
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+
+        slider->SetValue(1000);
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+        QCOMPARE(spy.count(), 1);
+
+        bringBack(scene);
+        QTRY_COMPARE(spy.count(), 2);
+        QCOMPARE(spy.at(1).at(0).toDouble(), 1000.0);
+    }
+
+    // A handler that opens a modal box finds every control that the same
+    // input changed painted under it, not only its own.
+    void aBoxFindsEveryChangedControlPainted()
+    {
+        QWidget window;
+        auto *first = new CSliderH(&window);
+        auto *second = new CSliderV(&window);
+        auto *knob = new RoundButton(&window);
+        first->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        second->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, Qt::gray);
+        knob->Resize(64, 3, 90);
+        second->move(first->width(), 0);
+        knob->move(0, first->height());
+        window.resize(first->width() + second->width(), second->height());
+        QVERIFY(showAndSettle(window));
+        WindowRepaints::deliverPosted();
+        const Paints secondPaints(second->Cnvs());
+        const Paints knobPaints(knob->Cnvs());
+        bool boxShown = false;
+        bool allPainted = false;
+        connect(first, &CSliderH::ValueChanged, &window, [&] {
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Value"), QStringLiteral("New value"));
+            ModalDialogs::whenShown(box, [&] {
+                boxShown = true;
+                allPainted = QTest::qWaitFor([&] { return secondPaints.count > 0 && knobPaints.count > 0; }, 2000);
+                box.done(QMessageBox::Ok);
+            });
+            box.exec();
+        });
+
+        first->SetValue(1000);
+        second->SetValue(200);
+        knob->Resize(64, 3, 0);
+        QTRY_VERIFY(boxShown);
+        QVERIFY2(allPainted, "a control changed by the same input stayed unpainted under the box");
+    }
 };
 
-QTEST_MAIN(TestStepBeforePaint)
-#include "tst_stepbeforepaint.moc"
+QTEST_MAIN(TestValueStep)
+#include "tst_valuestep.moc"
