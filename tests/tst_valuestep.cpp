@@ -118,6 +118,9 @@ bool showAndSettle(QWidget &window)
 // A configured slider in a window on screen, its opening report made.
 struct ShownSlider
 {
+    // A view the window may be moved into; it goes after the window, and
+    // its scene with it.
+    std::unique_ptr<QGraphicsView> view;
     std::unique_ptr<QWidget> owner = std::make_unique<QWidget>();
     QPointer<QWidget> window = owner.get();
     QPointer<CSliderH> slider = new CSliderH(owner.get());
@@ -130,6 +133,16 @@ struct ShownSlider
     }
     // A drag from the start of the track to x 100: offset 92, the value 868.
     void drag() const { dragTo(slider->Cnvs(), QPoint(20, 10), QPoint(100, 10)); }
+    // Moves the window into a graphics scene larger than the view on it.
+    void moveIntoView()
+    {
+        view = std::make_unique<QGraphicsView>();
+        auto *scene = new QGraphicsScene(0, 0, 3000, 3000, view.get());
+        scene->addWidget(window);
+        view->setScene(scene);
+        view->resize(window->size() + QSize(40, 40));
+        view->centerOn(0, 0);
+    }
 };
 
 using Handler = std::function<void(ShownSlider &)>;
@@ -464,6 +477,15 @@ private slots:
         }) << Handler([](ShownSlider &s) { s.window->findChild<QWidget *>(QStringLiteral("clip"))->resize(s.window->size()); });
         QTest::newRow("its window not shown") << Handler([](ShownSlider &s) { s.window->hide(); })
                                              << Handler([](ShownSlider &s) { s.window->show(); });
+        // A graphics view paints what it shows when it decides to, which
+        // nothing outside it can foresee.
+        QTest::newRow("in a graphics view not shown") << Handler([](ShownSlider &s) { s.moveIntoView(); })
+                                                     << Handler([](ShownSlider &s) { s.view->show(); });
+        QTest::newRow("in a graphics view scrolled away from it") << Handler([](ShownSlider &s) {
+            s.moveIntoView();
+            s.view->centerOn(2500, 2500);
+            s.view->show();
+        }) << Handler([](ShownSlider &s) { s.view->centerOn(0, 0); });
     }
     void aControlThatIsNotPaintedReportsNothing()
     {
@@ -678,47 +700,6 @@ private slots:
             QTRY_COMPARE(reports, 2);
             QVERIFY(!inPaint);
         }
-    }
-
-    // A slider shown through a graphics view is painted only when the view
-    // decides to: it reports nothing while the view is hidden or scrolled
-    // away from it, and its value once it is painted again.
-    void aSliderInAGraphicsViewReportsWhenPainted_data()
-    {
-        QTest::addColumn<SceneHandler>("takeAway");
-        QTest::addColumn<SceneHandler>("bringBack");
-        QTest::newRow("view hidden") << SceneHandler([](Scene &s) { s.view->hide(); })
-                                     << SceneHandler([](Scene &s) { s.view->show(); });
-        QTest::newRow("view scrolled away") << SceneHandler([](Scene &s) { s.view->centerOn(2500, 2500); })
-                                            << SceneHandler([](Scene &s) { s.view->centerOn(0, 0); });
-    }
-    void aSliderInAGraphicsViewReportsWhenPainted()
-    {
-        QFETCH(SceneHandler, takeAway);
-        QFETCH(SceneHandler, bringBack);
-        Scene scene;
-        CSliderH *slider = scene.addSlider();
-        scene.view = new QGraphicsView;
-        auto *graphics = new QGraphicsScene(0, 0, 3000, 3000, scene.view);
-        graphics->addWidget(scene.window);
-        scene.view->setScene(graphics);
-        scene.view->resize(scene.window->size() + QSize(40, 40));
-        scene.view->centerOn(0, 0);
-        QSignalSpy spy(slider, &CSliderH::ValueChanged);
-        QVERIFY(showAndSettle(*scene.view));
-        QTRY_COMPARE(spy.count(), 1);
-        takeAway(scene);
-        WindowRepaints::deliverPosted();
-        QCoreApplication::processEvents();
-
-        slider->SetValue(1000);
-        WindowRepaints::deliverPosted();
-        QCoreApplication::processEvents();
-        QCOMPARE(spy.count(), 1);
-
-        bringBack(scene);
-        QTRY_COMPARE(spy.count(), 2);
-        QCOMPARE(spy.at(1).at(0).toDouble(), 1000.0);
     }
 
     // A handler that opens a modal box finds every control that the same
