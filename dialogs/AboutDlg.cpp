@@ -2,6 +2,7 @@
 
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/TextDragBlocker.h"
 #include "platform/UiService.h"
 #include "shell/App.h"
 #include "shell/ZizavBasic.h"
@@ -93,6 +94,7 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     EFAbout = new QPlainTextEdit(this);
     EFAbout->setObjectName(QStringLiteral("EFAbout"));
+    TextDragBlocker::install(EFAbout);
     EFAbout->setGeometry(20, 234, 302, 89);
     EFAbout->setFont(sizedFont(EFAbout->font(), 11));
     EFAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

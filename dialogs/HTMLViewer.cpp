@@ -1,6 +1,7 @@
 #include "dialogs/HTMLViewer.h"
 
 #include "dialogs/PageLoader.h"
+#include "platform/TextDragBlocker.h"
 
 #include <QImage>
 
@@ -11,6 +12,7 @@ HTMLViewer::HTMLViewer(QWidget *parent)
     setOpenLinks(false);
     setOpenExternalLinks(false);
     setReadOnly(true);
+    TextDragBlocker::install(this);
     connect(m_loader, &PageLoader::TitleChanged, this, &HTMLViewer::TitleChanged);
     connect(m_loader, &PageLoader::Error, this, &HTMLViewer::Error);
     connect(m_loader, &PageLoader::DocumentComplete, this, &HTMLViewer::showPage);

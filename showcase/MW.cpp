@@ -23,13 +23,13 @@
 #include "numeric/CombiEditNumUD.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/Screen.h"
+#include "platform/TextDragBlocker.h"
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"
-#include "showcase/LogView.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -297,8 +297,9 @@ void MW::CreateControls0()
     named(CSliderH2, "CSliderH2", QRect(548, 700, 300, 48));
     connect(CSliderH2, &CSliderH::ValueChanged, this, &MW::CSliderH2_ValueChanged);
 
-    TextArea1 = new LogView(client);
+    TextArea1 = new QPlainTextEdit(client);
     named(TextArea1, "TextArea1", QRect(586, 347, 265, 182));
+    TextDragBlocker::install(TextArea1);
     QFont logFont = QApplication::font();
     logFont.setPixelSize(12);
     TextArea1->setFont(logFont);
