@@ -1,6 +1,7 @@
 #include "recent/OpenRecentModule_200.h"
 
 #include "platform/FileRef.h"
+#include "platform/TextFunctions.h"
 #include "platform/UiService.h"
 #include "shell/App.h"
 #include "shell/MenuItems.h"
@@ -127,7 +128,8 @@ void DoMenuRecents(qint32 index)
     NbrRecents = FilePathName.size();
     UpdateMenu();
     UnCheckRecentsMenus();
-    UiService::MsgBox(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'existe plus à l'adresse indiquée"));
+    UiService::MsgBox(QStringLiteral("Le fichier ") + Fw::withoutDirectionControls(name)
+                      + QStringLiteral(" n'existe plus à l'adresse indiquée"));
     app().WritePreferences();
 }
 

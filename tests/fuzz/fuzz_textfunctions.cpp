@@ -1,5 +1,5 @@
-// Val, CDbl, Str, Format, NthField, CountFields and the Int32 conversions on
-// any value, pattern, text and separator.
+// Val, CDbl, Str, Format, NthField, CountFields, the Int32 conversions and the
+// removal of direction controls on any value, pattern, text and separator.
 #include "FuzzCheck.h"
 
 #include "platform/TextFunctions.h"
@@ -157,6 +157,32 @@ void checkFields(const QString &text, const QString &separator, int index)
     }
 }
 
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
+}
+
+// Nothing that sets the writing direction is left, written or behind
+// escapes that an address's display would decode, and what is left is the
+// text with characters taken out, the others in their order.
+void checkDirectionControls(const QString &text)
+{
+    const QString kept = Fw::withoutDirectionControls(text);
+    const QString context = QStringLiteral("\"%1\" kept as \"%2\"").arg(text.left(200), kept.left(200));
+    const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(kept.toUtf8()));
+    FUZZ_CHECK(std::none_of(kept.cbegin(), kept.cend(), isDirectionControl), context);
+    FUZZ_CHECK(std::none_of(decoded.cbegin(), decoded.cend(), isDirectionControl),
+               context + QStringLiteral(", decoded \"%1\"").arg(decoded.left(200)));
+    qsizetype from = 0;
+    for (const QChar c : kept) {
+        from = text.indexOf(c, from);
+        FUZZ_CHECK(from >= 0, context);
+        ++from;
+    }
+    FUZZ_CHECK(Fw::withoutDirectionControls(kept) == kept, context);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -180,5 +206,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkInt32(v, a, b);
     }
     checkFields(qtext, QString::fromUtf8(separator.data(), qsizetype(separator.size())), a);
+    checkDirectionControls(qtext);
     return 0;
 }
