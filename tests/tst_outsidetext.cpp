@@ -47,6 +47,8 @@ QString encoded(char16_t control)
 
 // Whether a reader could meet a direction control in the text: written, or
 // given by decoding the text's escapes as an address is decoded for display.
+// QByteArray's decoding takes more for escapes than a display does ("%yc"),
+// so it can only find more.
 bool holdsDirectionControl(const QString &text)
 {
     const QString decoded = QString::fromUtf8(QByteArray::fromPercentEncoding(text.toUtf8()));
