@@ -121,12 +121,14 @@ qsizetype readNamedReference(QStringView text, qsizetype at, QString &out)
     return 0;
 }
 
-// Runs of white space and control characters become one blank; invisible
-// formatting characters (direction overrides and the like) are dropped, since
-// the title ends up in a one-line label. Half of a surrogate pair (a page can
-// hold one, a decoder can make one) is no character: it becomes U+FFFD.
-QString tidyTitle(const QString &text)
+// Runs of white space and control characters become one blank. The direction
+// controls go as from any outside text in a message, escaped ones too, and
+// the other invisible formatting characters with them, since the title ends
+// up in a one-line label. Half of a surrogate pair (a page can hold one, a
+// decoder can make one) is no character: it becomes U+FFFD.
+QString tidyTitle(const QString &raw)
 {
+    const QString text = Fw::withoutDirectionControls(raw);
     QString out;
     out.reserve(qMin(text.size(), qsizetype(PageLoader::MaxTitleLength) + 2));
     bool pendingBlank = false;
@@ -413,9 +415,13 @@ QString PageLoader::CutText(QStringView text, qsizetype maxLength)
 QString PageLoader::FillIn(QStringView pattern, const QStringList &outside, const QStringList &own,
                           qsizetype maxLength)
 {
-    const qsizetype texts = outside.size() + own.size();
+    // Measured and cut as they will be shown.
+    QStringList shown;
+    for (const QString &text : outside)
+        shown.append(Fw::withoutDirectionControls(text));
+    const qsizetype texts = shown.size() + own.size();
     const auto textOf = [&](int marker) -> const QString & {
-        return marker <= outside.size() ? outside.at(marker - 1) : own.at(marker - 1 - outside.size());
+        return marker <= shown.size() ? shown.at(marker - 1) : own.at(marker - 1 - shown.size());
     };
 
     // What is never cut, and how often each outside text is written.
@@ -435,7 +441,7 @@ QString PageLoader::FillIn(QStringView pattern, const QStringList &outside, cons
     }
 
     QList<qsizetype> lengths;
-    for (const QString &text : outside)
+    for (const QString &text : shown)
         lengths.append(text.size());
     const QList<qsizetype> kept = shareOut(lengths, uses, maxLength - fixed);
 
@@ -447,7 +453,7 @@ QString PageLoader::FillIn(QStringView pattern, const QStringList &outside, cons
             continue;
         }
         if (marker <= outside.size())
-            filled += CutText(outside.at(marker - 1), kept.at(marker - 1));
+            filled += CutText(shown.at(marker - 1), kept.at(marker - 1));
         else
             filled += textOf(marker);
         ++i;

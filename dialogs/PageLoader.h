@@ -79,11 +79,12 @@ public:
     // The pattern with its markers %1 to %9 filled in one pass: the first
     // ones by the outside texts (addresses, titles, what the network said),
     // the next ones by the program's own texts; a marker beyond both stays as
-    // written. The outside texts are cut as CutText cuts, so that the whole
-    // keeps within maxLength characters: a text shorter than its fair share
-    // of the room stays whole and leaves the rest to the longer ones. The
-    // pattern and the program's own texts are never cut, so a message always
-    // keeps its own words, its end included.
+    // written. The outside texts lose their direction controls, so that they
+    // cannot turn the words around them, and are cut as CutText cuts, so that
+    // the whole keeps within maxLength characters: a text shorter than its
+    // fair share of the room stays whole and leaves the rest to the longer
+    // ones. The pattern and the program's own texts are never cut, so a
+    // message always keeps its own words, its end included.
     static QString FillIn(QStringView pattern, const QStringList &outside, const QStringList &own,
                           qsizetype maxLength);
 

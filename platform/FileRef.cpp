@@ -4,11 +4,28 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QStringList>
 
 #include <cerrno>
 
+namespace {
+
+// The path made absolute, without its empty and "." steps, but with every ".."
+// where it was written: the system takes "link/.." to the parent of the
+// link's target, not back to the folder that holds the link, so only the
+// system may resolve it.
+QString systemPath(const QString &path)
+{
+    const QString absolute = QDir::isAbsolutePath(path) ? path : QDir::currentPath() + u'/' + path;
+    QStringList steps = absolute.split(u'/', Qt::SkipEmptyParts);
+    steps.removeAll(QStringLiteral("."));
+    return u'/' + steps.join(u'/');
+}
+
+} // namespace
+
 FileRef::FileRef(const QString &path)
-    : m_path(path.isEmpty() ? QString() : QDir::cleanPath(QFileInfo(path).absoluteFilePath()))
+    : m_path(path.isEmpty() ? QString() : systemPath(path))
 {
 }
 
@@ -54,11 +71,9 @@ FileRef FileRef::Child(const QString &name) const
         return {};
     // A name with a separator would leave this folder: keep it as one name so it fails as invalid.
     FileRef child;
-    child.m_path = m_path + u'/' + name;
+    child.m_path = (m_path == QStringLiteral("/") ? QString() : m_path) + u'/' + name;
     if (name.isEmpty() || name.contains(u'/') || name == QStringLiteral("..") || name == QStringLiteral("."))
         child.m_lastError = InvalidName;
-    else
-        child.m_path = QDir::cleanPath(child.m_path);
     return child;
 }
 
@@ -66,7 +81,22 @@ FileRef FileRef::Parent() const
 {
     if (isNull() || m_path == QStringLiteral("/"))
         return {};
-    return FileRef(QFileInfo(m_path).absolutePath());
+    // Taking the last step off "a/link/.." would lead back into the link.
+    if (DisplayName() == QStringLiteral(".."))
+        return FileRef(m_path + QStringLiteral("/.."));
+    const qsizetype slash = m_path.lastIndexOf(u'/');
+    return FileRef(slash == 0 ? QStringLiteral("/") : m_path.left(slash));
+}
+
+bool FileRef::SameFileAs(const FileRef &other) const
+{
+    if (isNull() || other.isNull())
+        return false;
+    const QString mine = QFileInfo(m_path).canonicalFilePath();
+    const QString theirs = QFileInfo(other.m_path).canonicalFilePath();
+    if (!mine.isEmpty() || !theirs.isEmpty())
+        return mine == theirs;
+    return QDir::cleanPath(m_path) == QDir::cleanPath(other.m_path);
 }
 
 int FileRef::codeForErrno(int err, int fallback)

@@ -32,8 +32,13 @@ public:
     bool isNull() const { return m_path.isEmpty(); }
     bool Exists() const;
     bool Directory() const;
+    // Absolute, with its ".." steps as written: every question about the file
+    // goes to the system with this path, which follows the links on the way.
     QString AbsolutePath() const { return m_path; }
     QString DisplayName() const;
+    // Whether both name one file: the system's word (their canonical paths)
+    // while either exists, their cleaned paths for a file that has gone.
+    bool SameFileAs(const FileRef &other) const;
 
     FileRef Child(const QString &name) const;
     FileRef Parent() const;

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <string>
 
 namespace Fw {
@@ -200,6 +201,70 @@ QString assemble(const Pattern &p, QString intPart, QString fracPart)
     return out;
 }
 
+bool isDirectionControl(char32_t code)
+{
+    return (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069) || code == 0x200E
+           || code == 0x200F || code == 0x061C;
+}
+
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return -1;
+}
+
+// The character that the last `bytes` "%XX" escapes of the text spell in
+// UTF-8, in its shortest form (the only one a decoder turns into it), or
+// nothing when they spell none.
+std::optional<char32_t> encodedCharacterAtEnd(const QString &text, qsizetype bytes)
+{
+    const qsizetype start = text.size() - 3 * bytes;
+    if (start < 0)
+        return std::nullopt;
+    unsigned b[3] = {};
+    for (qsizetype k = 0; k < bytes; ++k) {
+        const qsizetype at = start + 3 * k;
+        if (text.at(at) != u'%')
+            return std::nullopt;
+        const int high = hexDigit(text.at(at + 1));
+        const int low = hexDigit(text.at(at + 2));
+        if (high < 0 || low < 0)
+            return std::nullopt;
+        b[k] = unsigned(high * 16 + low);
+    }
+    for (qsizetype k = 1; k < bytes; ++k) {
+        if ((b[k] & 0xC0) != 0x80)
+            return std::nullopt;
+    }
+    if (bytes == 2 && (b[0] & 0xE0) == 0xC0) {
+        const char32_t code = ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
+        return code >= 0x80 ? std::optional<char32_t>(code) : std::nullopt;
+    }
+    if (bytes == 3 && (b[0] & 0xF0) == 0xE0) {
+        const char32_t code = ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
+        return code >= 0x800 ? std::optional<char32_t>(code) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// How many characters at the end of the text spell a direction control in
+// percent-encoded UTF-8 (they all take two or three bytes), 0 when none do.
+qsizetype encodedControlAtEnd(const QString &text)
+{
+    for (const qsizetype bytes : {2, 3}) {
+        const std::optional<char32_t> code = encodedCharacterAtEnd(text, bytes);
+        if (code && isDirectionControl(*code))
+            return 3 * bytes;
+    }
+    return 0;
+}
+
 } // namespace
 
 qint32 toInt32(double x)
@@ -306,6 +371,21 @@ int CountFields(const QString &text, const QString &separator)
         return 1;
     // Split as NthField splits, so a separator overlapping itself ("aa" in "aaa") counts once.
     return int(text.split(separator).size());
+}
+
+QString withoutDirectionControls(QStringView text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (isDirectionControl(c.unicode()))
+            continue;
+        out += c;
+        // Looked for at every character kept: taking one out can join the
+        // escapes on either side of it into a new one ("%E2%80" "%AE").
+        out.chop(encodedControlAtEnd(out));
+    }
+    return out;
 }
 
 } // namespace Fw

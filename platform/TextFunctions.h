@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
 
 // The number and text conversions the whole program shares. They keep the
@@ -35,5 +36,13 @@ QString Format(double value, const QString &pattern);
 // Fields of a text split at a separator, counted from 1. An empty text has no field.
 QString NthField(const QString &text, const QString &separator, int index);
 int CountFields(const QString &text, const QString &separator);
+
+// Outside text (an address, a page title, a file name) as it may stand in one
+// of the program's messages: without the characters that set the writing
+// direction (embeddings, overrides, isolates and marks), whether written or
+// percent-encoded in UTF-8, since an address is decoded for display. Left in,
+// an unclosed one turns the program's own words after it around. Nothing
+// else of the text changes.
+QString withoutDirectionControls(QStringView text);
 
 } // namespace Fw

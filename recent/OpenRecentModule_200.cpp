@@ -1,6 +1,7 @@
 #include "recent/OpenRecentModule_200.h"
 
 #include "platform/FileRef.h"
+#include "platform/TextFunctions.h"
 #include "platform/UiService.h"
 #include "shell/App.h"
 #include "shell/MenuItems.h"
@@ -127,18 +128,19 @@ void DoMenuRecents(qint32 index)
     NbrRecents = FilePathName.size();
     UpdateMenu();
     UnCheckRecentsMenus();
-    UiService::MsgBox(QStringLiteral("Le fichier ") + name + QStringLiteral(" n'existe plus à l'adresse indiquée"));
+    UiService::MsgBox(QStringLiteral("Le fichier ") + Fw::withoutDirectionControls(name)
+                      + QStringLiteral(" n'existe plus à l'adresse indiquée"));
     app().WritePreferences();
 }
 
 void DeleteRecent(const QString &path)
 {
-    // An entry is the file its path names, however the path is spelt: the
-    // caller hands over the file's cleaned path, while an entry keeps the text
-    // it was stored with ("//", "/./", "/../" and the like).
-    const QString wanted = FileRef(path).AbsolutePath();
+    // An entry is the file its path names, however the path is spelt: an
+    // entry keeps the text it was stored with ("//", "/./", "/../", a link on
+    // the way and the like).
+    const FileRef wanted(path);
     qsizetype j = 0;
-    while (j < FilePathName.size() && FileRef(FilePathName.at(j)).AbsolutePath() != wanted)
+    while (j < FilePathName.size() && !FileRef(FilePathName.at(j)).SameFileAs(wanted))
         ++j;
     if (j == FilePathName.size())
         return;

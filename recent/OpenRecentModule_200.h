@@ -27,8 +27,8 @@ void UnCheckRecentsMenus();
 // Opens the entry shown by the entry item at position index (0 to 14), or
 // drops it with a message when its path no longer leads anywhere.
 void DoMenuRecents(qint32 index);
-// Drops the first entry that names the same file as the path, compared as
-// cleaned absolute paths, if any.
+// Drops the first entry that names the same file as the path, if any (see
+// FileRef::SameFileAs).
 void DeleteRecent(const QString &path);
 // The texts of the submenu's two fixed items in the current language.
 void SetLangageRecent();

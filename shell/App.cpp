@@ -55,6 +55,13 @@ QString warningTitle()
     return ZizavBasic::Warning + QStringLiteral(" !");
 }
 
+// A file's name as a message shows it: the name is the file system's, and
+// must not turn the message's own words around.
+QString shownName(const FileRef &file)
+{
+    return Fw::withoutDirectionControls(file.DisplayName());
+}
+
 // The next line, or nothing when the file has ended: a file cut short must
 // fail as a read error instead of quietly turning the missing settings into
 // zeros.
@@ -335,7 +342,7 @@ void App::ReadPreferences()
             stream->Close();
         }
         if (!complete) {
-            UiService::MsgBox(file.DisplayName() + QStringLiteral(". ") + ZizavBasic::ReadFileError,
+            UiService::MsgBox(shownName(file) + QStringLiteral(". ") + ZizavBasic::ReadFileError,
                               UiService::kWarningOK, warningTitle());
             WritePreferences();
         }
@@ -415,7 +422,7 @@ bool App::WritePreferences()
     // The old file is still in place. A failure without a file error code is
     // still a failure the user has to hear about.
     if (file.LastErrorCode() == FileRef::NoError)
-        UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + ZizavBasic::WriteFileError, UiService::kWarningOK,
+        UiService::MsgBox(shownName(file) + QStringLiteral(": ") + ZizavBasic::WriteFileError, UiService::kWarningOK,
                           warningTitle());
     else
         AfficheFileError(file);
@@ -512,7 +519,7 @@ void App::ReadThisFile(FileRef &file)
         return;
     OpenRecentModule_200::DeleteRecent(file.AbsolutePath());
     WritePreferences();
-    UiService::MsgBox(ZizavBasic::StrFileNotFound + QStringLiteral(" (") + file.DisplayName() + QStringLiteral(")."));
+    UiService::MsgBox(ZizavBasic::StrFileNotFound + QStringLiteral(" (") + shownName(file) + QStringLiteral(")."));
 }
 
 bool App::DoClose()
@@ -684,7 +691,7 @@ bool App::AfficheFileError(const FileRef &file)
         text = ZizavBasic::UnKnownError + QStringLiteral(" (") + Fw::Str(code) + QStringLiteral(").");
         break;
     }
-    UiService::MsgBox(file.DisplayName() + QStringLiteral(": ") + text, UiService::kWarningOK, warningTitle());
+    UiService::MsgBox(shownName(file) + QStringLiteral(": ") + text, UiService::kWarningOK, warningTitle());
     return false;
 }
 

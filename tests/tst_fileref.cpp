@@ -1,3 +1,4 @@
+#include "support/LinkedFolders.h"
 #include "platform/FileRef.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
@@ -76,6 +77,67 @@ private slots:
         FileRef escaping = folder.Child(QStringLiteral("../etc/passwd"));
         QVERIFY(!TextInputStream::Open(escaping));
         QCOMPARE(escaping.LastErrorCode(), int(FileRef::InvalidName));
+    }
+
+    // The path goes to the system as stored: a link followed by ".." leads
+    // where the system takes it, not where the text cleaned of ".." would.
+    void pathsLeadWhereTheSystemTakesThem_data()
+    {
+        QTest::addColumn<QString>("path");     // in the linked tree
+        QTest::addColumn<QString>("absolute"); // in the tree, "" for the path itself
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<QString>("parent");   // the parent's canonical path in the tree, "-" when none
+        QTest::newRow("link then up, to a file beside the target") << "a/link/../gone.txt" << "" << true << "other";
+        QTest::newRow("link then up, to a vanished file") << "a/link/../vanished.txt" << "" << false << "other";
+        QTest::newRow("the same text cleaned") << "a/gone.txt" << "" << false << "a";
+        QTest::newRow("broken link then up") << "a/dangling/../gone.txt" << "" << false << "-";
+        QTest::newRow("dots and double slashes go, the up step stays")
+            << "a//./link/./../gone.txt" << "a/link/../gone.txt" << true << "other";
+        QTest::newRow("a folder reached by link then up") << "a/link/.." << "" << true << ".";
+    }
+    void pathsLeadWhereTheSystemTakesThem()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, absolute);
+        QFETCH(bool, exists);
+        QFETCH(QString, parent);
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        const FileRef file(tree.path(path));
+        QCOMPARE(file.AbsolutePath(), tree.path(absolute.isEmpty() ? path : absolute));
+        QCOMPARE(file.Exists(), exists);
+        const QString parentFound = QFileInfo(file.Parent().AbsolutePath()).canonicalFilePath();
+        const QString root = tree.canonicalRoot();
+        QCOMPARE(parentFound.isEmpty() ? QStringLiteral("-") : QDir(root).relativeFilePath(parentFound), parent);
+        QCOMPARE(file.Parent().Directory(), parent != QLatin1String("-"));
+    }
+
+    void sameFile_data()
+    {
+        QTest::addColumn<QString>("first"); // in the linked tree
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("one file, through a link and then up") << "a/link/../gone.txt" << "other/gone.txt" << true;
+        QTest::newRow("one file, through a link to it") << "a/filelink" << "other/gone.txt" << true;
+        QTest::newRow("one file, with dots and double slashes") << "other//./gone.txt" << "other/gone.txt" << true;
+        QTest::newRow("one file, the same text") << "a/twin.txt" << "a/twin.txt" << true;
+        QTest::newRow("two files that clean to one text") << "a/link/../twin.txt" << "a/twin.txt" << false;
+        QTest::newRow("a file, and its cleaned text that names none") << "a/link/../gone.txt" << "a/gone.txt" << false;
+        QTest::newRow("two files") << "a/twin.txt" << "other/twin.txt" << false;
+        QTest::newRow("a vanished file, spelt two ways") << "a/x/../vanished.txt" << "a//vanished.txt" << true;
+        QTest::newRow("two vanished files") << "a/vanished.txt" << "other/vanished.txt" << false;
+    }
+    void sameFile()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(bool, same);
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        const FileRef a(tree.path(first));
+        const FileRef b(tree.path(second));
+        QCOMPARE(a.SameFileAs(b), same);
+        QCOMPARE(b.SameFileAs(a), same);
     }
 
     void linesRoundTrip()

@@ -1,3 +1,4 @@
+#include "support/LinkedFolders.h"
 #include "support/ShellFixture.h"
 #include "recent/OpenRecentModule_200.h"
 #include "shell/App.h"
@@ -10,16 +11,31 @@
 
 namespace {
 
+// The entries at these paths, oldest first, named N0, N1 and so on.
+void fillWith(const QStringList &paths)
+{
+    OpenRecentModule_200::FilePathName = paths;
+    OpenRecentModule_200::FileSurName.clear();
+    for (int i = 0; i < paths.size(); ++i)
+        OpenRecentModule_200::FileSurName.append(QStringLiteral("N%1").arg(i));
+    OpenRecentModule_200::NbrRecents = qint32(paths.size());
+    OpenRecentModule_200::UpdateMenu();
+}
+
 void fill(int count, const QString &folder = QStringLiteral("/no/such/folder"))
 {
-    OpenRecentModule_200::FilePathName.clear();
-    OpenRecentModule_200::FileSurName.clear();
-    for (int i = 0; i < count; ++i) {
-        OpenRecentModule_200::FilePathName.append(folder + QStringLiteral("/P%1").arg(i));
-        OpenRecentModule_200::FileSurName.append(QStringLiteral("N%1").arg(i));
-    }
-    OpenRecentModule_200::NbrRecents = count;
-    OpenRecentModule_200::UpdateMenu();
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths.append(folder + QStringLiteral("/P%1").arg(i));
+    fillWith(paths);
+}
+
+QStringList inTree(const LinkedFolders &tree, const QStringList &relative)
+{
+    QStringList paths;
+    for (const QString &path : relative)
+        paths.append(tree.path(path));
+    return paths;
 }
 
 QStringList shownEntries()
@@ -186,6 +202,71 @@ private slots:
         OpenRecentModule_200::DoMenuRecents(0);
         QCOMPARE(m_fixture->ui.boxes.size(), 1);
         QCOMPARE(m_fixture->ui.boxes.at(0).text, QStringLiteral("Le fichier R&D n'existe plus à l'adresse indiquée"));
+    }
+
+    // An entry is the file the system finds at its stored path: through a
+    // link and then "..", the file beside the link's target.
+    void entriesThroughLinks_data()
+    {
+        QTest::addColumn<QStringList>("entries"); // in the linked tree, oldest first
+        QTest::addColumn<int>("chosen");          // the item's place in the submenu
+        QTest::addColumn<QStringList>("left");
+        QTest::addColumn<QString>("box"); // "" for none
+        QTest::newRow("an existing file through a link and then up stays")
+            << QStringList{"a/link/../gone.txt"} << 0 << QStringList{"a/link/../gone.txt"} << "";
+        QTest::newRow("a vanished file through a link and then up leaves")
+            << QStringList{"a/link/../vanished.txt"} << 0 << QStringList{} << "File not found (vanished.txt).";
+        QTest::newRow("its cleaned text, naming no file, leaves alone")
+            << QStringList{"a/link/../gone.txt", "a/gone.txt"} << 0 << QStringList{"a/link/../gone.txt"}
+            << "File not found (gone.txt).";
+        QTest::newRow("a broken link and then up leads nowhere")
+            << QStringList{"a/dangling/../gone.txt"} << 0 << QStringList{}
+            << "Le fichier N0 n'existe plus à l'adresse indiquée";
+    }
+    void entriesThroughLinks()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(int, chosen);
+        QFETCH(QStringList, left);
+        QFETCH(QString, box);
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        fillWith(inTree(tree, entries));
+        OpenRecentModule_200::DoMenuRecents(chosen);
+        QCOMPARE(OpenRecentModule_200::FilePathName, inTree(tree, left));
+        QCOMPARE(OpenRecentModule_200::NbrRecents, qint32(left.size()));
+        QCOMPARE(m_fixture->ui.boxes.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty())
+            QCOMPARE(m_fixture->ui.boxes.at(0).text, box);
+        else
+            QVERIFY(SubMenuAt(chosen)->isChecked());
+    }
+
+    // The entry dropped for a path is the one that names the same file,
+    // however either is spelt.
+    void deleteRecentFindsTheFile_data()
+    {
+        QTest::addColumn<QStringList>("entries"); // in the linked tree, oldest first
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("two spellings of one existing file are one entry")
+            << QStringList{"a/twin.txt", "a/link/../gone.txt"} << "other//gone.txt" << QStringList{"a/twin.txt"};
+        QTest::newRow("a link to the file is the file")
+            << QStringList{"a/filelink", "a/twin.txt"} << "other/gone.txt" << QStringList{"a/twin.txt"};
+        QTest::newRow("two files that clean to one text are two entries")
+            << QStringList{"a/link/../twin.txt"} << "a/twin.txt" << QStringList{"a/link/../twin.txt"};
+    }
+    void deleteRecentFindsTheFile()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, path);
+        QFETCH(QStringList, left);
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        fillWith(inTree(tree, entries));
+        OpenRecentModule_200::DeleteRecent(tree.path(path));
+        QCOMPARE(OpenRecentModule_200::FilePathName, inTree(tree, left));
+        QCOMPARE(OpenRecentModule_200::NbrRecents, qint32(left.size()));
     }
 
     void deleteRecentRemovesTheFirstMatchOnly()

@@ -215,6 +215,51 @@ private slots:
         QCOMPARE(found, fields);
         QCOMPARE(found.join(separator), text);
     }
+
+    void withoutDirectionControls_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("kept");
+        const char16_t controls[] = {u'\u202A', u'\u202B', u'\u202C', u'\u202D', u'\u202E', u'\u2066',
+                                     u'\u2067', u'\u2068', u'\u2069', u'\u200E', u'\u200F', u'\u061C'};
+        for (const char16_t control : controls) {
+            const QString code = QStringLiteral("U+%1").arg(int(control), 4, 16, QLatin1Char('0')).toUpper();
+            const QString escapes = QString::fromLatin1(QString(QChar(control)).toUtf8().toPercentEncoding());
+            QTest::addRow("%s written", qPrintable(code)) << u'a' + QChar(control) + u'b' << "ab";
+            QTest::addRow("%s percent-encoded", qPrintable(code)) << u'a' + escapes + u'b' << "ab";
+            QTest::addRow("%s percent-encoded in lower case", qPrintable(code)) << u'a' + escapes.toLower() + u'b'
+                                                                                << "ab";
+        }
+        QTest::newRow("an override and its end") << "x\u202Eevil\u202Cy" << "xevily";
+        QTest::newRow("ends without beginnings") << "\u202C\u2069\u202C" << "";
+        QTest::newRow("one after another") << "\u202B\u202E\u2067\u200F." << ".";
+        QTest::newRow("escapes joined by a removal") << "%E2%80%E2%80%AE%AEx" << "x";
+        QTest::newRow("escapes joined by a written one taken out") << "%E2%80\u202E%AEx" << "x";
+        QTest::newRow("a percent sign before the escapes stays") << "%%E2%80%AE" << "%";
+
+        // Whatever is no direction control stays as written.
+        const struct {
+            const char *name;
+            const char *text;
+        } unchanged[] = {
+            {"empty", ""},
+            {"an address without any", "https://www.example.org/a%20b?c=d#e"},
+            {"escapes of other characters", "%E2%80%94%C3%A9%E2%80%AF%E2%81%AA"},
+            {"escapes cut short", "%E2%80 %E2%80%A %D8"},
+            // A decoder makes no character of a longer spelling than the shortest.
+            {"overlong spellings", "%E0%98%9C%C0%AE"},
+            {"other invisible characters", "a\u200Db\uFEFFc\u00ADd\u202Fe\u206Af\u061Bg"},
+            {"Hebrew and a pair of surrogates", "\u05E9\u05DC\u05D5\u05DD \U0001F600"},
+        };
+        for (const auto &row : unchanged)
+            QTest::newRow(row.name) << QString::fromUtf8(row.text) << QString::fromUtf8(row.text);
+    }
+    void withoutDirectionControls()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, kept);
+        QCOMPARE(Fw::withoutDirectionControls(text), kept);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestTextFunctions)

@@ -1,5 +1,6 @@
 #include "support/LoopbackSite.h"
 #include "support/ShellFixture.h"
+#include "support/UpdateChecks.h"
 #include "dialogs/HTMLViewer.h"
 #include "dialogs/PageLoader.h"
 #include "dialogs/UpdateDlg.h"
@@ -35,15 +36,9 @@ const QByteArray kNoTitle = "<none>";
 
 enum Outcome { Offer, UpToDate, AddressShown, Silent, BadFormat };
 
-UpdateDlg &dialog()
-{
-    return UpdateDlg::Instance();
-}
-
-QString newerVersion()
-{
-    return QStringLiteral("%1.0.0").arg(App::MajorVersion() + 1);
-}
+using UpdateChecks::dialog;
+using UpdateChecks::newerVersion;
+using UpdateChecks::runCheck;
 
 QString olderVersion()
 {
@@ -225,21 +220,6 @@ private:
             m_triesAtQuestion.append(dialog().NumberOfTry);
             ui().scriptedAnswers = {answers.isEmpty() ? int(UiService::NoPressed) : answers.takeFirst()};
         };
-    }
-
-    // Runs one check to its end; false when it had to be stopped after 10 seconds.
-    bool runCheck(const std::function<void()> &start)
-    {
-        bool stopped = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, this, [&stopped] {
-            stopped = true;
-            dialog().hide();
-        });
-        watchdog.start(10000);
-        start();
-        return !stopped;
     }
 
     bool check(bool report)

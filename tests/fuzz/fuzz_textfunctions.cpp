@@ -1,5 +1,5 @@
-// Val, CDbl, Str, Format, NthField, CountFields and the Int32 conversions on
-// any value, pattern, text and separator.
+// Val, CDbl, Str, Format, NthField, CountFields, the Int32 conversions and the
+// removal of direction controls on any value, pattern, text and separator.
 #include "FuzzCheck.h"
 
 #include "platform/TextFunctions.h"
@@ -157,6 +157,63 @@ void checkFields(const QString &text, const QString &separator, int index)
     }
 }
 
+bool isDirectionControl(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E || u == 0x200F || u == 0x061C;
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The text as an address's display decodes it: every "%" with two hex digits
+// is a byte of UTF-8, any other "%" stays. (QByteArray::fromPercentEncoding
+// would make a byte of "%yc" too, which no address shows.)
+QString decodeEscapes(const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    QByteArray decoded;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const int high = i + 2 < bytes.size() && bytes.at(i) == '%' ? hexValue(bytes.at(i + 1)) : -1;
+        const int low = high >= 0 ? hexValue(bytes.at(i + 2)) : -1;
+        if (low < 0) {
+            decoded += bytes.at(i);
+            continue;
+        }
+        decoded += char(high * 16 + low);
+        i += 2;
+    }
+    return QString::fromUtf8(decoded);
+}
+
+// Nothing that sets the writing direction is left, written or behind
+// escapes that an address's display would decode, and what is left is the
+// text with characters taken out, the others in their order.
+void checkDirectionControls(const QString &text)
+{
+    const QString kept = Fw::withoutDirectionControls(text);
+    const QString context = QStringLiteral("\"%1\" kept as \"%2\"").arg(text.left(200), kept.left(200));
+    const QString decoded = decodeEscapes(kept);
+    FUZZ_CHECK(std::none_of(kept.cbegin(), kept.cend(), isDirectionControl), context);
+    FUZZ_CHECK(std::none_of(decoded.cbegin(), decoded.cend(), isDirectionControl),
+               context + QStringLiteral(", decoded \"%1\"").arg(decoded.left(200)));
+    qsizetype from = 0;
+    for (const QChar c : kept) {
+        from = text.indexOf(c, from);
+        FUZZ_CHECK(from >= 0, context);
+        ++from;
+    }
+    FUZZ_CHECK(Fw::withoutDirectionControls(kept) == kept, context);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -180,5 +237,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         checkInt32(v, a, b);
     }
     checkFields(qtext, QString::fromUtf8(separator.data(), qsizetype(separator.size())), a);
+    checkDirectionControls(qtext);
     return 0;
 }

@@ -13,13 +13,14 @@
 
 namespace {
 
-// A title is one line of plain text: no control or format characters, single
-// blanks between words and none at either end, at most the cap, no half of a
-// surrogate pair.
+// A title is one line of plain text: no control or format characters, not
+// even behind escapes, single blanks between words and none at either end, at
+// most the cap, no half of a surrogate pair.
 void checkTitle(const QString &title)
 {
     const QString context = QStringLiteral("title \"%1\"").arg(title.left(300));
     FUZZ_CHECK(title.size() <= PageLoader::MaxTitleLength, context);
+    FUZZ_CHECK(Fw::withoutDirectionControls(title) == title, context);
     FUZZ_CHECK(title == title.trimmed(), context);
     for (qsizetype i = 0; i < title.size(); ++i) {
         const QChar c = title.at(i);

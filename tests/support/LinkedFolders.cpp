@@ -1,0 +1,38 @@
+#include "LinkedFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+bool writeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(path.toUtf8()) > 0;
+}
+
+} // namespace
+
+LinkedFolders::LinkedFolders()
+{
+    if (!m_dir.isValid())
+        return;
+    const QDir root(m_dir.path());
+    m_valid = root.mkpath(QStringLiteral("a")) && root.mkpath(QStringLiteral("other/inner"))
+              && writeFile(path(QStringLiteral("a/twin.txt"))) && writeFile(path(QStringLiteral("other/gone.txt")))
+              && writeFile(path(QStringLiteral("other/twin.txt")))
+              && QFile::link(path(QStringLiteral("other/inner")), path(QStringLiteral("a/link")))
+              && QFile::link(path(QStringLiteral("other/gone.txt")), path(QStringLiteral("a/filelink")))
+              && QFile::link(path(QStringLiteral("nowhere")), path(QStringLiteral("a/dangling")));
+}
+
+QString LinkedFolders::path(const QString &relative) const
+{
+    return m_dir.path() + u'/' + relative;
+}
+
+QString LinkedFolders::canonicalRoot() const
+{
+    return QFileInfo(m_dir.path()).canonicalFilePath();
+}
