@@ -7,7 +7,6 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <string>
 
 namespace Fw {
@@ -219,38 +218,24 @@ int hexDigit(QChar c)
     return -1;
 }
 
-// The character that the last `bytes` "%XX" escapes of the text spell in
-// UTF-8, in its shortest form (the only one a decoder turns into it), or
-// nothing when they spell none.
-std::optional<char32_t> encodedCharacterAtEnd(const QString &text, qsizetype bytes)
+// Whether the last `bytes` "%XX" escapes of the text spell one direction
+// control in UTF-8, decoded as an address's display decodes them: Qt's
+// decoder turns an overlong or broken sequence into no such character.
+bool endsWithEncodedControl(const QString &text, qsizetype bytes)
 {
     const qsizetype start = text.size() - 3 * bytes;
     if (start < 0)
-        return std::nullopt;
-    unsigned b[3] = {};
-    for (qsizetype k = 0; k < bytes; ++k) {
-        const qsizetype at = start + 3 * k;
-        if (text.at(at) != u'%')
-            return std::nullopt;
-        const int high = hexDigit(text.at(at + 1));
-        const int low = hexDigit(text.at(at + 2));
-        if (high < 0 || low < 0)
-            return std::nullopt;
-        b[k] = unsigned(high * 16 + low);
+        return false;
+    QByteArray utf8;
+    for (qsizetype at = start; at < text.size(); at += 3) {
+        const int high = text.at(at) == u'%' ? hexDigit(text.at(at + 1)) : -1;
+        const int low = high >= 0 ? hexDigit(text.at(at + 2)) : -1;
+        if (low < 0)
+            return false;
+        utf8 += char(high * 16 + low);
     }
-    for (qsizetype k = 1; k < bytes; ++k) {
-        if ((b[k] & 0xC0) != 0x80)
-            return std::nullopt;
-    }
-    if (bytes == 2 && (b[0] & 0xE0) == 0xC0) {
-        const char32_t code = ((b[0] & 0x1F) << 6) | (b[1] & 0x3F);
-        return code >= 0x80 ? std::optional<char32_t>(code) : std::nullopt;
-    }
-    if (bytes == 3 && (b[0] & 0xF0) == 0xE0) {
-        const char32_t code = ((b[0] & 0x0F) << 12) | ((b[1] & 0x3F) << 6) | (b[2] & 0x3F);
-        return code >= 0x800 ? std::optional<char32_t>(code) : std::nullopt;
-    }
-    return std::nullopt;
+    const QString decoded = QString::fromUtf8(utf8);
+    return decoded.size() == 1 && isDirectionControl(decoded.at(0).unicode());
 }
 
 // How many characters at the end of the text spell a direction control in
@@ -258,8 +243,7 @@ std::optional<char32_t> encodedCharacterAtEnd(const QString &text, qsizetype byt
 qsizetype encodedControlAtEnd(const QString &text)
 {
     for (const qsizetype bytes : {2, 3}) {
-        const std::optional<char32_t> code = encodedCharacterAtEnd(text, bytes);
-        if (code && isDirectionControl(*code))
+        if (endsWithEncodedControl(text, bytes))
             return 3 * bytes;
     }
     return 0;
