@@ -2,6 +2,7 @@
 
 #include "kit/ValueStepQueue.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <utility>
@@ -18,10 +19,12 @@ ValueStep::ValueStep(QWidget *canvas, std::function<std::optional<double>()> tak
 
 void ValueStep::Arm(QWidget *part)
 {
-    if (!m_parts.contains(part))
-        m_parts.append(part);
+    part->update();
     m_armed = true;
-    enqueue(true);
+    ValueStepQueue &queue = ValueStepQueue::Instance();
+    if (!std::exchange(m_queued, true))
+        queue.Add(this);
+    queue.HoldRepaint(m_canvas->window());
 }
 
 void ValueStep::TakeInPaint()
@@ -29,23 +32,9 @@ void ValueStep::TakeInPaint()
     m_hasPainted = true;
     m_armed = false;
     if (const std::optional<double> value = m_take()) {
-        m_due = value;
-        enqueue(false);
-    }
-}
-
-void ValueStep::enqueue(bool aheadOfRepaint)
-{
-    if (std::exchange(m_queued, true))
-        return;
-    ValueStepQueue::Instance().Add(this, aheadOfRepaint);
-}
-
-void ValueStep::askRepaints()
-{
-    for (const QPointer<QWidget> &part : std::exchange(m_parts, {})) {
-        if (part)
-            part->update();
+        m_owed.append(*value);
+        if (!std::exchange(m_queued, true))
+            ValueStepQueue::Instance().Add(this);
     }
 }
 
@@ -53,11 +42,12 @@ void ValueStep::run()
 {
     m_queued = false;
     // The report function is copied: a handler may delete the control, and
-    // this object with it, while it runs.
+    // this object with it, while it runs. A handler that paints the control
+    // again adds to what is owed, and that is reported here too.
     const QPointer<ValueStep> self(this);
     const std::function<void(double)> report = m_report;
-    if (const std::optional<double> due = std::exchange(m_due, std::nullopt)) {
-        report(*due);
+    while (!m_owed.isEmpty()) {
+        report(m_owed.takeFirst());
         if (!self)
             return;
     }
@@ -68,9 +58,12 @@ void ValueStep::run()
         report(*value);
 }
 
-void ValueStep::leaveToPaint()
+bool ValueStep::leaveQueue()
 {
+    if (!m_owed.isEmpty())
+        return true;
     m_queued = false;
+    return false;
 }
 
 bool ValueStep::willBePainted() const

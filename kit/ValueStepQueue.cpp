@@ -12,6 +12,20 @@
 namespace {
 
 const QEvent::Type kRunSteps = static_cast<QEvent::Type>(QEvent::registerEventType());
+const QEvent::Type kRepaintDelivered = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Posted right behind a window's repaint, at the same priority, so that it
+// arrives once the repaint has been delivered.
+class RepaintMarker : public QEvent
+{
+public:
+    explicit RepaintMarker(QWidget *window)
+        : QEvent(kRepaintDelivered)
+        , window(window)
+    {
+    }
+    const QPointer<QWidget> window;
+};
 
 // Where a widget stands in its window's paint order: the index of each of its
 // ancestors, and its own, among their siblings. Qt paints a widget before its
@@ -23,15 +37,6 @@ QList<qsizetype> paintPath(const QWidget *widget)
     for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget())
         path.prepend(w->parent()->children().indexOf(w));
     return path;
-}
-
-// Moves the window's pending repaint behind everything posted so far. Qt asks
-// for a window's repaint with one posted update request; the one posted here
-// takes its place, so the window still repaints exactly once.
-void repaintAfterPosted(QWidget *window)
-{
-    QCoreApplication::removePostedEvents(window, QEvent::UpdateRequest);
-    QCoreApplication::postEvent(window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
 }
 
 } // namespace
@@ -51,12 +56,75 @@ ValueStepQueue &ValueStepQueue::Instance()
     return *queue;
 }
 
-void ValueStepQueue::Add(ValueStep *step, bool aheadOfRepaint)
+void ValueStepQueue::Add(ValueStep *step)
 {
     m_steps.append(step);
     post();
-    if (aheadOfRepaint)
-        repaintAfterPosted(step->canvas()->window());
+}
+
+void ValueStepQueue::HoldRepaint(QWidget *window)
+{
+    WindowRepaint &repaint = repaintOf(window);
+    if (repaint.markerWaiting) {
+        repaint.inputSinceMarker = true;
+        return;
+    }
+    if (std::exchange(repaint.held, true))
+        return;
+    QCoreApplication::removePostedEvents(window, QEvent::UpdateRequest);
+    // The run that gives it back; a step already waiting in a round under
+    // way (a box is open) would not post one.
+    post();
+}
+
+ValueStepQueue::WindowRepaint &ValueStepQueue::repaintOf(QWidget *window)
+{
+    for (WindowRepaint &repaint : m_repaints) {
+        if (repaint.window == window)
+            return repaint;
+    }
+    m_repaints.append({window});
+    return m_repaints.last();
+}
+
+void ValueStepQueue::giveBackRepaints()
+{
+    for (WindowRepaint &repaint : m_repaints) {
+        if (!std::exchange(repaint.held, false) || !repaint.window)
+            continue;
+        // Qt keeps one repaint request per window; this one takes the place
+        // of the one held, so the window still repaints exactly once.
+        QCoreApplication::removePostedEvents(repaint.window, QEvent::UpdateRequest);
+        QCoreApplication::postEvent(repaint.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+        postMarker(repaint);
+    }
+    m_repaints.removeIf([](const WindowRepaint &repaint) {
+        return !repaint.window || (!repaint.held && !repaint.markerWaiting);
+    });
+}
+
+void ValueStepQueue::postMarker(WindowRepaint &repaint)
+{
+    repaint.markerWaiting = true;
+    repaint.inputSinceMarker = false;
+    QCoreApplication::postEvent(this, new RepaintMarker(repaint.window), Qt::LowEventPriority);
+}
+
+void ValueStepQueue::markerDelivered(QWidget *window)
+{
+    for (WindowRepaint &repaint : m_repaints) {
+        if (repaint.window != window || !repaint.markerWaiting)
+            continue;
+        repaint.markerWaiting = false;
+        // Input came while the repaint waited: the stream may go on, and
+        // holding the next repaint could starve the window. The next marker
+        // that sees no input ends it.
+        if (repaint.inputSinceMarker)
+            postMarker(repaint);
+    }
+    m_repaints.removeIf([](const WindowRepaint &repaint) {
+        return !repaint.window || (!repaint.held && !repaint.markerWaiting);
+    });
 }
 
 void ValueStepQueue::post()
@@ -70,6 +138,8 @@ void ValueStepQueue::customEvent(QEvent *event)
 {
     if (event->type() == kRunSteps)
         runRounds();
+    else if (event->type() == kRepaintDelivered)
+        markerDelivered(static_cast<RepaintMarker *>(event)->window);
 }
 
 QList<QPointer<ValueStep>> ValueStepQueue::takeRound()
@@ -103,38 +173,26 @@ QList<QPointer<ValueStep>> ValueStepQueue::takeRound()
 void ValueStepQueue::runRounds()
 {
     m_posted = false;
-    QList<QPointer<QWidget>> windows;
     for (int round = 0; round < kMaxRounds && !m_steps.isEmpty(); ++round) {
+        // Before any handler runs: what was held comes after all they post.
+        giveBackRepaints();
         const QList<QPointer<ValueStep>> steps = takeRound();
-        for (const QPointer<ValueStep> &step : steps) {
-            step->askRepaints();
-            QWidget *window = step->canvas()->window();
-            if (!windows.contains(window))
-                windows.append(window);
-        }
         // A handler may delete any control or window, or move a control.
         for (const QPointer<ValueStep> &step : steps) {
             if (step)
                 step->run();
         }
     }
-    // What is left was armed by handlers that keep setting each other: it
-    // waits for the paint, which takes its value and reports it afterwards.
-    // A report a paint left (a handler grabbed a control) still comes from
-    // the next event.
+    giveBackRepaints();
+    // What is left was armed by handlers that keep setting each other: its
+    // repaint was asked when it was armed, and the paint takes its value and
+    // reports it afterwards. Reports a paint left (a handler grabbed a
+    // control) still come from the next event.
     const QList<QPointer<ValueStep>> left = std::exchange(m_steps, {});
     for (const QPointer<ValueStep> &step : left) {
-        if (!step)
-            continue;
-        if (step->hasReportDue())
+        if (step && step->leaveQueue())
             m_steps.append(step);
-        else
-            step->leaveToPaint();
     }
     if (!m_steps.isEmpty())
         post();
-    for (const QPointer<QWidget> &window : std::as_const(windows)) {
-        if (window)
-            repaintAfterPosted(window);
-    }
 }

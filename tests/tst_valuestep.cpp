@@ -8,10 +8,13 @@
 #include "kit/CSliderV.h"
 #include "kit/KitCanvas.h"
 #include "kit/RoundButton.h"
+#include "kit/UpDownArrows.h"
 #include "support/KitPaints.h"
 #include "support/ModalDialogs.h"
+#include "support/ValueTimeline.h"
 #include "support/WindowRepaints.h"
 
+#include <QElapsedTimer>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -22,6 +25,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
@@ -198,9 +202,77 @@ CSliderH *settledSlider(Scene &scene)
     return slider;
 }
 
+
+// A window with a slider, a knob and a label, for the streams of values.
+struct StreamStage
+{
+    QWidget window;
+    CSliderH *slider = new CSliderH(&window);
+    RoundButton *knob = new RoundButton(&window);
+    QLabel *label = new QLabel(QStringLiteral("0"), &window);
+    // A plain arrow that changes only the label, to press as the knob's is.
+    QToolButton *labelArrow = new QToolButton(&window);
+
+    StreamStage()
+    {
+        labelArrow->setArrowType(Qt::UpArrow);
+        labelArrow->setGeometry(210, slider->height() + 10, 16, 16);
+        QObject::connect(labelArrow, &QToolButton::clicked, label,
+                         [this] { label->setText(QString::number(label->text().toInt() + 1)); });
+        slider->Resize(250, 0, 1000, QStringLiteral("mm"), 5, 0, Qt::gray);
+        knob->Resize(64, 3, 0);
+        knob->move(slider->width() + 10, 0);
+        label->setGeometry(0, slider->height() + 10, 200, 20);
+        window.resize(slider->width() + knob->width() + 20, std::max(slider->height() + 40, knob->height()));
+    }
+};
+
+// One value of a stream: what the driver changes each time it runs.
+using StreamStep = std::function<void(StreamStage &, int)>;
+// Runs `step` on every pass of the event loop until stopped, the way a
+// program's own driver would.
+using StreamDriver = std::function<void(StreamStage &, const StreamStep &, const bool &running)>;
+
+struct StreamCounts
+{
+    int values = 0;
+    int windowUpdates = 0;
+    // Paints of what the driver changes: the control, or the label.
+    int paints = 0;
+};
+
+// What a stream changes, whose paints are counted.
+using Changed = std::function<QWidget *(StreamStage &)>;
+
+StreamCounts runStream(const StreamDriver &driver, const StreamStep &step, const Changed &changed, int milliseconds)
+{
+    StreamStage stage;
+    if (!showAndSettle(stage.window))
+        return {};
+    WindowRepaints::deliverPosted();
+    StreamCounts counts;
+    const WindowRepaints repaints(&stage.window);
+    const Paints paints(changed(stage));
+    bool running = true;
+    const StreamStep counted = [&counts, step](StreamStage &s, int i) {
+        ++counts.values;
+        step(s, i);
+    };
+    driver(stage, counted, running);
+    QTest::qWait(milliseconds);
+    running = false;
+    counts.windowUpdates = repaints.count();
+    counts.paints = paints.count;
+    // Lets the driver see it was stopped before the stage goes.
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return counts;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(StageMaker)
+Q_DECLARE_METATYPE(StreamDriver)
 Q_DECLARE_METATYPE(Handler)
 Q_DECLARE_METATYPE(Road)
 Q_DECLARE_METATYPE(SceneHandler)
@@ -737,6 +809,228 @@ private slots:
         knob->Resize(64, 3, 0);
         QTRY_VERIFY(boxShown);
         QVERIFY2(allPainted, "a control changed by the same input stayed unpainted under the box");
+    }
+
+    // A value that changes on every pass of the event loop, from a timer, a
+    // call that queues itself again (a worker's progress) or a held arrow,
+    // leaves the window painting as often as the same driver changing only
+    // a label does.
+    void aStreamOfValuesKeepsTheWindowPainting_data()
+    {
+        QTest::addColumn<StreamDriver>("driver");
+        QTest::addColumn<bool>("knob");
+        const StreamDriver timer = [](StreamStage &stage, const StreamStep &step, const bool &running) {
+            auto *tick = new QTimer(&stage.window);
+            tick->setInterval(0);
+            QObject::connect(tick, &QTimer::timeout, &stage.window, [&stage, step, &running, tick, i = 0]() mutable {
+                if (running)
+                    step(stage, ++i);
+                else
+                    tick->stop();
+            });
+            tick->start();
+        };
+        const StreamDriver queuedCall = [](StreamStage &stage, const StreamStep &step, const bool &running) {
+            auto next = std::make_shared<std::function<void(int)>>();
+            *next = [&stage, step, &running, next](int i) {
+                if (!running) {
+                    *next = nullptr;
+                    return;
+                }
+                step(stage, i);
+                QMetaObject::invokeMethod(&stage.window, [next, i] { if (*next) (*next)(i + 1); }, Qt::QueuedConnection);
+            };
+            QMetaObject::invokeMethod(&stage.window, [next] { (*next)(1); }, Qt::QueuedConnection);
+        };
+        QTest::newRow("zero timer sets the slider") << timer << false;
+        QTest::newRow("queued call sets the slider") << queuedCall << false;
+        QTest::newRow("zero timer presses the knob's up arrow") << timer << true;
+    }
+    void aStreamOfValuesKeepsTheWindowPainting()
+    {
+        QFETCH(StreamDriver, driver);
+        QFETCH(bool, knob);
+        const StreamStep setControl = [knob](StreamStage &stage, int i) {
+            if (knob)
+                QTest::mouseClick(stage.knob->UDRot()->upArrow(), Qt::LeftButton);
+            else
+                stage.slider->SetValue(qint32(i % 1000));
+        };
+        const StreamStep setLabel = [knob](StreamStage &stage, int i) {
+            if (knob)
+                QTest::mouseClick(stage.labelArrow, Qt::LeftButton);
+            else
+                stage.label->setText(QString::number(i));
+        };
+
+        const Changed control = [knob](StreamStage &stage) -> QWidget * {
+            return knob ? stage.knob->Cnvs() : stage.slider->Cnvs();
+        };
+
+        const StreamCounts label = runStream(driver, setLabel, [](StreamStage &stage) { return stage.label; }, 300);
+        const StreamCounts kit = runStream(driver, setControl, control, 300);
+
+        const QByteArray counts =
+            QStringLiteral("kit: %1 values, %2 window updates, %3 paints; label: %4 values, %5 window updates, %6 paints")
+                .arg(kit.values)
+                .arg(kit.windowUpdates)
+                .arg(kit.paints)
+                .arg(label.values)
+                .arg(label.windowUpdates)
+                .arg(label.paints)
+                .toUtf8();
+        qInfo("%s", counts.constData());
+        QVERIFY2(kit.values > 100, counts.constData());
+        // Counted per value, the window keeps the label's pace: it repaints
+        // on every pass the label would. Per unit of time the kit's figures
+        // also carry what painting a slider or turning a knob's picture
+        // costs beside a label's text, which the log above shows.
+        const auto perValue = [](int count, const StreamCounts &stream) { return double(count) / stream.values; };
+        QVERIFY2(perValue(kit.windowUpdates, kit) >= 0.9 * perValue(label.windowUpdates, label), counts.constData());
+        QVERIFY2(perValue(kit.paints, kit) >= 0.9 * perValue(label.paints, label), counts.constData());
+    }
+
+    // Each handler sets the next slider: every slider of the chain shows and
+    // reports its value, however long the chain.
+    void aChainOfHandlersShowsAndReportsEverySlider_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::newRow("16 sliders") << 16;
+        QTest::newRow("17 sliders") << 17;
+        QTest::newRow("24 sliders") << 24;
+    }
+    void aChainOfHandlersShowsAndReportsEverySlider()
+    {
+        QFETCH(int, length);
+        QWidget window;
+        QList<CSliderH *> sliders;
+        ValueTimeline timeline;
+        for (int i = 0; i < length; ++i) {
+            auto *slider = new CSliderH(&window);
+            slider->Resize(100, 0, 100, QString(), 5, 0, Qt::gray);
+            slider->move((i % 4) * (slider->width() + 4), (i / 4) * (slider->height() + 4));
+            timeline.watch(slider, QStringLiteral("S%1").arg(i));
+            sliders.append(slider);
+        }
+        for (int i = 0; i + 1 < length; ++i) {
+            CSliderH *next = sliders.at(i + 1);
+            connect(sliders.at(i), &CSliderH::ValueChanged, next, [next](double value) {
+                if (value == 50)
+                    next->SetValue(50);
+            });
+        }
+        window.resize(4 * (sliders.first()->width() + 4), (length / 4 + 1) * (sliders.first()->height() + 4));
+        QVERIFY(showAndSettle(window));
+        WindowRepaints::deliverPosted();
+
+        sliders.first()->SetValue(50);
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+
+        const QStringList broken = timeline.broken(true);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+        for (int i = 0; i < length; ++i) {
+            const QString name = QStringLiteral("S%1").arg(i);
+            QCOMPARE(timeline.reports(name).value(timeline.reports(name).size() - 1), 50.0);
+            QCOMPARE(timeline.paints(name).constLast(), 50.0);
+        }
+    }
+
+    // Slider A's handler opens a modal box while slider B and the knob wait
+    // in the same round; under the box, B is set again and the knob's arrow
+    // pressed again. Both show their new values under the box and after it.
+    void aControlSetUnderABoxShowsItsValue()
+    {
+        QWidget window;
+        auto *first = new CSliderH(&window);
+        auto *second = new CSliderH(&window);
+        auto *knob = new RoundButton(&window);
+        first->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        second->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        knob->Resize(64, 3, 90);
+        second->move(0, first->height());
+        knob->move(first->width(), 0);
+        window.resize(first->width() + knob->width(), 2 * first->height() + knob->height());
+        ValueTimeline timeline;
+        timeline.watch(first, QStringLiteral("A"));
+        timeline.watch(second, QStringLiteral("B"));
+        timeline.watch(knob, QStringLiteral("knob"));
+        QVERIFY(showAndSettle(window));
+        WindowRepaints::deliverPosted();
+        const double degree = 3.14159265 / 180.0;
+        bool boxShown = false;
+        QStringList brokenUnderTheBox;
+        connect(first, &CSliderH::ValueChanged, &window, [&](double value) {
+            if (value != 1000)
+                return;
+            QMessageBox box(QMessageBox::Information, QStringLiteral("Value"), QStringLiteral("New value"));
+            ModalDialogs::whenShown(box, [&] {
+                boxShown = true;
+                second->SetValue(1300);
+                QTest::mouseClick(knob->UDRot()->upArrow(), Qt::LeftButton);
+                const bool shown = QTest::qWaitFor(
+                    [&] {
+                        return timeline.paints(QStringLiteral("B")).constLast() == 1300
+                               && qAbs(timeline.paints(QStringLiteral("knob")).constLast() - 92 * degree) < 1e-9;
+                    },
+                    2000);
+                if (!shown)
+                    brokenUnderTheBox.append(QStringLiteral("B or the knob not painted at its new value under the box"));
+                if (knob->STDegre()->text() != QStringLiteral("92\u00B0"))
+                    brokenUnderTheBox.append(QStringLiteral("the knob's label reads ") + knob->STDegre()->text());
+                box.done(QMessageBox::Ok);
+            });
+            box.exec();
+        });
+
+        first->SetValue(1000);
+        second->SetValue(900);
+        QTest::mouseClick(knob->UDRot()->upArrow(), Qt::LeftButton);
+        QTRY_VERIFY(boxShown);
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+
+        QVERIFY2(brokenUnderTheBox.isEmpty(), qPrintable(brokenUnderTheBox.join(QLatin1Char('\n'))));
+        const QStringList broken = timeline.broken(true);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
+        QCOMPARE(timeline.reports(QStringLiteral("B")).constLast(), 1300.0);
+        QCOMPARE(timeline.paints(QStringLiteral("B")).constLast(), 1300.0);
+        QVERIFY(qAbs(timeline.reports(QStringLiteral("knob")).constLast() - 92 * degree) < 1e-9);
+    }
+
+    // Two paints before the event loop runs, each showing a new value: each
+    // paint owes its report, in order.
+    void twoPaintsBeforeTheEventLoopOweTwoReports_data()
+    {
+        QTest::addColumn<bool>("byGrab");
+        QTest::newRow("two repaints") << false;
+        QTest::newRow("two grabs") << true;
+    }
+    void twoPaintsBeforeTheEventLoopOweTwoReports()
+    {
+        QFETCH(bool, byGrab);
+        ShownSlider shown;
+        QVERIFY(shown.show());
+        WindowRepaints::deliverPosted();
+        ValueTimeline timeline;
+        timeline.watch(shown.slider, QStringLiteral("A"));
+        const auto paint = [&] {
+            if (byGrab)
+                shown.slider->grab();
+            else
+                shown.slider->repaint();
+        };
+
+        shown.slider->SetValue(1000);
+        paint();
+        shown.slider->SetValue(1100);
+        paint();
+        WindowRepaints::deliverPosted();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(timeline.reports(QStringLiteral("A")), QList<double>({1000.0, 1100.0}));
+        const QStringList broken = timeline.broken(true);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
     }
 };
 
