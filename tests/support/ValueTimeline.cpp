@@ -80,8 +80,9 @@ QStringList ValueTimeline::broken(bool settled)
     QStringList problems;
     for (const QString &name : std::as_const(m_order)) {
         const QList<Entry> entries = m_entries.value(name);
-        problems += brokenIn(name, entries, settled);
         const Watched &watched = m_watched[name];
+        // A control that is gone owes nothing more.
+        problems += brokenIn(name, entries, settled && watched.control);
         if (!settled || !watched.canvas || !watched.canvas->isVisible())
             continue;
         // A fresh paint must find on screen what the last paint showed: the

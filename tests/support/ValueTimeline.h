@@ -45,7 +45,7 @@ public:
 
     // What broke, one line per promise and control; empty when all hold.
     // `settled`: the events have been delivered, so the last promise is
-    // checked too, with a fresh paint of every control still shown.
+    // checked too, with a fresh paint, for every control still there.
     QStringList broken(bool settled);
 
 private:
