@@ -203,6 +203,26 @@ CSliderH *settledSlider(Scene &scene)
 }
 
 
+// Two sliders and a knob in one window: the knob below the first slider, the
+// upright slider beside both.
+struct ThreeControls
+{
+    QWidget window;
+    CSliderH *first = new CSliderH(&window);
+    CSliderV *second = new CSliderV(&window);
+    RoundButton *knob = new RoundButton(&window);
+
+    ThreeControls()
+    {
+        first->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
+        second->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, Qt::gray);
+        knob->Resize(64, 3, 90);
+        second->move(first->width(), 0);
+        knob->move(0, first->height());
+        window.resize(first->width() + second->width(), std::max(second->height(), first->height() + knob->height()));
+    }
+};
+
 // A window with a slider, a knob and a label, for the streams of values.
 struct StreamStage
 {
@@ -778,16 +798,8 @@ private slots:
     // input changed painted under it, not only its own.
     void aBoxFindsEveryChangedControlPainted()
     {
-        QWidget window;
-        auto *first = new CSliderH(&window);
-        auto *second = new CSliderV(&window);
-        auto *knob = new RoundButton(&window);
-        first->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
-        second->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, Qt::gray);
-        knob->Resize(64, 3, 90);
-        second->move(first->width(), 0);
-        knob->move(0, first->height());
-        window.resize(first->width() + second->width(), second->height());
+        ThreeControls three;
+        auto &[window, first, second, knob] = three;
         QVERIFY(showAndSettle(window));
         WindowRepaints::deliverPosted();
         const Paints secondPaints(second->Cnvs());
@@ -941,16 +953,8 @@ private slots:
     // pressed again. Both show their new values under the box and after it.
     void aControlSetUnderABoxShowsItsValue()
     {
-        QWidget window;
-        auto *first = new CSliderH(&window);
-        auto *second = new CSliderH(&window);
-        auto *knob = new RoundButton(&window);
-        first->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
-        second->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, Qt::gray);
-        knob->Resize(64, 3, 90);
-        second->move(0, first->height());
-        knob->move(first->width(), 0);
-        window.resize(first->width() + knob->width(), 2 * first->height() + knob->height());
+        ThreeControls three;
+        auto &[window, first, second, knob] = three;
         ValueTimeline timeline;
         timeline.watch(first, QStringLiteral("A"));
         timeline.watch(second, QStringLiteral("B"));
@@ -966,11 +970,11 @@ private slots:
             QMessageBox box(QMessageBox::Information, QStringLiteral("Value"), QStringLiteral("New value"));
             ModalDialogs::whenShown(box, [&] {
                 boxShown = true;
-                second->SetValue(1300);
+                second->SetValue(304);
                 QTest::mouseClick(knob->UDRot()->upArrow(), Qt::LeftButton);
                 const bool shown = QTest::qWaitFor(
                     [&] {
-                        return timeline.paints(QStringLiteral("B")).constLast() == 1300
+                        return timeline.paints(QStringLiteral("B")).constLast() == 304
                                && qAbs(timeline.paints(QStringLiteral("knob")).constLast() - 92 * degree) < 1e-9;
                     },
                     2000);
@@ -984,7 +988,7 @@ private slots:
         });
 
         first->SetValue(1000);
-        second->SetValue(900);
+        second->SetValue(200);
         QTest::mouseClick(knob->UDRot()->upArrow(), Qt::LeftButton);
         QTRY_VERIFY(boxShown);
         WindowRepaints::deliverPosted();
@@ -993,8 +997,8 @@ private slots:
         QVERIFY2(brokenUnderTheBox.isEmpty(), qPrintable(brokenUnderTheBox.join(QLatin1Char('\n'))));
         const QStringList broken = timeline.broken(true);
         QVERIFY2(broken.isEmpty(), qPrintable(broken.join(QLatin1Char('\n'))));
-        QCOMPARE(timeline.reports(QStringLiteral("B")).constLast(), 1300.0);
-        QCOMPARE(timeline.paints(QStringLiteral("B")).constLast(), 1300.0);
+        QCOMPARE(timeline.reports(QStringLiteral("B")).constLast(), 304.0);
+        QCOMPARE(timeline.paints(QStringLiteral("B")).constLast(), 304.0);
         QVERIFY(qAbs(timeline.reports(QStringLiteral("knob")).constLast() - 92 * degree) < 1e-9);
     }
 
