@@ -65,7 +65,7 @@ private slots:
         QTest::addColumn<bool>("withParents");
         QTest::addColumn<bool>("created");
         QTest::addColumn<int>("code");
-        QTest::addColumn<QStringList>("made"); // what it adds to the tree
+        QTest::addColumn<QStringList>("made"); // what it adds to the tree, sorted
         QTest::newRow("one folder") << "a/made" << false << true << 0 << QStringList{"a/made"};
         QTest::newRow("one folder beside the link's target")
             << "a/link/../made" << false << true << 0 << QStringList{"other/made"};
@@ -102,10 +102,7 @@ private slots:
         QCOMPARE(withParents ? folder.CreateAsFolderWithParents() : folder.CreateAsFolder(), created);
         QCOMPARE(folder.LastErrorCode(), code);
         QCOMPARE(folder.Directory(), created);
-        QStringList added = tree.entries();
-        for (const QString &entry : before)
-            added.removeOne(entry);
-        QCOMPARE(added, made);
+        QCOMPARE(tree.entriesAddedSince(before), made);
     }
 
     // A file is written and replaced where the system takes its path, and
@@ -139,12 +136,7 @@ private slots:
         QFile written(tree.path(lands));
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll(), QByteArray("written\n"));
-        QStringList expected = before;
-        if (isNew) {
-            expected.append(lands);
-            expected.sort();
-        }
-        QCOMPARE(tree.entries(), expected);
+        QCOMPARE(tree.entriesAddedSince(before), isNew ? QStringList{lands} : QStringList());
         // A file reached through a link is replaced, not the link.
         QVERIFY(QFileInfo(tree.path(QStringLiteral("a/filelink"))).isSymLink());
     }

@@ -62,7 +62,7 @@ private slots:
         QTest::addColumn<QString>("configHome"); // in the linked tree, as the environment names it
         QTest::addColumn<QString>("found");      // where the system finds it, in the tree
         QTest::addColumn<bool>("kept");          // preferences left there by an earlier run
-        QTest::addColumn<QStringList>("made");   // what the start adds to the tree
+        QTest::addColumn<QStringList>("made");   // what the start adds to the tree, sorted
 
         const QStringList prefsMade = {"Maravell", "Maravell/MacPrefsQuorvane.txt"};
         const auto under = [](const QString &folder, const QStringList &relative) {
@@ -121,11 +121,7 @@ private slots:
         QCOMPARE(ShellFixture::readLines(prefsFile), rewritten);
 
         QCOMPARE(fixture.ui.boxes.size(), 0);
-        QStringList added = tree.entries();
-        for (const QString &entry : before)
-            added.removeOne(entry);
-        made.sort();
-        QCOMPARE(added, made);
+        QCOMPARE(tree.entriesAddedSince(before), made);
     }
 
     void reading_data()

@@ -49,3 +49,11 @@ QStringList LinkedFolders::entries() const
     found.sort();
     return found;
 }
+
+QStringList LinkedFolders::entriesAddedSince(const QStringList &before) const
+{
+    QStringList added = entries();
+    for (const QString &entry : before)
+        added.removeOne(entry);
+    return added;
+}

@@ -25,8 +25,10 @@ public:
     // The tree's folder as the system names it, every link resolved.
     QString canonicalRoot() const;
     // Every file, folder and link in the tree, links not followed, relative to
-    // its root and sorted: what a step added shows against an earlier list.
+    // its root and sorted.
     QStringList entries() const;
+    // The entries that are not in an earlier list of them, sorted.
+    QStringList entriesAddedSince(const QStringList &before) const;
 
 private:
     QTemporaryDir m_dir;
