@@ -88,6 +88,24 @@ FileRef FileRef::Parent() const
     return FileRef(slash == 0 ? QStringLiteral("/") : m_path.left(slash));
 }
 
+QString FileRef::ResolvedPath() const
+{
+    if (isNull())
+        return {};
+    QString known = m_path;
+    QString below;
+    for (;;) {
+        const QString canonical = QFileInfo(known).canonicalFilePath();
+        // Below the part that exists nothing can be a link, so cleaning those
+        // steps as text is what the system would do once they are made.
+        if (!canonical.isEmpty())
+            return below.isEmpty() ? canonical : QDir::cleanPath(canonical + below);
+        const qsizetype slash = known.lastIndexOf(u'/');
+        below.prepend(known.mid(slash));
+        known = slash == 0 ? QStringLiteral("/") : known.left(slash);
+    }
+}
+
 bool FileRef::SameFileAs(const FileRef &other) const
 {
     if (isNull() || other.isNull())
@@ -96,7 +114,7 @@ bool FileRef::SameFileAs(const FileRef &other) const
     const QString theirs = QFileInfo(other.m_path).canonicalFilePath();
     if (!mine.isEmpty() || !theirs.isEmpty())
         return mine == theirs;
-    return QDir::cleanPath(m_path) == QDir::cleanPath(other.m_path);
+    return ResolvedPath() == other.ResolvedPath();
 }
 
 int FileRef::codeForErrno(int err, int fallback)
@@ -143,11 +161,9 @@ int FileRef::writeProblem() const
 {
     if (isNull() || m_lastError == InvalidName)
         return InvalidName;
-    const QFileInfo info(m_path);
-    if (info.isDir())
+    if (Directory())
         return AccessDenied;
-    const QFileInfo parent(info.absolutePath());
-    if (!parent.exists() || !parent.isDir())
+    if (!Parent().Directory())
         return DestinationDoesNotExist;
     return NoError;
 }
@@ -158,17 +174,15 @@ bool FileRef::CreateAsFolder()
         m_lastError = InvalidName;
         return false;
     }
-    const QFileInfo info(m_path);
-    if (info.isDir()) {
+    if (Directory()) {
         m_lastError = NoError;
         return true;
     }
-    const QFileInfo parent(info.absolutePath());
-    if (!parent.exists() || !parent.isDir()) {
+    if (!Parent().Directory()) {
         m_lastError = DestinationDoesNotExist;
         return false;
     }
-    if (info.exists()) { // a regular file stands where the folder should be
+    if (Exists()) { // a regular file stands where the folder should be
         m_lastError = AccessDenied;
         return false;
     }
@@ -179,4 +193,30 @@ bool FileRef::CreateAsFolder()
     }
     m_lastError = NoError;
     return true;
+}
+
+bool FileRef::CreateAsFolderWithParents()
+{
+    if (isNull() || m_lastError == InvalidName) {
+        m_lastError = InvalidName;
+        return false;
+    }
+    // One folder at a time from the top, each on the path as written, so that
+    // every ".." is taken where the system takes it: after the link before it,
+    // or out of the folder just made. Qt's mkpath promises nothing about ".."
+    // (older versions dropped it as text first).
+    for (qsizetype slash = m_path.indexOf(u'/', 1); slash > 0; slash = m_path.indexOf(u'/', slash + 1)) {
+        FileRef folder(m_path.left(slash));
+        if (folder.Directory())
+            continue;
+        if (folder.Exists()) {
+            m_lastError = DestinationDoesNotExist;
+            return false;
+        }
+        if (!folder.CreateAsFolder()) {
+            m_lastError = folder.LastErrorCode();
+            return false;
+        }
+    }
+    return CreateAsFolder();
 }

@@ -35,9 +35,14 @@ public:
     // Absolute, with its ".." steps as written: every question about the file
     // goes to the system with this path, which follows the links on the way.
     QString AbsolutePath() const { return m_path; }
+    // Where the system finds the file: its longest part that exists with every
+    // link resolved, then the steps below that, which can pass through no link.
+    // For whatever reads a path as text and drops its ".." steps before the
+    // system sees them (temporary files beside it, addresses for other programs).
+    QString ResolvedPath() const;
     QString DisplayName() const;
     // Whether both name one file: the system's word (their canonical paths)
-    // while either exists, their cleaned paths for a file that has gone.
+    // while either exists, where the system finds them when both have gone.
     bool SameFileAs(const FileRef &other) const;
 
     FileRef Child(const QString &name) const;
@@ -45,6 +50,8 @@ public:
 
     // Creates this folder (not its parents); the outcome is in LastErrorCode.
     bool CreateAsFolder();
+    // Creates this folder and every missing folder above it.
+    bool CreateAsFolderWithParents();
 
     int LastErrorCode() const { return m_lastError; }
     void setLastErrorCode(int code) { m_lastError = code; }

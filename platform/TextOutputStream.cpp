@@ -14,7 +14,10 @@ std::unique_ptr<TextOutputStream> TextOutputStream::Create(FileRef &file)
         file.setLastErrorCode(problem);
         return nullptr;
     }
-    std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file.AbsolutePath()));
+    // QSaveFile makes its temporary file beside the target by reading the path
+    // as text, dropping a ".." that the system would take after a link: it is
+    // given the place the system found instead.
+    std::unique_ptr<TextOutputStream> stream(new TextOutputStream(file.ResolvedPath()));
     errno = 0;
     // Unbuffered, so that a full disk shows up at the write that hits it rather
     // than being lost in a flush at commit time.

@@ -22,7 +22,6 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
@@ -208,13 +207,10 @@ void App::Event_Open()
     window.SetTop(place.y());
 
     PreferencesFileName = QStringLiteral("MacPrefsQuorvane.txt");
+    PrefsFolder = FileRef::PreferencesFolder().Child(QStringLiteral("Maravell"));
     // A fresh account may not have its configuration folder yet.
-    const FileRef preferences = FileRef::PreferencesFolder();
-    if (!preferences.isNull() && !preferences.Exists())
-        QDir().mkpath(preferences.AbsolutePath());
-    PrefsFolder = preferences.Child(QStringLiteral("Maravell"));
     if (!PrefsFolder.Exists())
-        PrefsFolder.CreateAsFolder();
+        PrefsFolder.CreateAsFolderWithParents();
     // The folder and the file name are joined by a separator: glued together
     // they would name a file beside the folder.
     PrefFile = PrefsFolder.AbsolutePath() + QStringLiteral("/") + PreferencesFileName;
@@ -700,7 +696,9 @@ void App::DoHelp()
     const FileRef help = FileRef::ResourcesFolder().Child(ZizavBasic::HelpFileName);
     bool failed = help.isNull() || help.LastErrorCode() != FileRef::NoError || !help.Exists();
     if (!failed)
-        failed = !UiService::OpenDocument(help.AbsolutePath());
+        // The viewer gets the path as an address, whose ".." steps are
+        // dropped as text: it is given the place the system found.
+        failed = !UiService::OpenDocument(help.ResolvedPath());
     if (failed) {
         UiService::MsgBox(ZizavBasic::UnableToOpenFile + ZizavBasic::HelpFileName + QStringLiteral(".")
                           + QLatin1String(ZizavBasic::EndOfLine) + ZizavBasic::LookFileOnTheWeb);

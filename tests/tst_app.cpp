@@ -1,3 +1,4 @@
+#include "support/LinkedFolders.h"
 #include "support/ShellFakePrinterSetup.h"
 #include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
@@ -776,7 +777,8 @@ private slots:
         QCOMPARE(fixture.ui.urls.size(), 1);
         if (present) {
             QCOMPARE(fixture.ui.boxes.size(), 0);
-            QCOMPARE(fixture.ui.urls.at(0), QUrl::fromLocalFile(resources.path() + u'/' + document));
+            QCOMPARE(fixture.ui.urls.at(0),
+                     QUrl::fromLocalFile(QFileInfo(resources.path()).canonicalFilePath() + u'/' + document));
         } else {
             QCOMPARE(fixture.ui.boxes.size(), 1);
             QCOMPARE(fixture.ui.boxes.at(0).text, box);
@@ -784,6 +786,27 @@ private slots:
             QCOMPARE(fixture.ui.urls.at(0),
                      QUrl(QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/MacHelp") + document.mid(7)));
         }
+    }
+
+    // A viewer drops the ".." steps of the address it is given as text: the
+    // help document reached through a link and then ".." goes to it as the
+    // place the system found.
+    void helpThroughALinkAndUp()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        QFile pdf(tree.path(QStringLiteral("other/inner/MacHelpQuorvaneEnglish.pdf")));
+        QVERIFY(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n");
+        pdf.close();
+        FileRef::setResourcesFolderForTests(tree.path(QStringLiteral("a/link/../inner")));
+        QVERIFY(app().AideHelp_Action());
+        FileRef::setResourcesFolderForTests(QString());
+        QCOMPARE(fixture.ui.boxes.size(), 0);
+        const QString found = tree.canonicalRoot() + QStringLiteral("/other/inner/MacHelpQuorvaneEnglish.pdf");
+        QCOMPARE(fixture.ui.urls, QList<QUrl>{QUrl::fromLocalFile(found)});
     }
 
     void quitsOnceFromEachWay_data()

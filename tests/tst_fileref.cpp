@@ -55,18 +55,90 @@ private slots:
         QCOMPARE(isFolder.LastErrorCode(), int(FileRef::AccessDenied));
     }
 
+    // Folders are made where the system takes their path: a ".." after a link
+    // leads to the parent of the link's target, and with the parents each
+    // missing step is made on the path as written, so a ".." after a folder
+    // just made leads back out of it.
+    void createFolder_data()
+    {
+        QTest::addColumn<QString>("path"); // in the linked tree
+        QTest::addColumn<bool>("withParents");
+        QTest::addColumn<bool>("created");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QStringList>("made"); // what it adds to the tree, sorted
+        QTest::newRow("one folder") << "a/made" << false << true << 0 << QStringList{"a/made"};
+        QTest::newRow("one folder beside the link's target")
+            << "a/link/../made" << false << true << 0 << QStringList{"other/made"};
+        QTest::newRow("one folder where only the system finds its parent")
+            << "a/link/../inner/made" << false << true << 0 << QStringList{"other/inner/made"};
+        QTest::newRow("one step cannot make two") << "a/new/deeper" << false << false
+                                                  << int(FileRef::DestinationDoesNotExist) << QStringList();
+        QTest::newRow("already there") << "a/link/.." << false << true << 0 << QStringList();
+        QTest::newRow("a file in the place") << "a/twin.txt" << false << false << int(FileRef::AccessDenied)
+                                             << QStringList();
+        QTest::newRow("with parents, two missing")
+            << "a/new/deeper" << true << true << 0 << QStringList{"a/new", "a/new/deeper"};
+        QTest::newRow("with parents, two missing below a link and up")
+            << "a/link/../new/deeper" << true << true << 0 << QStringList{"other/new", "other/new/deeper"};
+        QTest::newRow("with parents, up out of a folder just made")
+            << "a/new/../deeper" << true << true << 0 << QStringList{"a/deeper", "a/new"};
+        QTest::newRow("with parents, already there") << "a/link/.." << true << true << 0 << QStringList();
+        QTest::newRow("with parents, a file on the way") << "a/twin.txt/sub" << true << false
+                                                         << int(FileRef::DestinationDoesNotExist) << QStringList();
+        QTest::newRow("with parents, a file in the place")
+            << "a/twin.txt" << true << false << int(FileRef::AccessDenied) << QStringList();
+    }
     void createFolder()
     {
-        QTemporaryDir dir;
-        FileRef folder = FileRef(dir.path()).Child(QStringLiteral("Maravell"));
-        QVERIFY(!folder.Exists());
-        QVERIFY(folder.CreateAsFolder());
-        QCOMPARE(folder.LastErrorCode(), 0);
-        QVERIFY(folder.Directory());
+        QFETCH(QString, path);
+        QFETCH(bool, withParents);
+        QFETCH(bool, created);
+        QFETCH(int, code);
+        QFETCH(QStringList, made);
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        const QStringList before = tree.entries();
+        FileRef folder(tree.path(path));
+        QCOMPARE(withParents ? folder.CreateAsFolderWithParents() : folder.CreateAsFolder(), created);
+        QCOMPARE(folder.LastErrorCode(), code);
+        QCOMPARE(folder.Directory(), created);
+        QCOMPARE(tree.entriesAddedSince(before), made);
+    }
 
-        FileRef nested(dir.filePath(QStringLiteral("a/b")));
-        QVERIFY(!nested.CreateAsFolder());
-        QCOMPARE(nested.LastErrorCode(), int(FileRef::DestinationDoesNotExist));
+    // A file is written and replaced where the system takes its path, and
+    // the save leaves nothing else behind in the tree.
+    void writesWhereTheSystemTakesThePath_data()
+    {
+        QTest::addColumn<QString>("path");  // in the linked tree
+        QTest::addColumn<QString>("lands"); // the file written, in the tree
+        QTest::addColumn<bool>("isNew");
+        QTest::newRow("a new file beside the link's target") << "a/link/../new.txt" << "other/new.txt" << true;
+        QTest::newRow("a new file where only the system finds its folder")
+            << "a/link/../inner/new.txt" << "other/inner/new.txt" << true;
+        QTest::newRow("a file replaced through a link and up") << "a/link/../gone.txt" << "other/gone.txt" << false;
+        QTest::newRow("a file replaced through a link to it") << "a/filelink" << "other/gone.txt" << false;
+        QTest::newRow("a file replaced without a link") << "a/twin.txt" << "a/twin.txt" << false;
+    }
+    void writesWhereTheSystemTakesThePath()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, lands);
+        QFETCH(bool, isNew);
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        const QStringList before = tree.entries();
+        FileRef file(tree.path(path));
+        auto out = TextOutputStream::Create(file);
+        QVERIFY(out);
+        QCOMPARE(file.LastErrorCode(), 0);
+        QVERIFY(out->WriteLine(QStringLiteral("written")));
+        QVERIFY(out->Close());
+        QFile written(tree.path(lands));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("written\n"));
+        QCOMPARE(tree.entriesAddedSince(before), isNew ? QStringList{lands} : QStringList());
+        // A file reached through a link is replaced, not the link.
+        QVERIFY(QFileInfo(tree.path(QStringLiteral("a/filelink"))).isSymLink());
     }
 
     void childStaysInsideFolder()
@@ -87,13 +159,19 @@ private slots:
         QTest::addColumn<QString>("absolute"); // in the tree, "" for the path itself
         QTest::addColumn<bool>("exists");
         QTest::addColumn<QString>("parent");   // the parent's canonical path in the tree, "-" when none
-        QTest::newRow("link then up, to a file beside the target") << "a/link/../gone.txt" << "" << true << "other";
-        QTest::newRow("link then up, to a vanished file") << "a/link/../vanished.txt" << "" << false << "other";
-        QTest::newRow("the same text cleaned") << "a/gone.txt" << "" << false << "a";
-        QTest::newRow("broken link then up") << "a/dangling/../gone.txt" << "" << false << "-";
+        QTest::addColumn<QString>("resolved"); // where the system finds it, in the canonical tree
+        QTest::newRow("link then up, to a file beside the target")
+            << "a/link/../gone.txt" << "" << true << "other" << "other/gone.txt";
+        QTest::newRow("link then up, to a vanished file")
+            << "a/link/../vanished.txt" << "" << false << "other" << "other/vanished.txt";
+        QTest::newRow("link then up, below a folder that is missing")
+            << "a/link/../new/../vanished.txt" << "" << false << "-" << "other/vanished.txt";
+        QTest::newRow("the same text cleaned") << "a/gone.txt" << "" << false << "a" << "a/gone.txt";
+        QTest::newRow("broken link then up") << "a/dangling/../gone.txt" << "" << false << "-" << "a/gone.txt";
         QTest::newRow("dots and double slashes go, the up step stays")
-            << "a//./link/./../gone.txt" << "a/link/../gone.txt" << true << "other";
-        QTest::newRow("a folder reached by link then up") << "a/link/.." << "" << true << ".";
+            << "a//./link/./../gone.txt" << "a/link/../gone.txt" << true << "other" << "other/gone.txt";
+        QTest::newRow("a folder reached by link then up") << "a/link/.." << "" << true << "." << "other";
+        QTest::newRow("a link to a file") << "a/filelink" << "" << true << "a" << "other/gone.txt";
     }
     void pathsLeadWhereTheSystemTakesThem()
     {
@@ -101,6 +179,7 @@ private slots:
         QFETCH(QString, absolute);
         QFETCH(bool, exists);
         QFETCH(QString, parent);
+        QFETCH(QString, resolved);
         const LinkedFolders tree;
         QVERIFY(tree.isValid());
         const FileRef file(tree.path(path));
@@ -110,6 +189,7 @@ private slots:
         const QString root = tree.canonicalRoot();
         QCOMPARE(parentFound.isEmpty() ? QStringLiteral("-") : QDir(root).relativeFilePath(parentFound), parent);
         QCOMPARE(file.Parent().Directory(), parent != QLatin1String("-"));
+        QCOMPARE(file.ResolvedPath(), root + u'/' + resolved);
     }
 
     void sameFile_data()
@@ -126,6 +206,10 @@ private slots:
         QTest::newRow("two files") << "a/twin.txt" << "other/twin.txt" << false;
         QTest::newRow("a vanished file, spelt two ways") << "a/x/../vanished.txt" << "a//vanished.txt" << true;
         QTest::newRow("two vanished files") << "a/vanished.txt" << "other/vanished.txt" << false;
+        QTest::newRow("a vanished file, through a link and up and beside the target")
+            << "a/link/../vanished.txt" << "other/vanished.txt" << true;
+        QTest::newRow("a vanished file, and the text it cleans to") << "a/link/../vanished.txt" << "a/vanished.txt"
+                                                                    << false;
     }
     void sameFile()
     {

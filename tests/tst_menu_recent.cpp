@@ -255,6 +255,9 @@ private slots:
             << QStringList{"a/filelink", "a/twin.txt"} << "other/gone.txt" << QStringList{"a/twin.txt"};
         QTest::newRow("two files that clean to one text are two entries")
             << QStringList{"a/link/../twin.txt"} << "a/twin.txt" << QStringList{"a/link/../twin.txt"};
+        QTest::newRow("a vanished file through a link and up is the one beside the link's target")
+            << QStringList{"a/link/../vanished.txt", "a/vanished.txt"} << "other/vanished.txt"
+            << QStringList{"a/vanished.txt"};
     }
     void deleteRecentFindsTheFile()
     {

@@ -1,3 +1,4 @@
+#include "support/LinkedFolders.h"
 #include "support/ShellFixture.h"
 #include "dialogs/UpdateModule.h"
 #include "platform/FileRef.h"
@@ -50,6 +51,77 @@ private slots:
         QCOMPARE(app().PrefFile, fixture.prefsFile());
         QCOMPARE(app().PrefVersion, 3);
         QVERIFY(!app().PreferencesFileInUse);
+    }
+
+    // The configuration folder may be named through a link and then "..":
+    // the system takes the ".." after the link, to the parent of the link's
+    // target. The preferences are made, read and written there, without a
+    // word, and nothing appears where the same path cleaned as text leads.
+    void preferencesLiveWhereTheSystemFindsThem_data()
+    {
+        QTest::addColumn<QString>("configHome"); // in the linked tree, as the environment names it
+        QTest::addColumn<QString>("found");      // where the system finds it, in the tree
+        QTest::addColumn<bool>("kept");          // preferences left there by an earlier run
+        QTest::addColumn<QStringList>("made");   // what the start adds to the tree, sorted
+
+        const QStringList prefsMade = {"Maravell", "Maravell/MacPrefsQuorvane.txt"};
+        const auto under = [](const QString &folder, const QStringList &relative) {
+            QStringList paths;
+            for (const QString &path : relative)
+                paths.append(folder + u'/' + path);
+            return paths;
+        };
+        QTest::newRow("first start, through a link and up")
+            << "a/link/../inner" << "other/inner" << false << under("other/inner", prefsMade);
+        QTest::newRow("first start, up without a link")
+            << "a/../other/inner" << "other/inner" << false << under("other/inner", prefsMade);
+        QTest::newRow("kept preferences, through a link and up") << "a/link/../inner" << "other/inner" << true
+                                                                 << QStringList();
+        QTest::newRow("kept preferences, up without a link") << "a/../other/inner" << "other/inner" << true
+                                                             << QStringList();
+        const QStringList deeperMade = QStringList{"other/new", "other/new/deeper"}
+                                       + under("other/new/deeper", prefsMade);
+        QTest::newRow("first start, two folders missing below a link and up")
+            << "a/link/../new/deeper" << "other/new/deeper" << false << deeperMade;
+        QTest::newRow("first start, two folders missing, up without a link")
+            << "a/../other/new/deeper" << "other/new/deeper" << false << deeperMade;
+    }
+    void preferencesLiveWhereTheSystemFindsThem()
+    {
+        QFETCH(QString, configHome);
+        QFETCH(QString, found);
+        QFETCH(bool, kept);
+        QFETCH(QStringList, made);
+        ShellFixture fixture;
+        const LinkedFolders tree;
+        QVERIFY(tree.isValid());
+        const QString prefsFile = tree.path(found + QStringLiteral("/Maravell/MacPrefsQuorvane.txt"));
+        const QStringList keptFile = prefsLines("3", "212.50000", "0", "0", "1", "false", "1");
+        if (kept) {
+            QVERIFY(QDir().mkpath(tree.path(found + QStringLiteral("/Maravell"))));
+            QFile file(prefsFile);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(keptFile.join(u'\n').toUtf8() + '\n');
+        }
+        const QStringList before = tree.entries();
+        qputenv("XDG_CONFIG_HOME", tree.path(configHome).toLocal8Bit());
+
+        ShellFixture::openApplication();
+        // Shown as the environment spells it.
+        QCOMPARE(app().PrefFile, tree.path(configHome + QStringLiteral("/Maravell/MacPrefsQuorvane.txt")));
+        QCOMPARE(app().Longueur, kept ? 212.5 : 135.0);
+        const QStringList written = kept ? keptFile : kDefaultFile;
+        QCOMPARE(ShellFixture::readLines(prefsFile), written);
+
+        // The next write, once the recent files are erased, replaces that file.
+        app().Unit = 1;
+        QVERIFY(app().MenuSuppress_Action());
+        QStringList rewritten = written;
+        rewritten[5] = QStringLiteral("1");
+        QCOMPARE(ShellFixture::readLines(prefsFile), rewritten);
+
+        QCOMPARE(fixture.ui.boxes.size(), 0);
+        QCOMPARE(tree.entriesAddedSince(before), made);
     }
 
     void reading_data()

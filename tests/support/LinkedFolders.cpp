@@ -1,6 +1,7 @@
 #include "LinkedFolders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 
@@ -35,4 +36,24 @@ QString LinkedFolders::path(const QString &relative) const
 QString LinkedFolders::canonicalRoot() const
 {
     return QFileInfo(m_dir.path()).canonicalFilePath();
+}
+
+QStringList LinkedFolders::entries() const
+{
+    const QDir root(m_dir.path());
+    QStringList found;
+    QDirIterator it(root.path(), QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found.append(root.relativeFilePath(it.next()));
+    found.sort();
+    return found;
+}
+
+QStringList LinkedFolders::entriesAddedSince(const QStringList &before) const
+{
+    QStringList added = entries();
+    for (const QString &entry : before)
+        added.removeOne(entry);
+    return added;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 // A temporary tree where a path through a symbolic link and then ".." leads
@@ -23,6 +24,11 @@ public:
     QString path(const QString &relative) const;
     // The tree's folder as the system names it, every link resolved.
     QString canonicalRoot() const;
+    // Every file, folder and link in the tree, links not followed, relative to
+    // its root and sorted.
+    QStringList entries() const;
+    // The entries that are not in an earlier list of them, sorted.
+    QStringList entriesAddedSince(const QStringList &before) const;
 
 private:
     QTemporaryDir m_dir;
