@@ -4,8 +4,25 @@
 #include "platform/TextFunctions.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 
 namespace {
+
+// The chosen day is kept selected so that a screen reader finds it; its
+// look stays the grey of SelectedBackground, without the selection colours.
+class UnmarkedSelectionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
 
 const QString kTagToday = QStringLiteral("Today");
 const QString kTagOutside = QStringLiteral("Outside");
@@ -59,6 +76,7 @@ TCalendar::TCalendar(QWidget *parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::NoSelection);
+    setItemDelegate(new UnmarkedSelectionDelegate(this));
     setFocusPolicy(Qt::NoFocus);
     setSortingEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -113,6 +131,7 @@ void TCalendar::Open()
         YearLabel->setText(intText(MyDate.Year()));
     if (MonthLabel)
         MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    nameForReader(grid.shownMonth);
     fillCells(grid);
 
     SelectedRow = -1;
@@ -134,6 +153,7 @@ void TCalendar::UpDateDate()
     ReduceWeek = grid.reduceWeek;
     if (MonthLabel)
         MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    nameForReader(grid.shownMonth);
     fillCells(grid);
     // The language may have changed since the last rebuild.
     applyHeadings();
@@ -228,6 +248,17 @@ void TCalendar::applyCellLook()
                 cell->setData(Qt::ForegroundRole, QVariant());
         }
     }
+    const QModelIndex chosen = model()->index(SelectedRow, SelectedColumn);
+    if (chosen.isValid())
+        selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+}
+
+void TCalendar::nameForReader(int shownMonth)
+{
+    // A reader hears the grid as the month and year a sighted user sees with it.
+    setAccessibleName(ZizavDate::GetMonthStr(shownMonth) + QLatin1Char(' ') + intText(MyDate.Year()));
 }
 
 void TCalendar::writeLongDate()
