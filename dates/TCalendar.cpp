@@ -75,7 +75,9 @@ TCalendar::TCalendar(QWidget *parent)
     : QTableWidget(kRows, kColumns, parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    // One selected cell, the chosen day, which a reader finds selected; it
+    // looks as before, grey, and the grid takes no focus, so no key moves it.
+    setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new UnmarkedSelectionDelegate(this));
     setFocusPolicy(Qt::NoFocus);
     setSortingEnabled(false);
@@ -109,7 +111,7 @@ TCalendar::TCalendar(QWidget *parent)
         setRowHeight(row, kRowHeight);
         for (int column = 0; column < kColumns; ++column) {
             auto *item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignCenter);
             setItem(row, column, item);
         }
