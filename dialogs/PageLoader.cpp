@@ -121,14 +121,12 @@ qsizetype readNamedReference(QStringView text, qsizetype at, QString &out)
     return 0;
 }
 
-// Runs of white space and control characters become one blank. The direction
-// controls go as from any outside text in a message, escaped ones too, and
-// the other invisible formatting characters with them, since the title ends
-// up in a one-line label. Half of a surrogate pair (a page can hold one, a
-// decoder can make one) is no character: it becomes U+FFFD.
-QString tidyTitle(const QString &raw)
+// The title as one line: format characters dropped, runs of white space and
+// control characters as one blank between words, none at either end, cut at
+// the limit. Half of a surrogate pair (a page can hold one, a decoder can
+// make one) is no character: it becomes U+FFFD.
+QString oneLine(QStringView text)
 {
-    const QString text = Fw::withoutDirectionControls(raw);
     QString out;
     out.reserve(qMin(text.size(), qsizetype(PageLoader::MaxTitleLength) + 2));
     bool pendingBlank = false;
@@ -155,6 +153,22 @@ QString tidyTitle(const QString &raw)
             break;
     }
     return PageLoader::CutText(out, PageLoader::MaxTitleLength);
+}
+
+// The direction controls go as from any outside text in a message, escaped
+// ones too, and the other invisible formatting characters with them, since
+// the title ends up in a one-line label.
+QString tidyTitle(const QString &raw)
+{
+    // Dropping a format character can join the halves of an escaped direction
+    // control ("%E2%80%A", a soft hyphen, "E"), and dropping a control can
+    // bring two blanks together: both are done again until neither changes
+    // the title, which only ever gets shorter.
+    QString title = oneLine(Fw::withoutDirectionControls(raw));
+    for (QString clean = Fw::withoutDirectionControls(title); clean != title;
+         clean = Fw::withoutDirectionControls(title))
+        title = oneLine(clean);
+    return title;
 }
 
 QByteArray charsetOf(const QByteArray &contentType)

@@ -81,6 +81,12 @@ private slots:
                    + QStringLiteral("c\U0001F600") + QChar(0xD83D) + QStringLiteral("</title>")
             << true << QStringLiteral("a\uFFFDb\uFFFDc\U0001F600\uFFFD");
         QTest::newRow("direction override dropped") << QStringLiteral("<title>\u202E2.0.3</title>") << true << "2.0.3";
+        // A soft hyphen dropped from the title joins an escaped override
+        // around it, which must go too, with the blank it leaves.
+        QTest::newRow("direction override joined by a dropped format character")
+            << QStringLiteral("<title>%E2%80%A&#173;E 2.0.3</title>") << true << "2.0.3";
+        QTest::newRow("direction override joined by a dropped format character, between words")
+            << QStringLiteral("<title>a %E2%80%A\u00ADE b</title>") << true << "a b";
         QTest::newRow("empty title") << "<title></title>" << true << "";
         QTest::newRow("blank title") << "<title>   </title>" << true << "";
         QTest::newRow("no title") << "<html><body>2.0.3</body></html>" << false << "";
