@@ -1,0 +1,313 @@
+"""The program as a screen reader meets it on Linux: through the accessibility
+bus and pyatspi, the client library screen readers use.
+
+Run inside a private D-Bus session on an X display (dbus-run-session under
+xvfb-run), by Debian's own /usr/bin/python3, which is the Python that
+python3-pyatspi is installed for. It starts the accessibility bus and the
+program, reads and drives the main window through the bus only, quits the
+program through its File menu and stops the bus again. What it finds goes to
+standard output, one fact a line, for the test that runs it to judge:
+
+    CONTROL <indent><role> "<name>"[ <value>]   the main window's tree, in order
+    REPORTS <label> <count>      times the log shows a set value's report
+    STEP <name> <before> <after> a value before and after pressing an arrow
+    EXIT <code>                  how the program ended
+    ERROR <what went wrong>
+
+The program's own output goes to standard error.
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import time
+
+# The answers to the reader's calls and the program's reports can be slow in
+# a sanitizer build: every wait is on a condition, up to a deadline.
+CALL_TIMEOUT_MS = 20000
+# A report that comes twice comes with the next paint; this long without a
+# change in the log shows that none more is on its way.
+QUIET_SECONDS = 1.0
+
+# File > Quit, as the menu shows it in every language.
+QUIT_ITEM = "Quitter"
+
+
+class Failure(Exception):
+    pass
+
+
+def say(kind, text=""):
+    print(f"{kind} {text}".rstrip(), flush=True)
+
+
+def wait_until(what, condition, seconds, poll=0.05):
+    """The condition's first true value, or a Failure naming `what` after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(poll)
+
+
+def call(bus, destination, path, interface, method, arguments, reply):
+    from gi.repository import Gio, GLib
+
+    return bus.call_sync(destination, path, interface, method, GLib.Variant(*arguments) if arguments else None,
+                         GLib.VariantType(reply), Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None).unpack()[0]
+
+
+def session_bus():
+    from gi.repository import Gio
+
+    return Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+
+def bus_name_owned(name):
+    return call(session_bus(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                "NameHasOwner", ("(s)", (name,)), "(b)")
+
+
+def accessibility_bus_processes(launcher):
+    """The processes the launcher's bus brought: its daemon and the registry."""
+    from gi.repository import Gio, GLib
+
+    found = set()
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    if int(stat.read().rsplit(")", 1)[1].split()[1]) == launcher.pid:
+                        found.add(int(entry))
+            except (OSError, IndexError, ValueError):
+                pass
+    address = call(session_bus(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, "(s)")
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        found.add(call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                       "GetConnectionUnixProcessID", ("(s)", ("org.a11y.atspi.Registry",)), "(u)"))
+    except GLib.Error:
+        pass  # no reader came, so the bus never started its registry
+    bus.close_sync(None)
+    return found
+
+
+def running(pid):
+    """Whether `pid` is a process that has not ended (a zombie has)."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def start_accessibility_bus(launcher):
+    process = subprocess.Popen([launcher, "--launch-immediately"], stdout=sys.stderr, stderr=sys.stderr)
+    # The program asks the session bus for the accessibility bus as it starts:
+    # were the launcher not there yet, the session bus would start another.
+    wait_until("the accessibility bus", lambda: process.poll() is not None or bus_name_owned("org.a11y.Bus"), 20)
+    if process.poll() is not None:
+        raise Failure(f"the accessibility bus launcher ended with {process.returncode}")
+    return process
+
+
+def end_accessibility_bus(launcher):
+    """Ends the launcher, its bus and the registry the bus started; 1 if one stays."""
+    try:
+        helpers = accessibility_bus_processes(launcher)
+    except Exception as error:
+        say("ERROR", f"the accessibility bus cannot be asked for its processes: {error}")
+        helpers = set()
+    end_process(launcher, 5, wait_first=False)
+    # The registry would stay until the end of the D-Bus session, which ends
+    # with this script: it goes with the bus it served.
+    for pid in helpers:
+        if running(pid):
+            os.kill(pid, signal.SIGTERM)
+    try:
+        wait_until("the accessibility bus to end", lambda: not any(running(pid) for pid in helpers), 10)
+    except Failure as failure:
+        say("ERROR", f"{failure}: {sorted(pid for pid in helpers if running(pid))} still running")
+        return 1
+    return 0
+
+
+def end_process(process, seconds, wait_first=True):
+    """Waits for `process` to end (if `wait_first`), then terminates and at last kills it."""
+    for stop in ((None,) if wait_first else ()) + (process.terminate, process.kill):
+        if stop:
+            stop()
+        try:
+            return process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            pass
+    return process.wait()
+
+
+# ---- Reading the tree -------------------------------------------------------
+
+def interface(accessible, query):
+    try:
+        return query(accessible)
+    except NotImplementedError:
+        return None
+
+
+def number(value):
+    return f"{value:.10g}"
+
+
+def value_of(accessible, pyatspi):
+    """What a reader hears as the control's value, beside its role and name."""
+    value = interface(accessible, pyatspi.Accessible.queryValue)
+    if value:
+        return (f"value={number(value.currentValue)} min={number(value.minimumValue)}"
+                f" max={number(value.maximumValue)} step={number(value.minimumIncrement)}")
+    states = accessible.getState()
+    text = interface(accessible, pyatspi.Accessible.queryText)
+    if text and not states.contains(pyatspi.STATE_MULTI_LINE):
+        return f'text="{text.getText(0, -1)}"'
+    # A text view's content is its own check (the log holds the versions of
+    # the libraries on the machine); its length is not part of the listing.
+    return None
+
+
+def list_tree(accessible, pyatspi, depth=0):
+    role = accessible.getRoleName()
+    line = f'{"  " * depth}{role} "{accessible.name}"'
+    # A scroll bar's range follows the length of what it scrolls.
+    value = value_of(accessible, pyatspi) if role != "scroll bar" else None
+    if value is not None:
+        line += " " + value
+    yield line, accessible
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield from list_tree(child, pyatspi, depth + 1)
+
+
+def find(root, pyatspi, matches):
+    for _, accessible in list_tree(root, pyatspi):
+        if matches(accessible):
+            return accessible
+    return None
+
+
+def main_window(pyatspi, pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is None or application.get_process_id() != pid:
+            continue
+        # Read every property from the program, never from a copy of an
+        # earlier answer: values and the log change under the reader.
+        application.setCacheMask(pyatspi.cache.NONE)
+        for child in range(application.childCount):
+            window = application.getChildAtIndex(child)
+            if window is not None and window.getRoleName() == "frame" and window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+    return None
+
+
+# ---- The log ----------------------------------------------------------------
+
+class Log:
+    def __init__(self, view, pyatspi):
+        self.text = view.queryText()
+
+    def read(self):
+        return self.text.getText(0, -1)
+
+    def count(self, line):
+        return sum(1 for entry in self.read().splitlines() if entry == line)
+
+    def settled(self, seconds):
+        """Waits until the log has not changed for QUIET_SECONDS."""
+        last = [self.read(), time.monotonic()]
+
+        def quiet():
+            now = self.read()
+            if now != last[0]:
+                last[0], last[1] = now, time.monotonic()
+            return time.monotonic() - last[1] >= QUIET_SECONDS
+
+        wait_until("the log to settle", quiet, seconds)
+
+
+# ---- The run ----------------------------------------------------------------
+
+def run(args, pyatspi, program):
+    window = wait_until("the main window on the accessibility bus", lambda: main_window(pyatspi, program.pid), 60, 0.2)
+    view = wait_until("the log", lambda: find(window, pyatspi, lambda a: a.getRoleName() == "text"
+                                              and a.getState().contains(pyatspi.STATE_MULTI_LINE)), 20, 0.2)
+    log = Log(view, pyatspi)
+    # Every slider reports its value after its first paint; the last one
+    # created closes the opening.
+    wait_until("the opening reports", lambda: "SliderV2 = " in log.read(), 60, 0.1)
+    log.settled(30)
+
+    for line, _ in list_tree(window, pyatspi):
+        say("CONTROL", line)
+
+    quit_program(window, pyatspi)
+
+
+def quit_program(window, pyatspi):
+    item = find(window, pyatspi, lambda a: a.getRoleName() == "menu item" and a.name == QUIT_ITEM)
+    if item is None:
+        raise Failure("no Quit item in the menus")
+    action = item.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure(f"the Quit item offers {names}, not Press")
+    action.doAction(names.index("Press"))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--launcher", required=True)
+    parser.add_argument("--seconds", type=float, default=90)
+    args = parser.parse_args()
+
+    def out_of_time(*_):
+        raise Failure(f"the run took more than {args.seconds:g} s")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(int(args.seconds))
+
+    launcher = program = None
+    code = 0
+    try:
+        launcher = start_accessibility_bus(args.launcher)
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program = subprocess.Popen([args.program], env=environment, stdout=sys.stderr, stderr=sys.stderr)
+        # Imported once the bus is up: pyatspi connects to it as it loads.
+        import pyatspi
+        pyatspi.setTimeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
+        run(args, pyatspi, program)
+        say("EXIT", str(end_process(program, 20)))
+    except Failure as failure:
+        say("ERROR", str(failure))
+        code = 1
+    except Exception as error:  # a broken call to the bus is a finding, not a crash of the test
+        say("ERROR", f"{type(error).__name__}: {error}")
+        code = 1
+    finally:
+        signal.alarm(0)
+        if program is not None and program.poll() is None:
+            say("EXIT", str(end_process(program, 5)))
+        if launcher is not None:
+            code = end_accessibility_bus(launcher) or code
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main())
