@@ -4,8 +4,25 @@
 #include "platform/TextFunctions.h"
 
 #include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QStyledItemDelegate>
 
 namespace {
+
+// The chosen day is kept selected so that a screen reader finds it; its
+// look stays the grey of SelectedBackground, without the selection colours.
+class UnmarkedSelectionDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem plain(option);
+        plain.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, plain, index);
+    }
+};
 
 const QString kTagToday = QStringLiteral("Today");
 const QString kTagOutside = QStringLiteral("Outside");
@@ -58,7 +75,10 @@ TCalendar::TCalendar(QWidget *parent)
     : QTableWidget(kRows, kColumns, parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+    // One selected cell, the chosen day, which a reader finds selected; it
+    // looks as before, grey, and the grid takes no focus, so no key moves it.
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setItemDelegate(new UnmarkedSelectionDelegate(this));
     setFocusPolicy(Qt::NoFocus);
     setSortingEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -91,7 +111,7 @@ TCalendar::TCalendar(QWidget *parent)
         setRowHeight(row, kRowHeight);
         for (int column = 0; column < kColumns; ++column) {
             auto *item = new QTableWidgetItem;
-            item->setFlags(Qt::ItemIsEnabled);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             item->setTextAlignment(Qt::AlignCenter);
             setItem(row, column, item);
         }
@@ -113,6 +133,7 @@ void TCalendar::Open()
         YearLabel->setText(intText(MyDate.Year()));
     if (MonthLabel)
         MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    nameForReader(grid.shownMonth);
     fillCells(grid);
 
     SelectedRow = -1;
@@ -134,6 +155,7 @@ void TCalendar::UpDateDate()
     ReduceWeek = grid.reduceWeek;
     if (MonthLabel)
         MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    nameForReader(grid.shownMonth);
     fillCells(grid);
     // The language may have changed since the last rebuild.
     applyHeadings();
@@ -228,6 +250,17 @@ void TCalendar::applyCellLook()
                 cell->setData(Qt::ForegroundRole, QVariant());
         }
     }
+    const QModelIndex chosen = model()->index(SelectedRow, SelectedColumn);
+    if (chosen.isValid())
+        selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+    else
+        selectionModel()->clearSelection();
+}
+
+void TCalendar::nameForReader(int shownMonth)
+{
+    // A reader hears the grid as the month and year a sighted user sees with it.
+    setAccessibleName(ZizavDate::GetMonthStr(shownMonth) + QLatin1Char(' ') + intText(MyDate.Year()));
 }
 
 void TCalendar::writeLongDate()

@@ -85,4 +85,5 @@ private:
     void applyHeadings();
     void applyCellLook();
     void writeLongDate();
+    void nameForReader(int shownMonth);
 };

@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <utility>
 
 namespace ZizavDate {
 
@@ -104,8 +105,12 @@ void SetLangageDate()
         StrYear = text(texts->year);
         StrMonth = text(texts->month);
         DlgDate &dialog = DlgDate::Instance();
-        dialog.BBCopy()->setToolTip(text(texts->copyTag));
-        dialog.BBPaste()->setToolTip(text(texts->pasteTag));
+        // The buttons show only a picture: a reader hears them by their tips.
+        for (const auto &[button, tag] :
+             {std::pair{dialog.BBCopy(), texts->copyTag}, std::pair{dialog.BBPaste(), texts->pasteTag}}) {
+            button->setToolTip(text(tag));
+            button->setAccessibleName(text(tag));
+        }
     }
     PBHeightDate = 20;
 }

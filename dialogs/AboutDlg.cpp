@@ -94,6 +94,8 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     EFAbout = new QPlainTextEdit(this);
     EFAbout->setObjectName(QStringLiteral("EFAbout"));
+    // Nothing beside the text names it: a reader hears it by the box's title.
+    EFAbout->setAccessibleName(windowTitle());
     TextDragBlocker::install(EFAbout);
     EFAbout->setGeometry(20, 234, 302, 89);
     EFAbout->setFont(sizedFont(EFAbout->font(), 11));

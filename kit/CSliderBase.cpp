@@ -1,5 +1,6 @@
 #include "kit/CSliderBase.h"
 
+#include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitText.h"
 #include "kit/ValueStep.h"
@@ -18,6 +19,7 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     : QWidget(parent)
     , m_orientation(orientation)
 {
+    KitAccessible::install();
     setFocusPolicy(Qt::NoFocus);
     m_cnvs = new KitCanvas(this);
     // The canvas takes the focus when the mouse comes over it, so that "+"
@@ -28,8 +30,14 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
     connect(m_cnvs, &KitCanvas::MouseEnter, this, &CSliderBase::Cnvs_MouseEnter);
     connect(m_cnvs, &KitCanvas::MouseExit, this, &CSliderBase::Cnvs_MouseExit);
+    // A reader hears of the value before the owner's handler runs, which may
+    // delete the slider.
     m_valueStep = new ValueStep(
-        m_cnvs, [this] { return takeValue(); }, [this](double value) { emit ValueChanged(value); });
+        m_cnvs, [this] { return takeValue(); },
+        [this](double value) {
+            KitAccessible::tellValueChanged(this, value);
+            emit ValueChanged(value);
+        });
 }
 
 CSliderBase::~CSliderBase()
@@ -227,6 +235,53 @@ double CSliderBase::GetValue() const
     default:
         return 0;
     }
+}
+
+double CSliderBase::MinValue() const
+{
+    switch (m_type) {
+    case IntegerValue:
+        return static_cast<double>(m_minValueI);
+    case RealValue:
+        return m_minValueR;
+    default:
+        return 0;
+    }
+}
+
+double CSliderBase::MaxValue() const
+{
+    switch (m_type) {
+    case IntegerValue:
+        return static_cast<double>(m_maxValueI);
+    case RealValue:
+        return m_maxValueR;
+    default:
+        return 0;
+    }
+}
+
+double CSliderBase::KeyStep() const
+{
+    if (m_kTicks <= 0)
+        return 0;
+    return std::abs(MaxValue() - MinValue()) / static_cast<double>(m_kTicks);
+}
+
+void CSliderBase::MoveThumbTo(double v)
+{
+    if (!canStepValue() || std::isnan(v))
+        return;
+    // The bounds may come in either order; the value is held between them
+    // before it is turned into a distance, so no distance can overflow.
+    v = std::clamp(v, std::min(MinValue(), MaxValue()), std::max(MinValue(), MaxValue()));
+    const qint32 d = m_type == IntegerValue
+                         ? integerDistance(Fw::toInt32(std::round(v)), m_minValueI, m_maxValueI, m_largeur)
+                         : realDistance(v, m_minValueR, m_maxValueR, m_largeur);
+    const qint32 along = std::clamp(d, 0, m_largeur);
+    m_pos = m_orientation == Qt::Horizontal ? along : m_largeur - along;
+    // Only the canvas shows the thumb, as after a press.
+    repaintForValue(m_cnvs);
 }
 
 double CSliderBase::fraction() const

@@ -71,6 +71,16 @@ public:
     void SetValue(double v);
     // The value of the last paint, or the one given to SetValue since then.
     double GetValue() const;
+    // The bounds given to the last Resize, and how far one "+" or "-" moves
+    // the value (the range over the ticks; 0 without ticks); 0 for a slider
+    // of no known type.
+    double MinValue() const;
+    double MaxValue() const;
+    double KeyStep() const;
+    // Moves the thumb to the place of v, limited to the track, as a press
+    // there would: the value of that place is reported after the paint. For
+    // assistive technology; a NaN moves nothing.
+    void MoveThumbTo(double v);
 
     // The opening step a window runs for each of its controls once it has
     // created them all. A slider needs none; it exists so windows treat every

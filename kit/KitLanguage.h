@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // The interface language the controls write their own texts in: 0 English,
@@ -11,5 +12,15 @@ namespace KitLanguage {
 
 qint32 Current();
 void SetCurrent(qint32 langage);
+
+// The texts the controls give a screen reader, which reads them when asked,
+// so they always speak the language in force. An index other than 0, 1 or 2
+// keeps the last of those three that was set.
+enum class Phrase {
+    // The arrow that moves a value up (or right), and the one that moves it down (or left).
+    Increase,
+    Decrease,
+};
+QString Text(Phrase phrase);
 
 } // namespace KitLanguage

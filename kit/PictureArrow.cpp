@@ -1,5 +1,7 @@
 #include "kit/PictureArrow.h"
 
+#include "kit/KitAccessible.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -10,6 +12,7 @@ PictureArrow::PictureArrow(QWidget *parent, const char *name, const QRect &geome
     , m_resting(resting)
     , m_highlighted(highlighted)
 {
+    KitAccessible::install();
     setObjectName(QLatin1String(name));
     setGeometry(geometry);
     setFocusPolicy(Qt::NoFocus);

@@ -1,5 +1,6 @@
 #include "kit/RoundButton.h"
 
+#include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
 #include "kit/Pictures.h"
 #include "kit/ValueStep.h"
@@ -45,6 +46,7 @@ QString degreeText(qint32 phi)
 RoundButton::RoundButton(QWidget *parent)
     : QWidget(parent)
 {
+    KitAccessible::install();
     setFocusPolicy(Qt::ClickFocus);
     resize(84, 102);
 
@@ -54,8 +56,14 @@ RoundButton::RoundButton(QWidget *parent)
     connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
     connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
+    // A reader hears of the angle before the owner's handler runs, which may
+    // delete the knob.
     m_valueStep = new ValueStep(
-        m_cnvs, [this] { return takeValue(); }, [this](double value) { emit ValueChanged(value); });
+        m_cnvs, [this] { return takeValue(); },
+        [this](double value) {
+            KitAccessible::tellValueChanged(this, value);
+            emit ValueChanged(value);
+        });
 
     m_udRot = new UpDownArrows(this);
     m_udRot->setObjectName(QStringLiteral("UDRot"));
@@ -219,6 +227,15 @@ void RoundButton::myOpen()
 double RoundButton::GetAngle() const
 {
     return m_phi / 180.0 * kPi;
+}
+
+void RoundButton::TurnTo(double angle)
+{
+    if (std::isnan(angle))
+        return;
+    const qint32 degrees = Fw::toInt32(std::round(angle * 180.0 / kPi));
+    m_phi = static_cast<qint32>(((qint64(degrees) % 360) + 360) % 360);
+    repaintForValue();
 }
 
 // ---- Painting --------------------------------------------------------------

@@ -45,6 +45,7 @@ void STText::Open()
 void STText::SetText(const QString &text)
 {
     m_ST->setText(text);
+    nameBuddy();
     Resize();
 }
 
@@ -98,6 +99,7 @@ void STText::SetTextUnderline(bool underline)
 void STText::ReSetText(const QString &text)
 {
     m_ST->setText(text);
+    nameBuddy();
 }
 
 void STText::SetTextAlign(qint32 align)
@@ -119,6 +121,7 @@ void STText::SetText(const QString &text, const TFont &font)
 {
     SetTextFont(font);
     m_ST->setText(text);
+    nameBuddy();
     Resize();
 }
 
@@ -151,4 +154,16 @@ void STText::SetSTWhidth()
     const qint32 height = KitText::TextHeight(f);
     const qint32 width = labelWidth(KitText::StringWidth(f, m_ST->text()), height, f.bold());
     m_ST->resize(width, height);
+}
+
+void STText::SetBuddy(QWidget *buddy)
+{
+    m_buddy = buddy;
+    nameBuddy();
+}
+
+void STText::nameBuddy()
+{
+    if (m_buddy)
+        m_buddy->setAccessibleName(m_ST->text());
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -54,13 +55,20 @@ public:
     // Name, size, colour, bold, italic, underline, through the setters above.
     virtual void SetTextFont(const TFont &font);
 
+    // The control this text names for a screen reader: its accessible name
+    // is this text, now and after every text change, as a QLabel's buddy is
+    // named by the label (without the label's keyboard shortcut).
+    void SetBuddy(QWidget *buddy);
+
     // The label's width for a measured text: bold text gets 0.3 line heights more.
     static qint32 labelWidth(double stringWidth, qint32 textHeight, bool bold);
 
 private:
     void Resize();
     void SetSTWhidth();
+    void nameBuddy();
 
     QLabel *m_ST = nullptr;
     qint32 m_Margin = 1;
+    QPointer<QWidget> m_buddy;
 };

@@ -1,5 +1,6 @@
 #include "kit/STTextO.h"
 
+#include "kit/KitAccessible.h"
 #include "kit/KitGeometry.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
@@ -17,6 +18,7 @@ constexpr double kPi = 3.14159265;
 STTextO::STTextO(QWidget *parent)
     : QWidget(parent)
 {
+    KitAccessible::install();
     setGeometry(32, 32, 25, 250);
     setFocusPolicy(Qt::NoFocus);
 }

@@ -33,6 +33,8 @@ public:
     // As above in the default font, plain and black.
     virtual void SetText(const QString &text, qint32 angle);
 
+    // The text of the last SetText; empty before the first.
+    QString Text() const { return m_SH ? m_SH->Text : QString(); }
     qint32 Rot() const { return m_Rot; }
     qint32 Margin() const { return m_Margin; }
     qint32 TextAscent() const { return m_TextAscent; }

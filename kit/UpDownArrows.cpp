@@ -1,5 +1,7 @@
 #include "kit/UpDownArrows.h"
 
+#include "kit/KitAccessible.h"
+
 #include <QToolButton>
 
 namespace {
@@ -20,6 +22,7 @@ QToolButton *makeArrow(Qt::ArrowType type, const QString &name, QWidget *parent)
 UpDownArrows::UpDownArrows(QWidget *parent)
     : QWidget(parent)
 {
+    KitAccessible::install();
     setFocusPolicy(Qt::NoFocus);
     m_up = makeArrow(Qt::UpArrow, QStringLiteral("Up"), this);
     m_down = makeArrow(Qt::DownArrow, QStringLiteral("Down"), this);

@@ -5,6 +5,7 @@
 #include "kit/TFont.h"
 #include "numeric/CEditNum.h"
 
+#include <QLineEdit>
 #include <QPainter>
 
 #include <algorithm>
@@ -21,6 +22,8 @@ CombiEditNumBase::CombiEditNumBase(QWidget *parent)
     m_STTextC = new STText(this);
     m_STTextC->setObjectName(QStringLiteral("STTextC"));
     m_STTextC->setVisible(false);
+    // A reader hears the entry named by the caption beside it.
+    m_STTextC->SetBuddy(m_EditNumC->EF());
 }
 
 void CombiEditNumBase::setArrowPart(QWidget *arrows)

@@ -35,6 +35,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -62,6 +63,16 @@ constexpr const char *kPseudologiaPage = "https://en.wikipedia.org/wiki/Pseudolo
 constexpr const char *kPsychopathiePage = "https://fr.wikipedia.org/wiki/Psychopathie";
 
 constexpr int kCanvasMaxWidth = 400;
+
+// The names the log gives the controls whose values it writes; a screen
+// reader hears the same names for those that show none beside them.
+constexpr const char *kLogCEditNum1 = "CEditNum1";
+constexpr const char *kLogRoundButton1 = "RoundButton1";
+constexpr const char *kLogRoundButton2 = "RoundButton2";
+constexpr const char *kLogSliderH1 = "SliderH1";
+constexpr const char *kLogSliderH2 = "SliderH2";
+constexpr const char *kLogSliderV1 = "SliderV1";
+constexpr const char *kLogSliderV2 = "SliderV2";
 
 QColor rgb(unsigned value)
 {
@@ -345,6 +356,18 @@ void MW::CreateControls0()
     named(PBGetDate, "PBGetDate", QRect(337, 14, 154, 20));
     PBGetDate->setDefault(true);
     connect(PBGetDate, &QPushButton::clicked, this, &MW::PBGetDate_Action);
+
+    // A reader hears each control by what a sighted user sees beside it: the
+    // log by its title, in the language shown; the controls with nothing
+    // beside them by the names the log gives them.
+    STEditTitle->SetBuddy(TextArea1);
+    CEditNum1->EF()->setAccessibleName(QLatin1String(kLogCEditNum1));
+    RoundButton1->setAccessibleName(QLatin1String(kLogRoundButton1));
+    RoundButton2->setAccessibleName(QLatin1String(kLogRoundButton2));
+    CSliderH1->setAccessibleName(QLatin1String(kLogSliderH1));
+    CSliderH2->setAccessibleName(QLatin1String(kLogSliderH2));
+    CSliderV1->setAccessibleName(QLatin1String(kLogSliderV1));
+    CSliderV2->setAccessibleName(QLatin1String(kLogSliderV2));
 
     // A new language gives the log's title and the popup other sizes.
     STEditTitle->installEventFilter(this);
@@ -696,9 +719,9 @@ void MW::AppendToLog(const QString &text)
     end.endEditBlock();
 }
 
-void MW::LogValue(const QString &label, double value, const QString &pattern)
+void MW::LogValue(const QString &name, double value, const QString &pattern)
 {
-    AppendToLog(QLatin1String(ZizavBasic::EndOfLine) + label + Fw::Format(value, pattern));
+    AppendToLog(QLatin1String(ZizavBasic::EndOfLine) + name + QLatin1String(" = ") + Fw::Format(value, pattern));
 }
 
 std::optional<qint32> MW::FirstShownLine(qint32 viewportHeight, double lineSpacing, qint32 lastLine)
@@ -732,39 +755,39 @@ void MW::TextArea1_TextChange()
 
 void MW::CEditNum1_ValueChanged(double value)
 {
-    LogValue(QStringLiteral("CEditNum1 = "), value, QLatin1String(kKnobPattern));
+    LogValue(QLatin1String(kLogCEditNum1), value, QLatin1String(kKnobPattern));
 }
 
 void MW::RoundButton1_ValueChanged(double value)
 {
-    LogValue(QStringLiteral("RoundButton1 = "), value, QLatin1String(kKnobPattern));
+    LogValue(QLatin1String(kLogRoundButton1), value, QLatin1String(kKnobPattern));
 }
 
 void MW::RoundButton2_ValueChanged(double value)
 {
-    LogValue(QStringLiteral("RoundButton2 = "), value, QLatin1String(kKnobPattern));
+    LogValue(QLatin1String(kLogRoundButton2), value, QLatin1String(kKnobPattern));
 }
 
 void MW::CSliderH1_ValueChanged(double value)
 {
-    LogValue(QStringLiteral("SliderH1 = "), value, QLatin1String(kSliderPattern));
+    LogValue(QLatin1String(kLogSliderH1), value, QLatin1String(kSliderPattern));
 }
 
 void MW::CSliderH2_ValueChanged(double value)
 {
-    LogValue(QStringLiteral("SliderH2 = "), value, QLatin1String(kSliderPattern));
+    LogValue(QLatin1String(kLogSliderH2), value, QLatin1String(kSliderPattern));
 }
 
 void MW::CSliderV2_ValueChanged(double value)
 {
-    LogValue(QStringLiteral("SliderV2 = "), value, QLatin1String(kSliderPattern));
+    LogValue(QLatin1String(kLogSliderV2), value, QLatin1String(kSliderPattern));
 }
 
 void MW::CSliderV1_ValueChanged(double value)
 {
     if (value == double(LastValue))
         return;
-    LogValue(QStringLiteral("SliderV1 = "), value, QLatin1String(kSliderPattern));
+    LogValue(QLatin1String(kLogSliderV1), value, QLatin1String(kSliderPattern));
     XTsk = Fw::toInt32(value - 64.0);
     Canvas1->update();
     LastValue = Fw::toInt32(value);

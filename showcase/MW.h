@@ -191,7 +191,8 @@ private:
     void OpenControls();
     void ActivateControls();
     void ApplyPlacement(const Placement &placement);
-    void LogValue(const QString &label, double value, const QString &pattern);
+    // Writes "name = value" on a line of its own.
+    void LogValue(const QString &name, double value, const QString &pattern);
     int menuBarHeight() const;
 
     // Kept ready so that the canvas never loads a file while it paints.

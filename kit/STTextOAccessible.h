@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QAccessibleWidget>
+
+class STTextO;
+
+// What a reader finds in a turned text: static text that reads its text.
+class STTextOAccessible : public QAccessibleWidget
+{
+public:
+    explicit STTextOAccessible(STTextO *label);
+
+    QString text(QAccessible::Text t) const override;
+};

@@ -1,0 +1,537 @@
+// What a screen reader finds in the program, through Qt's accessibility
+// interfaces as a reader's bridge uses them: names in every window and
+// language, the kit controls' roles and values, values set and arrows
+// pressed the reader's way.
+#include "dates/DlgAskDate.h"
+#include "dates/DlgDate.h"
+#include "dates/TCalendar.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/PrefsDlg.h"
+#include "dialogs/UpdateDlg.h"
+#include "kit/ArrowLR.h"
+#include "kit/ArrowUD.h"
+#include "kit/CSliderH.h"
+#include "kit/CSliderV.h"
+#include "kit/KitLanguage.h"
+#include "kit/RoundButton.h"
+#include "kit/STText.h"
+#include "kit/STTextO.h"
+#include "kit/UpDownArrows.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumLR.h"
+#include "numeric/CombiEditNumStd.h"
+#include "numeric/CombiEditNumUD.h"
+#include "platform/DesktopUi.h"
+#include "platform/UiService.h"
+#include "shell/ZizavBasic.h"
+#include "showcase/MW.h"
+#include "support/ImageChecks.h"
+#include "support/KitPaints.h"
+#include "support/ModalDialogs.h"
+#include "support/ShellFixture.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+void setLanguage(qint32 language)
+{
+    ZizavBasic::Langage = language;
+    ZizavBasic::SetLangage();
+}
+
+// The roles a sighted user reads a name or a text beside; containers (a
+// client area, a group, a filler) and scroll bars have none to read.
+bool needsName(const QAccessibleInterface *iface)
+{
+    switch (iface->role()) {
+    case QAccessible::StaticText:
+        // A label that shows no text has nothing to be read.
+        return !iface->text(QAccessible::Name).isEmpty() || !iface->text(QAccessible::Value).isEmpty()
+               || (qobject_cast<QLabel *>(iface->object())
+                   && !qobject_cast<QLabel *>(iface->object())->text().isEmpty());
+    case QAccessible::Button:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::Slider:
+    case QAccessible::Dial:
+    case QAccessible::Table:
+    case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::ProgressBar:
+    case QAccessible::Window:
+    case QAccessible::Dialog:
+    case QAccessible::Cell:
+    case QAccessible::ColumnHeader:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString describe(const QAccessibleInterface *iface)
+{
+    const QObject *object = iface->object();
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QAccessible::Role(iface->role()))
+        .arg(object ? object->objectName() : QString())
+        .arg(object ? QString::fromLatin1(object->metaObject()->className()) : QStringLiteral("item"));
+}
+
+// Every shown control or text below `iface` that a reader would hear without a name.
+void collectUnnamed(QAccessibleInterface *iface, QStringList &unnamed, int depth = 0)
+{
+    QVERIFY2(depth < 40, "the accessible tree runs too deep");
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface *child = iface->child(i);
+        if (!child || child->state().invisible || child->rect().isEmpty())
+            continue;
+        // A menu bar's item is read with its menu; separators carry nothing.
+        if (child->role() == QAccessible::Separator)
+            continue;
+        if (needsName(child) && child->text(QAccessible::Name).trimmed().isEmpty())
+            unnamed << describe(child);
+        collectUnnamed(child, unnamed, depth + 1);
+    }
+}
+
+QStringList unnamedIn(QWidget *window)
+{
+    QStringList unnamed;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(window);
+    if (!iface)
+        return {QStringLiteral("no interface for the window")};
+    if (iface->text(QAccessible::Name).trimmed().isEmpty())
+        unnamed << describe(iface);
+    collectUnnamed(iface, unnamed);
+    return unnamed;
+}
+
+// Every value-change event a reader would be told of, while a test listens.
+QList<QPair<QObject *, double>> g_valueEvents;
+
+void recordValueEvent(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::ValueChanged)
+        g_valueEvents.append({event->object(), static_cast<QAccessibleValueChangeEvent *>(event)->value().toDouble()});
+}
+
+enum class Window { Main, Preferences, About, Update, Date, AskYear, AskMonth, MessageBox };
+
+// The value the owner of an arrow pair shows: the knob's degrees or the field's value.
+double ownerValue(QWidget *owner)
+{
+    if (auto *knob = qobject_cast<RoundButton *>(owner))
+        return knob->Phi();
+    if (auto *field = qobject_cast<CombiEditNumBase *>(owner))
+        return field->GetValue();
+    return std::nan("");
+}
+
+QWidget *arrowOf(QWidget *owner, bool increase)
+{
+    if (auto *knob = qobject_cast<RoundButton *>(owner))
+        return increase ? knob->UDRot()->upArrow() : knob->UDRot()->downArrow();
+    if (auto *pair = owner->findChild<UpDownArrows *>())
+        return increase ? pair->upArrow() : pair->downArrow();
+    if (auto *pair = owner->findChild<ArrowUD *>())
+        return increase ? pair->UpArrow() : pair->DownArrow();
+    if (auto *pair = owner->findChild<ArrowLR *>())
+        return increase ? pair->RightArrow() : pair->LeftArrow();
+    return nullptr;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class TestAccessibility : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        m_fixture = ShellFixture::withApplicationOpen();
+        MW &window = MW::Instance();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        KitPaints::deliverReports();
+    }
+
+    void cleanupTestCase() { MW::Instance().hide(); }
+
+    void cleanup() { setLanguage(0); }
+
+    void everyShownControlHasAName_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<Window>("window");
+        const std::pair<const char *, Window> windows[] = {
+            {"main window", Window::Main}, {"preferences", Window::Preferences}, {"about box", Window::About},
+            {"update check", Window::Update}, {"date dialog", Window::Date}, {"year question", Window::AskYear},
+            {"month question", Window::AskMonth}, {"message box", Window::MessageBox}};
+        const char *languages[] = {"English", "French", "German"};
+        for (qint32 language = 0; language < 3; ++language) {
+            for (const auto &[name, window] : windows)
+                QTest::addRow("%s, %s", name, languages[language]) << language << window;
+        }
+    }
+
+    void everyShownControlHasAName()
+    {
+        QFETCH(qint32, language);
+        QFETCH(Window, window);
+        setLanguage(language);
+        QStringList unnamed;
+        const auto walk = [&unnamed](QDialog &dialog) {
+            ModalDialogs::whenShown(dialog, [&unnamed, &dialog] {
+                unnamed = unnamedIn(&dialog);
+                dialog.hide();
+            });
+        };
+        switch (window) {
+        case Window::Main:
+            unnamed = unnamedIn(&MW::Instance());
+            break;
+        case Window::Preferences:
+            walk(PrefsDlg::Instance());
+            PrefsDlg::Instance().ShowModal();
+            break;
+        case Window::About:
+            walk(AboutDlg::Instance());
+            AboutDlg::Instance().ShowModal();
+            break;
+        case Window::Update:
+            walk(UpdateDlg::Instance());
+            UpdateDlg::Instance().ShowModal();
+            break;
+        case Window::Date:
+            walk(DlgDate::Instance());
+            DlgDate::Instance().ShowModal();
+            break;
+        case Window::AskYear:
+        case Window::AskMonth:
+            DlgAskDate::Instance().Choix = window == Window::AskYear ? 0 : 1;
+            DlgAskDate::Instance().Year = 2026;
+            DlgAskDate::Instance().Month = 2;
+            walk(DlgAskDate::Instance());
+            DlgAskDate::Instance().ShowModal();
+            break;
+        case Window::MessageBox: {
+            // The program's own boxes, as the desktop shows them.
+            DesktopUi desktop;
+            UiService::setBackend(&desktop);
+            QTimer::singleShot(0, this, [&unnamed] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                if (!box)
+                    return;
+                unnamed = unnamedIn(box);
+                box->reject();
+            });
+            UiService::MsgBox(ZizavBasic::StrEditNumMax, 48);
+            UiService::setBackend(&m_fixture->ui);
+            break;
+        }
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QStringLiteral("; "))));
+    }
+
+    void kitControlsReadAsTheyShow_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QAccessible::Role>("role");
+        for (const char *slider : {"CSliderH1", "CSliderH2", "CSliderV1", "CSliderV2"})
+            QTest::newRow(slider) << QString::fromLatin1(slider) << QAccessible::Slider;
+        for (const char *knob : {"RoundButton1", "RoundButton2"})
+            QTest::newRow(knob) << QString::fromLatin1(knob) << QAccessible::Dial;
+    }
+
+    void kitControlsReadAsTheyShow()
+    {
+        QFETCH(QString, control);
+        QFETCH(QAccessible::Role, role);
+        auto *widget = MW::Instance().findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), role);
+        QAccessibleValueInterface *value = iface->valueInterface();
+        QVERIFY(value);
+        if (auto *slider = qobject_cast<CSliderBase *>(widget)) {
+            QCOMPARE(value->currentValue().toDouble(), slider->GetValue());
+            QCOMPARE(value->minimumValue().toDouble(), slider->MinValue());
+            QCOMPARE(value->maximumValue().toDouble(), slider->MaxValue());
+            QCOMPARE(value->minimumStepSize().toDouble(), (slider->MaxValue() - slider->MinValue()) / slider->kTicks());
+            QCOMPARE(iface->text(QAccessible::Value), slider->valueText());
+            // The value text a sighted user reads carries the unit.
+            QVERIFY(iface->text(QAccessible::Value).endsWith(slider->StrUnity()));
+            // The canvas is the slider's own surface, not a nameless child.
+            QCOMPARE(iface->childCount(), 0);
+        } else {
+            auto *knob = qobject_cast<RoundButton *>(widget);
+            QVERIFY(knob);
+            QCOMPARE(value->currentValue().toDouble(), knob->GetAngle());
+            QCOMPARE(value->minimumValue().toDouble(), 0.0);
+            QCOMPARE(value->maximumValue().toDouble(), 359 * RoundButton::kPi / 180);
+            QCOMPARE(iface->text(QAccessible::Value), QString::number(knob->Phi()) + QChar(0x00B0));
+            // Its only child is its pair of arrows, a group of two buttons.
+            QCOMPARE(iface->childCount(), 1);
+            QCOMPARE(iface->child(0)->object(), knob->UDRot());
+            QCOMPARE(iface->child(0)->role(), QAccessible::Grouping);
+            QCOMPARE(iface->child(0)->childCount(), 2);
+        }
+    }
+
+    void turnedTextsReadTheirText()
+    {
+        MW &window = MW::Instance();
+        for (STTextO *text : {window.STTextO1, window.STTextO2, window.STTextO3, window.STTextO4}) {
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(text);
+            QCOMPARE(iface->role(), QAccessible::StaticText);
+            QVERIFY(!text->Text().isEmpty());
+            QCOMPARE(iface->text(QAccessible::Name), text->Text());
+        }
+    }
+
+    // A reader's value moves the control as a press would: one report, after
+    // the paint, written once into the log, and the picture its own SetValue
+    // draws for that value.
+    void settingAValueReportsOnce_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<double>("reported");
+        QTest::newRow("integer slider") << "CSliderH1" << 750.0 << 0.0;
+        QTest::newRow("real slider") << "CSliderH2" << -250.0 << 0.0;
+        QTest::newRow("vertical integer slider") << "CSliderV1" << 120.0 << 0.0;
+        QTest::newRow("vertical real slider") << "CSliderV2" << 600.0 << 0.0;
+        QTest::newRow("slider past its maximum") << "CSliderH1" << 1e9 << 1500.0;
+        QTest::newRow("slider below its minimum") << "CSliderV2" << -1e9 << -1000.0;
+        QTest::newRow("knob") << "RoundButton1" << 1.0 << 57 * RoundButton::kPi / 180;
+        QTest::newRow("knob past a turn") << "RoundButton2" << 7.0 << 41 * RoundButton::kPi / 180;
+        QTest::newRow("knob backwards") << "RoundButton2" << -0.5 << 331 * RoundButton::kPi / 180;
+    }
+
+    void settingAValueReportsOnce()
+    {
+        QFETCH(QString, control);
+        QFETCH(double, value);
+        QFETCH(double, reported);
+        MW &window = MW::Instance();
+        auto *widget = window.findChild<QWidget *>(control);
+        QVERIFY(widget);
+        QSignalSpy reports(widget, SIGNAL(ValueChanged(double)));
+        const int logLines = window.TextArea1->blockCount();
+
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget);
+        iface->valueInterface()->setCurrentValue(value);
+        // Nothing is reported before the control has painted the new value.
+        QCOMPARE(reports.count(), 0);
+        QTRY_COMPARE(reports.count(), 1);
+        QTest::qWait(50);
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(window.TextArea1->blockCount(), logLines + 1);
+        QVERIFY(window.TextArea1->document()->lastBlock().text().startsWith(widget->accessibleName() + " = "));
+
+        const double got = reports.first().first().toDouble();
+        QCOMPARE(iface->valueInterface()->currentValue().toDouble(), got);
+        if (auto *slider = qobject_cast<CSliderBase *>(widget)) {
+            // Within a pixel's worth of the value asked for, or the bound it was held to.
+            if (reported != 0.0)
+                QCOMPARE(got, reported);
+            else
+                QVERIFY(std::abs(got - value) <= (slider->MaxValue() - slider->MinValue()) / slider->Largeur() + 1e-9);
+            const QImage setByReader = ImageChecks::canvasImage(slider->Cnvs());
+            const double own = std::abs(value) > 1e6 ? reported : value;
+            if (slider->Type() == CSliderBase::IntegerValue)
+                slider->SetValue(qint32(own));
+            else
+                slider->SetValue(own);
+            KitPaints::deliverReports();
+            QCOMPARE(ImageChecks::canvasImage(slider->Cnvs()), setByReader);
+            // The same value again is no new report.
+            QCOMPARE(reports.count(), 1);
+        } else {
+            auto *knob = qobject_cast<RoundButton *>(widget);
+            QCOMPARE(got, reported);
+            const QImage setByReader = ImageChecks::canvasImage(knob->Cnvs());
+            RoundButton twin;
+            twin.Resize(knob->Size(), knob->Margin(), knob->Phi(), knob->ButtonName());
+            twin.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&twin));
+            QCOMPARE(ImageChecks::canvasImage(twin.Cnvs()), setByReader);
+            QCOMPARE(knob->STDegre()->text(), twin.STDegre()->text());
+        }
+    }
+
+    // A reader is told of each report, on the report's own road; without a
+    // reader nothing is sent. The offscreen platform has no accessibility
+    // bridge to activate: there only the silence is checked, and the
+    // program's run under a real reader checks the rest.
+    void valueChangesAreTold()
+    {
+        MW &window = MW::Instance();
+        QAccessible::installUpdateHandler(&recordValueEvent);
+        QAccessible::setActive(true);
+        const bool listening = QAccessible::isActive();
+        g_valueEvents.clear();
+        QSignalSpy sliderReports(window.CSliderH2, &CSliderH::ValueChanged);
+        QSignalSpy knobReports(window.RoundButton1, &RoundButton::ValueChanged);
+        QAccessible::queryAccessibleInterface(window.CSliderH2)->valueInterface()->setCurrentValue(500.0);
+        QAccessible::queryAccessibleInterface(window.RoundButton1)->valueInterface()->setCurrentValue(0.5);
+        QTRY_COMPARE(sliderReports.count() + knobReports.count(), 2);
+        QTest::qWait(50);
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        if (!listening) {
+            QVERIFY(g_valueEvents.isEmpty());
+            QSKIP("no accessibility bridge on this platform: a reader's events are checked by the real-client run");
+        }
+        QCOMPARE(g_valueEvents.size(), 2);
+        QCOMPARE(g_valueEvents.at(0).first, window.CSliderH2);
+        QCOMPARE(g_valueEvents.at(0).second, window.CSliderH2->GetValue());
+        QCOMPARE(g_valueEvents.at(1).first, window.RoundButton1);
+        QCOMPARE(g_valueEvents.at(1).second, window.RoundButton1->GetAngle());
+    }
+
+    void pressingAnArrowStepsOnce_data()
+    {
+        QTest::addColumn<QString>("owner");
+        QTest::addColumn<bool>("increase");
+        QTest::addColumn<QString>("name");
+        for (const char *owner : {"RoundButton1", "CombiEditNumStd1", "CombiEditNumUD1", "CombiEditNumLR1"}) {
+            QTest::addRow("%s up", owner) << QString::fromLatin1(owner) << true << QStringLiteral("Increase");
+            QTest::addRow("%s down", owner) << QString::fromLatin1(owner) << false << QStringLiteral("Decrease");
+        }
+    }
+
+    void pressingAnArrowStepsOnce()
+    {
+        QFETCH(QString, owner);
+        QFETCH(bool, increase);
+        QFETCH(QString, name);
+        auto *control = MW::Instance().findChild<QWidget *>(owner);
+        QVERIFY(control);
+        // Within the field's bounds, so that a step is not held back by one.
+        if (auto *field = qobject_cast<CombiEditNumBase *>(control))
+            field->SetValue(10.0);
+        QWidget *arrow = arrowOf(control, increase);
+        QVERIFY(arrow);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(arrow);
+        QCOMPARE(iface->role(), QAccessible::Button);
+        QCOMPARE(iface->text(QAccessible::Name), name);
+        QAccessibleActionInterface *actions = iface->actionInterface();
+        QVERIFY(actions);
+        QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+        const double before = ownerValue(control);
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QTest::qWait(20);
+        const double after = ownerValue(control);
+        if (qobject_cast<RoundButton *>(control)) {
+            QCOMPARE(after - before, increase ? 1.0 : -1.0);
+        } else {
+            auto *field = qobject_cast<CombiEditNumBase *>(control);
+            const double step = qobject_cast<CombiEditNumUD *>(control) ? 0.1 : 1.0;
+            QVERIFY2(std::abs((after - before) - (increase ? step : -step)) < 1e-9,
+                     qPrintable(QStringLiteral("%1 to %2").arg(before).arg(after)));
+            QCOMPARE(field->GetValue(), after);
+        }
+    }
+
+    // Names follow the language at once: the arrows' own, the log's title and
+    // the date dialog's month grid.
+    void namesFollowTheLanguage_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<QString>("increase");
+        QTest::addColumn<QString>("decrease");
+        QTest::newRow("English") << 0 << "Increase" << "Decrease";
+        QTest::newRow("French") << 1 << "Augmenter" << "Diminuer";
+        QTest::newRow("German") << 2 << QString::fromUtf8("Erhöhen") << "Verringern";
+    }
+
+    void namesFollowTheLanguage()
+    {
+        QFETCH(qint32, language);
+        QFETCH(QString, increase);
+        QFETCH(QString, decrease);
+        MW &window = MW::Instance();
+        // Asked once before the switch, so that a name kept from then would show.
+        QAccessibleInterface *up = QAccessible::queryAccessibleInterface(arrowOf(window.CombiEditNumLR1, true));
+        QAccessibleInterface *down = QAccessible::queryAccessibleInterface(arrowOf(window.CombiEditNumUD1, false));
+        QAccessibleInterface *log = QAccessible::queryAccessibleInterface(window.TextArea1);
+        const QString englishTitle = log->text(QAccessible::Name);
+        QCOMPARE(englishTitle, QStringLiteral("Versions ID and events log"));
+        setLanguage(language);
+        QCOMPARE(up->text(QAccessible::Name), increase);
+        QCOMPARE(down->text(QAccessible::Name), decrease);
+        QCOMPARE(log->text(QAccessible::Name), window.STEditTitle->ST()->text());
+        QCOMPARE(log->text(QAccessible::Name) == englishTitle, language == 0);
+        // The combined fields' entries are named by their captions.
+        for (CombiEditNumBase *field :
+             std::initializer_list<CombiEditNumBase *>{window.CombiEditNumStd1, window.CombiEditNumUD1,
+                                                       window.CombiEditNumLR1}) {
+            QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(field->EditNumC()->EF());
+            QCOMPARE(entry->text(QAccessible::Name), field->STTextC()->ST()->text());
+        }
+    }
+
+    // In the month grid a reader hears each day, finds the chosen day
+    // selected, and hears the month and year shown with the grid.
+    void monthGridReadsItsDays()
+    {
+        setLanguage(1);
+        DlgDate &dialog = DlgDate::Instance();
+        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0);
+        QString gridName;
+        QStringList days;
+        QStringList selected;
+        ModalDialogs::whenShown(dialog, [&] {
+            QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(dialog.TCalendar1());
+            gridName = grid->text(QAccessible::Name);
+            QAccessibleTableInterface *table = grid->tableInterface();
+            for (int row = 0; row < TCalendar::kRows; ++row) {
+                for (int column = 0; column < TCalendar::kColumns; ++column) {
+                    QAccessibleInterface *cell = table->cellAt(row, column);
+                    days << cell->text(QAccessible::Name);
+                    if (cell->state().selected)
+                        selected << cell->text(QAccessible::Name);
+                }
+            }
+            dialog.hide();
+        });
+        dialog.ShowModal();
+        QCOMPARE(gridName, QString::fromUtf8("Février 2026"));
+        QCOMPARE(selected, QStringList{QStringLiteral("14")});
+        // February 2026 starts on a Sunday: its 28 days, then March's.
+        QCOMPARE(days.mid(0, 3), (QStringList{"1", "2", "3"}));
+        QCOMPARE(days.at(27), QStringLiteral("28"));
+        QCOMPARE(days.at(28), QStringLiteral("1"));
+        QVERIFY(!days.contains(QString()));
+    }
+
+private:
+    std::unique_ptr<ShellFixture> m_fixture;
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
