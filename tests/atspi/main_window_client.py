@@ -9,8 +9,11 @@ program through its File menu and stops the bus again. What it finds goes to
 standard output, one fact a line, for the test that runs it to judge:
 
     CONTROL <indent><role> "<name>"[ <value>]   the main window's tree, in order
-    REPORTS <label> <count>      times the log shows a set value's report
-    STEP <name> <before> <after> a value before and after pressing an arrow
+    SET <name>\t<asked>\t<read back>[\t<report>...]
+                                 a value set, and the log's reports of it
+    STEP <name>\t<arrow>\t<before>\t<after>[\t<report>...]
+                                 a control's value before and after pressing
+                                 one of its arrows, and the log's reports of it
     EXIT <code>                  how the program ended
     ERROR <what went wrong>
 
@@ -26,7 +29,7 @@ import time
 
 # The answers to the reader's calls and the program's reports can be slow in
 # a sanitizer build: every wait is on a condition, up to a deadline.
-CALL_TIMEOUT_MS = 20000
+CALL_TIMEOUT_MS = 15000
 # A report that comes twice comes with the next paint; this long without a
 # change in the log shows that none more is on its way.
 QUIET_SECONDS = 1.0
@@ -43,10 +46,17 @@ def say(kind, text=""):
     print(f"{kind} {text}".rstrip(), flush=True)
 
 
+# The program under test while it must stay up: a wait ends as soon as it
+# has ended.
+program = None
+
+
 def wait_until(what, condition, seconds, poll=0.05):
     """The condition's first true value, or a Failure naming `what` after `seconds`."""
     deadline = time.monotonic() + seconds
     while True:
+        if program is not None and program.poll() is not None:
+            raise Failure(f"the program ended with {program.returncode} while waiting for {what}")
         result = condition()
         if result:
             return result
@@ -174,15 +184,15 @@ def value_of(accessible, pyatspi):
     text = interface(accessible, pyatspi.Accessible.queryText)
     if text and not states.contains(pyatspi.STATE_MULTI_LINE):
         return f'text="{text.getText(0, -1)}"'
-    # A text view's content is its own check (the log holds the versions of
-    # the libraries on the machine); its length is not part of the listing.
+    # A text view's content is its own check: the log's reports come in the
+    # order the controls first paint.
     return None
 
 
 def list_tree(accessible, pyatspi, depth=0):
     role = accessible.getRoleName()
     line = f'{"  " * depth}{role} "{accessible.name}"'
-    # A scroll bar's range follows the length of what it scrolls.
+    # A scroll bar's range follows the length and width of what it scrolls.
     value = value_of(accessible, pyatspi) if role != "scroll bar" else None
     if value is not None:
         line += " " + value
@@ -225,25 +235,30 @@ class Log:
     def read(self):
         return self.text.getText(0, -1)
 
-    def count(self, line):
-        return sum(1 for entry in self.read().splitlines() if entry == line)
+    def reports(self, label):
+        """The log's lines that report `label`'s value, oldest first."""
+        return [line for line in self.read().splitlines() if line.startswith(label)]
 
     def settled(self, seconds):
-        """Waits until the log has not changed for QUIET_SECONDS."""
-        last = [self.read(), time.monotonic()]
+        settled("the log", self.read, seconds)
 
-        def quiet():
-            now = self.read()
-            if now != last[0]:
-                last[0], last[1] = now, time.monotonic()
-            return time.monotonic() - last[1] >= QUIET_SECONDS
 
-        wait_until("the log to settle", quiet, seconds)
+def settled(what, read, seconds):
+    """Waits until `read` has given the same for QUIET_SECONDS."""
+    last = [read(), time.monotonic()]
+
+    def quiet():
+        now = read()
+        if now != last[0]:
+            last[0], last[1] = now, time.monotonic()
+        return time.monotonic() - last[1] >= QUIET_SECONDS
+
+    wait_until(f"{what} to settle", quiet, seconds)
 
 
 # ---- The run ----------------------------------------------------------------
 
-def run(args, pyatspi, program):
+def run(args, pyatspi):
     window = wait_until("the main window on the accessibility bus", lambda: main_window(pyatspi, program.pid), 60, 0.2)
     view = wait_until("the log", lambda: find(window, pyatspi, lambda a: a.getRoleName() == "text"
                                               and a.getState().contains(pyatspi.STATE_MULTI_LINE)), 20, 0.2)
@@ -256,7 +271,73 @@ def run(args, pyatspi, program):
     for line, _ in list_tree(window, pyatspi):
         say("CONTROL", line)
 
+    for role, name, label, value in args.set or []:
+        set_value(window, pyatspi, log, role, name, label, float(value))
+    for role, name, arrow, label in args.press or []:
+        press(window, pyatspi, log, role, name, arrow, label)
+
     quit_program(window, pyatspi)
+
+
+def control(window, pyatspi, role, name):
+    found = find(window, pyatspi, lambda a: a.getRoleName() == role and a.name == name)
+    if found is None:
+        raise Failure(f'no {role} "{name}" in the main window')
+    return found
+
+
+def new_reports(log, label, before, seconds):
+    """The reports of `label` after the first `before`, once one came and the log went quiet."""
+    wait_until(f'a report of "{label}" in the log', lambda: len(log.reports(label)) > before, seconds)
+    log.settled(seconds)
+    return log.reports(label)[before:]
+
+
+def set_value(window, pyatspi, log, role, name, label, value):
+    """Sets a control's value through its value interface, as a reader does."""
+    value_interface = control(window, pyatspi, role, name).queryValue()
+    before = len(log.reports(label))
+    value_interface.currentValue = value
+    reports = new_reports(log, label, before, 30)
+    say("SET", "\t".join([name, number(value), number(value_interface.currentValue)] + reports))
+
+
+def current_value(accessible, pyatspi):
+    """A control's value: its value interface's, or the number its text shows."""
+    value = interface(accessible, pyatspi.Accessible.queryValue)
+    if value:
+        return value.currentValue
+    return float(accessible.queryText().getText(0, -1))
+
+
+def press(window, pyatspi, log, role, name, arrow_name, label):
+    """Presses an arrow of a control through its action interface, as a reader does."""
+    stepped = control(window, pyatspi, role, name)
+    # The arrows are inside a knob, and beside a numeric field's entry: the
+    # nearest ones, looking from the control outwards, are its own.
+    holder, arrow = stepped, None
+    while arrow is None and holder is not None and holder != window:
+        arrow = find(holder, pyatspi, lambda a: a.getRoleName() == "push button" and a.name == arrow_name)
+        holder = holder.parent
+    if arrow is None:
+        raise Failure(f'no button "{arrow_name}" by the {role} "{name}"')
+    action = arrow.queryAction()
+    actions = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in actions:
+        raise Failure(f'the button "{arrow_name}" of "{name}" offers {actions}, not Press')
+    value = current_value(stepped, pyatspi)
+    before = len(log.reports(label)) if label else 0
+    action.doAction(actions.index("Press"))
+    if label:
+        reports = new_reports(log, label, before, 30)
+    else:
+        def read():
+            return current_value(stepped, pyatspi)
+
+        wait_until(f'"{name}" to change', lambda: read() != value, 30)
+        settled(f'"{name}"', read, 30)
+        reports = []
+    say("STEP", "\t".join([name, arrow_name, number(value), number(current_value(stepped, pyatspi))] + reports))
 
 
 def quit_program(window, pyatspi):
@@ -275,7 +356,13 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--launcher", required=True)
     parser.add_argument("--seconds", type=float, default=90)
+    parser.add_argument("--set", nargs=4, action="append", metavar=("ROLE", "NAME", "REPORT", "VALUE"),
+                        help="set the value of a control and read its reports, which start with REPORT, in the log")
+    parser.add_argument("--press", nargs=4, action="append", metavar=("ROLE", "NAME", "ARROW", "REPORT"),
+                        help="press the button ARROW of a control and read its value before and after, and its "
+                             "reports in the log, which start with REPORT (none if it is empty)")
     args = parser.parse_args()
+    global program
 
     def out_of_time(*_):
         raise Failure(f"the run took more than {args.seconds:g} s")
@@ -283,7 +370,7 @@ def main():
     signal.signal(signal.SIGALRM, out_of_time)
     signal.alarm(int(args.seconds))
 
-    launcher = program = None
+    launcher = None
     code = 0
     try:
         launcher = start_accessibility_bus(args.launcher)
@@ -292,8 +379,7 @@ def main():
         # Imported once the bus is up: pyatspi connects to it as it loads.
         import pyatspi
         pyatspi.setTimeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
-        run(args, pyatspi, program)
-        say("EXIT", str(end_process(program, 20)))
+        run(args, pyatspi)
     except Failure as failure:
         say("ERROR", str(failure))
         code = 1
@@ -302,8 +388,11 @@ def main():
         code = 1
     finally:
         signal.alarm(0)
-        if program is not None and program.poll() is None:
-            say("EXIT", str(end_process(program, 5)))
+        # After File > Quit the program ends by itself; after a failure it
+        # is given a moment, then ended.
+        ending, program = program, None
+        if ending is not None:
+            say("EXIT", str(end_process(ending, 20 if code == 0 else 5)))
         if launcher is not None:
             code = end_accessibility_bus(launcher) or code
     return code
