@@ -1,7 +1,7 @@
 // The real program as a screen reader meets it on Linux: on a virtual X
 // display, in a private D-Bus session with the accessibility bus, a pyatspi
 // client (tests/atspi/main_window_client.py) lists the main window's controls
-// with their roles, names and values, sets values and presses an arrow through
+// with their roles, names and values, sets values and presses arrows through
 // the bus, and quits through the File menu. This test judges what it found.
 #include "kit/RoundButton.h"
 #include "shell/App.h"

@@ -49,6 +49,8 @@ def say(kind, text=""):
 # The program under test while it must stay up: a wait ends as soon as it
 # has ended.
 program = None
+# The client library, loaded once the accessibility bus is up.
+pyatspi = None
 
 
 def wait_until(what, condition, seconds, poll=0.05):
@@ -163,9 +165,10 @@ def end_process(process, seconds, wait_first=True):
 
 # ---- Reading the tree -------------------------------------------------------
 
-def interface(accessible, query):
+def interface(query):
+    """What query() gives, or None where the accessible lacks that interface."""
     try:
-        return query(accessible)
+        return query()
     except NotImplementedError:
         return None
 
@@ -174,14 +177,14 @@ def number(value):
     return f"{value:.10g}"
 
 
-def value_of(accessible, pyatspi):
+def value_of(accessible):
     """What a reader hears as the control's value, beside its role and name."""
-    value = interface(accessible, pyatspi.Accessible.queryValue)
+    value = interface(accessible.queryValue)
     if value:
         return (f"value={number(value.currentValue)} min={number(value.minimumValue)}"
                 f" max={number(value.maximumValue)} step={number(value.minimumIncrement)}")
     states = accessible.getState()
-    text = interface(accessible, pyatspi.Accessible.queryText)
+    text = interface(accessible.queryText)
     if text and not states.contains(pyatspi.STATE_MULTI_LINE):
         return f'text="{text.getText(0, -1)}"'
     # A text view's content is its own check: the log's reports come in the
@@ -189,28 +192,30 @@ def value_of(accessible, pyatspi):
     return None
 
 
-def list_tree(accessible, pyatspi, depth=0):
-    role = accessible.getRoleName()
-    line = f'{"  " * depth}{role} "{accessible.name}"'
-    # A scroll bar's range follows the length and width of what it scrolls.
-    value = value_of(accessible, pyatspi) if role != "scroll bar" else None
-    if value is not None:
-        line += " " + value
-    yield line, accessible
+def walk(accessible, depth=0):
+    """The accessible and everything below it, in the tree's order, with their depths."""
+    yield depth, accessible
     for index in range(accessible.childCount):
         child = accessible.getChildAtIndex(index)
         if child is not None:
-            yield from list_tree(child, pyatspi, depth + 1)
+            yield from walk(child, depth + 1)
 
 
-def find(root, pyatspi, matches):
-    for _, accessible in list_tree(root, pyatspi):
-        if matches(accessible):
-            return accessible
-    return None
+def listing(root):
+    """One line a control, indented by depth: role, name and value."""
+    for depth, accessible in walk(root):
+        role = accessible.getRoleName()
+        line = f'{"  " * depth}{role} "{accessible.name}"'
+        # A scroll bar's range follows the length and width of what it scrolls.
+        value = value_of(accessible) if role != "scroll bar" else None
+        yield line if value is None else f"{line} {value}"
 
 
-def main_window(pyatspi, pid):
+def find(root, matches):
+    return next((accessible for _, accessible in walk(root) if matches(accessible)), None)
+
+
+def main_window(pid):
     desktop = pyatspi.Registry.getDesktop(0)
     for index in range(desktop.childCount):
         application = desktop.getChildAtIndex(index)
@@ -229,7 +234,7 @@ def main_window(pyatspi, pid):
 # ---- The log ----------------------------------------------------------------
 
 class Log:
-    def __init__(self, view, pyatspi):
+    def __init__(self, view):
         self.text = view.queryText()
 
     def read(self):
@@ -258,29 +263,29 @@ def settled(what, read, seconds):
 
 # ---- The run ----------------------------------------------------------------
 
-def run(args, pyatspi):
-    window = wait_until("the main window on the accessibility bus", lambda: main_window(pyatspi, program.pid), 60, 0.2)
-    view = wait_until("the log", lambda: find(window, pyatspi, lambda a: a.getRoleName() == "text"
+def run(args):
+    window = wait_until("the main window on the accessibility bus", lambda: main_window(program.pid), 60, 0.2)
+    view = wait_until("the log", lambda: find(window, lambda a: a.getRoleName() == "text"
                                               and a.getState().contains(pyatspi.STATE_MULTI_LINE)), 20, 0.2)
-    log = Log(view, pyatspi)
+    log = Log(view)
     # Every slider reports its value after its first paint; the last one
     # created closes the opening.
     wait_until("the opening reports", lambda: "SliderV2 = " in log.read(), 60, 0.1)
     log.settled(30)
 
-    for line, _ in list_tree(window, pyatspi):
+    for line in listing(window):
         say("CONTROL", line)
 
     for role, name, label, value in args.set or []:
-        set_value(window, pyatspi, log, role, name, label, float(value))
+        set_value(window, log, role, name, label, float(value))
     for role, name, arrow, label in args.press or []:
-        press(window, pyatspi, log, role, name, arrow, label)
+        press(window, log, role, name, arrow, label)
 
-    quit_program(window, pyatspi)
+    quit_program(window)
 
 
-def control(window, pyatspi, role, name):
-    found = find(window, pyatspi, lambda a: a.getRoleName() == role and a.name == name)
+def control(window, role, name):
+    found = find(window, lambda a: a.getRoleName() == role and a.name == name)
     if found is None:
         raise Failure(f'no {role} "{name}" in the main window')
     return found
@@ -293,31 +298,31 @@ def new_reports(log, label, before, seconds):
     return log.reports(label)[before:]
 
 
-def set_value(window, pyatspi, log, role, name, label, value):
+def set_value(window, log, role, name, label, value):
     """Sets a control's value through its value interface, as a reader does."""
-    value_interface = control(window, pyatspi, role, name).queryValue()
+    value_interface = control(window, role, name).queryValue()
     before = len(log.reports(label))
     value_interface.currentValue = value
     reports = new_reports(log, label, before, 30)
     say("SET", "\t".join([name, number(value), number(value_interface.currentValue)] + reports))
 
 
-def current_value(accessible, pyatspi):
+def current_value(accessible):
     """A control's value: its value interface's, or the number its text shows."""
-    value = interface(accessible, pyatspi.Accessible.queryValue)
+    value = interface(accessible.queryValue)
     if value:
         return value.currentValue
     return float(accessible.queryText().getText(0, -1))
 
 
-def press(window, pyatspi, log, role, name, arrow_name, label):
+def press(window, log, role, name, arrow_name, label):
     """Presses an arrow of a control through its action interface, as a reader does."""
-    stepped = control(window, pyatspi, role, name)
+    stepped = control(window, role, name)
     # The arrows are inside a knob, and beside a numeric field's entry: the
     # nearest ones, looking from the control outwards, are its own.
     holder, arrow = stepped, None
     while arrow is None and holder is not None and holder != window:
-        arrow = find(holder, pyatspi, lambda a: a.getRoleName() == "push button" and a.name == arrow_name)
+        arrow = find(holder, lambda a: a.getRoleName() == "push button" and a.name == arrow_name)
         holder = holder.parent
     if arrow is None:
         raise Failure(f'no button "{arrow_name}" by the {role} "{name}"')
@@ -325,23 +330,23 @@ def press(window, pyatspi, log, role, name, arrow_name, label):
     actions = [action.getName(i) for i in range(action.nActions)]
     if "Press" not in actions:
         raise Failure(f'the button "{arrow_name}" of "{name}" offers {actions}, not Press')
-    value = current_value(stepped, pyatspi)
+    value = current_value(stepped)
     before = len(log.reports(label)) if label else 0
     action.doAction(actions.index("Press"))
     if label:
         reports = new_reports(log, label, before, 30)
     else:
         def read():
-            return current_value(stepped, pyatspi)
+            return current_value(stepped)
 
         wait_until(f'"{name}" to change', lambda: read() != value, 30)
         settled(f'"{name}"', read, 30)
         reports = []
-    say("STEP", "\t".join([name, arrow_name, number(value), number(current_value(stepped, pyatspi))] + reports))
+    say("STEP", "\t".join([name, arrow_name, number(value), number(current_value(stepped))] + reports))
 
 
-def quit_program(window, pyatspi):
-    item = find(window, pyatspi, lambda a: a.getRoleName() == "menu item" and a.name == QUIT_ITEM)
+def quit_program(window):
+    item = find(window, lambda a: a.getRoleName() == "menu item" and a.name == QUIT_ITEM)
     if item is None:
         raise Failure("no Quit item in the menus")
     action = item.queryAction()
@@ -362,7 +367,7 @@ def main():
                         help="press the button ARROW of a control and read its value before and after, and its "
                              "reports in the log, which start with REPORT (none if it is empty)")
     args = parser.parse_args()
-    global program
+    global program, pyatspi
 
     def out_of_time(*_):
         raise Failure(f"the run took more than {args.seconds:g} s")
@@ -376,10 +381,9 @@ def main():
         launcher = start_accessibility_bus(args.launcher)
         environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         program = subprocess.Popen([args.program], env=environment, stdout=sys.stderr, stderr=sys.stderr)
-        # Imported once the bus is up: pyatspi connects to it as it loads.
         import pyatspi
         pyatspi.setTimeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
-        run(args, pyatspi)
+        run(args)
     except Failure as failure:
         say("ERROR", str(failure))
         code = 1
