@@ -202,33 +202,38 @@ private slots:
         QVERIFY2(!expected.isEmpty(), qPrintable(kExpectedMainWindow + QStringLiteral(" cannot be read")));
         QVERIFY2(listing == expected, qPrintable(listingDifference(listing, expected)));
 
-        // A value set through the bus is the control's value, and the log
-        // reports it once, as it does a move of the user.
+        // A value set through the bus is the control's value, the log
+        // reports it once, as it does a move of the user, and the reader is
+        // told of the change once.
         const QStringList sets = linesOf(run.output, QStringLiteral("SET"));
         QCOMPARE(sets.size(), kValuesSet.size());
         for (qsizetype i = 0; i < sets.size(); ++i) {
             const ValueSet &set = kValuesSet[i];
-            // name, value asked, value read back, reports
+            // name, value asked, value read back, changes told, reports
             const QStringList fields = sets[i].split(u'\t');
-            QVERIFY2(fields.size() >= 3 && fields[0] == set.name, qPrintable(sets[i]));
+            QVERIFY2(fields.size() >= 4 && fields[0] == set.name, qPrintable(sets[i]));
             QVERIFY2(sameValue(fields[2].toDouble(), set.value), qPrintable(sets[i]));
-            QVERIFY2(fields.size() == 4, qPrintable(QStringLiteral("not one report: ") + sets[i]));
-            QVERIFY2(sameValue(reportedValue(fields[3], set.report), set.value), qPrintable(sets[i]));
+            QVERIFY2(fields[3] == QStringLiteral("1"), qPrintable(QStringLiteral("not told once: ") + sets[i]));
+            QVERIFY2(fields.size() == 5, qPrintable(QStringLiteral("not one report: ") + sets[i]));
+            QVERIFY2(sameValue(reportedValue(fields[4], set.report), set.value), qPrintable(sets[i]));
         }
-        // An arrow pressed through the bus steps its control once.
+        // An arrow pressed through the bus steps its control once; a control
+        // that reports its value tells the reader too, once.
         const QStringList steps = linesOf(run.output, QStringLiteral("STEP"));
         QCOMPARE(steps.size(), kArrowsPressed.size());
         for (qsizetype i = 0; i < steps.size(); ++i) {
             const ArrowPress &press = kArrowsPressed[i];
-            // name, arrow, value before, value after, reports
+            // name, arrow, value before, value after, changes told, reports
             const QStringList fields = steps[i].split(u'\t');
-            QVERIFY2(fields.size() >= 4 && fields[0] == press.name && fields[1] == press.arrow, qPrintable(steps[i]));
+            QVERIFY2(fields.size() >= 5 && fields[0] == press.name && fields[1] == press.arrow, qPrintable(steps[i]));
             QVERIFY2(sameValue(fields[2].toDouble(), press.before), qPrintable(steps[i]));
             QVERIFY2(sameValue(fields[3].toDouble(), press.after), qPrintable(steps[i]));
-            const QStringList reports = fields.mid(4);
+            const QStringList reports = fields.mid(5);
             QVERIFY2(reports.size() == (press.report.isEmpty() ? 0 : 1), qPrintable(steps[i]));
-            if (!press.report.isEmpty())
+            if (!press.report.isEmpty()) {
+                QVERIFY2(fields[4] == QStringLiteral("1"), qPrintable(QStringLiteral("not told once: ") + steps[i]));
                 QVERIFY2(sameValue(reportedValue(reports[0], press.report), press.after), qPrintable(steps[i]));
+            }
         }
 
         // File > Quit, pressed through the bus, ends the program as a user's would.

@@ -9,11 +9,14 @@ program through its File menu and stops the bus again. What it finds goes to
 standard output, one fact a line, for the test that runs it to judge:
 
     CONTROL <indent><role> "<name>"[ <value>]   the main window's tree, in order
-    SET <name>\t<asked>\t<read back>[\t<report>...]
-                                 a value set, and the log's reports of it
-    STEP <name>\t<arrow>\t<before>\t<after>[\t<report>...]
+    SET <name>\t<asked>\t<read back>\t<told>[\t<report>...]
+                                 a value set, how many value changes of the
+                                 control a reader was told of, and the log's
+                                 reports of it
+    STEP <name>\t<arrow>\t<before>\t<after>\t<told>[\t<report>...]
                                  a control's value before and after pressing
-                                 one of its arrows, and the log's reports of it
+                                 one of its arrows, the changes told, and the
+                                 log's reports of it
     EXIT <code>                  how the program ended
     ERROR <what went wrong>
 
@@ -64,7 +67,29 @@ def wait_until(what, condition, seconds, poll=0.05):
             return result
         if time.monotonic() > deadline:
             raise Failure(f"timed out waiting for {what}")
-        time.sleep(poll)
+        hear(poll)
+
+
+# The names of the controls whose value changes a reader was told of, in order.
+heard = []
+
+
+def listen():
+    def on_value_change(event):
+        heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_value_change, "object:property-change:accessible-value")
+
+
+def hear(seconds):
+    """Takes the program's events for `seconds`: a reader's ears are its main loop."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
 
 
 def call(bus, destination, path, interface, method, arguments, reply):
@@ -301,10 +326,11 @@ def new_reports(log, label, before, seconds):
 def set_value(window, log, role, name, label, value):
     """Sets a control's value through its value interface, as a reader does."""
     value_interface = control(window, role, name).queryValue()
-    before = len(log.reports(label))
+    before, told = len(log.reports(label)), len(heard)
     value_interface.currentValue = value
     reports = new_reports(log, label, before, 30)
-    say("SET", "\t".join([name, number(value), number(value_interface.currentValue)] + reports))
+    say("SET", "\t".join([name, number(value), number(value_interface.currentValue), str(heard[told:].count(name))]
+                         + reports))
 
 
 def current_value(accessible):
@@ -331,7 +357,7 @@ def press(window, log, role, name, arrow_name, label):
     if "Press" not in actions:
         raise Failure(f'the button "{arrow_name}" of "{name}" offers {actions}, not Press')
     value = current_value(stepped)
-    before = len(log.reports(label)) if label else 0
+    before, told = len(log.reports(label)) if label else 0, len(heard)
     action.doAction(actions.index("Press"))
     if label:
         reports = new_reports(log, label, before, 30)
@@ -342,7 +368,8 @@ def press(window, log, role, name, arrow_name, label):
         wait_until(f'"{name}" to change', lambda: read() != value, 30)
         settled(f'"{name}"', read, 30)
         reports = []
-    say("STEP", "\t".join([name, arrow_name, number(value), number(current_value(stepped))] + reports))
+    say("STEP", "\t".join([name, arrow_name, number(value), number(current_value(stepped)),
+                           str(heard[told:].count(name))] + reports))
 
 
 def quit_program(window):
@@ -383,6 +410,7 @@ def main():
         program = subprocess.Popen([args.program], env=environment, stdout=sys.stderr, stderr=sys.stderr)
         import pyatspi
         pyatspi.setTimeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
+        listen()
         run(args)
     except Failure as failure:
         say("ERROR", str(failure))
