@@ -40,14 +40,14 @@ QStringList xvfbArguments()
     return {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1440x900x24")};
 }
 
-Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs, const QString &locale)
+Result run(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale)
 {
     const QString runtime = folder + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcess child;
     child.setProcessEnvironment(environment(folder + QStringLiteral("/config"), runtime, locale));
-    child.start(QStringLiteral("xvfb-run"), xvfbArguments() << QCoreApplication::applicationFilePath() << arguments);
+    child.start(QStringLiteral("xvfb-run"), xvfbArguments() + command);
     Result result;
     if (!child.waitForStarted(10000))
         return result;
@@ -60,6 +60,11 @@ Result runSelf(const QString &folder, const QStringList &arguments, int timeoutM
     result.output = QString::fromUtf8(child.readAllStandardOutput());
     result.errors = QString::fromUtf8(child.readAllStandardError());
     return result;
+}
+
+Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs, const QString &locale)
+{
+    return run(folder, QStringList{QCoreApplication::applicationFilePath()} + arguments, timeoutMs, locale);
 }
 
 void say(const QString &line)

@@ -25,9 +25,13 @@ struct Result
     QString errors;
 };
 
+// Runs `command` under a virtual X display, its config and runtime folders
+// made below `folder`, in `locale`, and waits for it.
+Result run(const QString &folder, const QStringList &command, int timeoutMs,
+           const QString &locale = QStringLiteral("C.UTF-8"));
+
 // Runs this test program again under a virtual X display with `arguments`,
-// its config and runtime folders made below `folder`, in `locale`, and waits
-// for it.
+// as run() does.
 Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs,
                const QString &locale = QStringLiteral("C.UTF-8"));
 

@@ -1,0 +1,434 @@
+"""The program as a screen reader meets it on Linux: through the accessibility
+bus and pyatspi, the client library screen readers use.
+
+Run inside a private D-Bus session on an X display (dbus-run-session under
+xvfb-run), by Debian's own /usr/bin/python3, which is the Python that
+python3-pyatspi is installed for. It starts the accessibility bus and the
+program, reads and drives the main window through the bus only, quits the
+program through its File menu and stops the bus again. What it finds goes to
+standard output, one fact a line, for the test that runs it to judge:
+
+    CONTROL <indent><role> "<name>"[ <value>]   the main window's tree, in order
+    SET <name>\t<asked>\t<read back>\t<told>[\t<report>...]
+                                 a value set, how many value changes of the
+                                 control a reader was told of, and the log's
+                                 reports of it
+    STEP <name>\t<arrow>\t<before>\t<after>\t<told>[\t<report>...]
+                                 a control's value before and after pressing
+                                 one of its arrows, the changes told, and the
+                                 log's reports of it
+    EXIT <code>                  how the program ended
+    ERROR <what went wrong>
+
+The program's own output goes to standard error.
+"""
+
+import argparse
+import os
+import signal
+import subprocess
+import sys
+import time
+
+# The answers to the reader's calls and the program's reports can be slow in
+# a sanitizer build: every wait is on a condition, up to a deadline.
+CALL_TIMEOUT_MS = 15000
+# A report that comes twice comes with the next paint; this long without a
+# change in the log shows that none more is on its way.
+QUIET_SECONDS = 1.0
+
+# File > Quit, as the menu shows it in every language.
+QUIT_ITEM = "Quitter"
+
+
+class Failure(Exception):
+    pass
+
+
+def say(kind, text=""):
+    print(f"{kind} {text}".rstrip(), flush=True)
+
+
+# The program under test while it must stay up: a wait ends as soon as it
+# has ended.
+program = None
+# The client library, loaded once the accessibility bus is up.
+pyatspi = None
+
+
+def wait_until(what, condition, seconds, poll=0.05):
+    """The condition's first true value, or a Failure naming `what` after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        if program is not None and program.poll() is not None:
+            raise Failure(f"the program ended with {program.returncode} while waiting for {what}")
+        result = condition()
+        if result:
+            return result
+        if time.monotonic() > deadline:
+            raise Failure(f"timed out waiting for {what}")
+        hear(poll)
+
+
+# The names of the controls whose value changes a reader was told of, in order.
+heard = []
+
+
+def listen():
+    def on_value_change(event):
+        heard.append(event.source.name)
+
+    pyatspi.Registry.registerEventListener(on_value_change, "object:property-change:accessible-value")
+
+
+def hear(seconds):
+    """Takes the program's events for `seconds`: a reader's ears are its main loop."""
+    from gi.repository import GLib
+
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def call(bus, destination, path, interface, method, arguments, reply):
+    from gi.repository import Gio, GLib
+
+    return bus.call_sync(destination, path, interface, method, GLib.Variant(*arguments) if arguments else None,
+                         GLib.VariantType(reply), Gio.DBusCallFlags.NONE, CALL_TIMEOUT_MS, None).unpack()[0]
+
+
+def session_bus():
+    from gi.repository import Gio
+
+    return Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+
+def bus_name_owned(name):
+    return call(session_bus(), "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                "NameHasOwner", ("(s)", (name,)), "(b)")
+
+
+def accessibility_bus_processes(launcher):
+    """The processes the launcher's bus brought: its daemon and the registry."""
+    from gi.repository import Gio, GLib
+
+    found = set()
+    for entry in os.listdir("/proc"):
+        if entry.isdigit():
+            try:
+                with open(f"/proc/{entry}/stat") as stat:
+                    if int(stat.read().rsplit(")", 1)[1].split()[1]) == launcher.pid:
+                        found.add(int(entry))
+            except (OSError, IndexError, ValueError):
+                pass
+    address = call(session_bus(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, "(s)")
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+        None, None)
+    try:
+        found.add(call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                       "GetConnectionUnixProcessID", ("(s)", ("org.a11y.atspi.Registry",)), "(u)"))
+    except GLib.Error:
+        pass  # no reader came, so the bus never started its registry
+    bus.close_sync(None)
+    return found
+
+
+def running(pid):
+    """Whether `pid` is a process that has not ended (a zombie has)."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0] != "Z"
+    except OSError:
+        return False
+
+
+def start_accessibility_bus(launcher):
+    process = subprocess.Popen([launcher, "--launch-immediately"], stdout=sys.stderr, stderr=sys.stderr)
+    # The program asks the session bus for the accessibility bus as it starts:
+    # were the launcher not there yet, the session bus would start another.
+    wait_until("the accessibility bus", lambda: process.poll() is not None or bus_name_owned("org.a11y.Bus"), 20)
+    if process.poll() is not None:
+        raise Failure(f"the accessibility bus launcher ended with {process.returncode}")
+    return process
+
+
+def end_accessibility_bus(launcher):
+    """Ends the launcher, its bus and the registry the bus started; 1 if one stays."""
+    try:
+        helpers = accessibility_bus_processes(launcher)
+    except Exception as error:
+        say("ERROR", f"the accessibility bus cannot be asked for its processes: {error}")
+        helpers = set()
+    end_process(launcher, 5, wait_first=False)
+    # The registry would stay until the end of the D-Bus session, which ends
+    # with this script: it goes with the bus it served.
+    for pid in helpers:
+        if running(pid):
+            os.kill(pid, signal.SIGTERM)
+    try:
+        wait_until("the accessibility bus to end", lambda: not any(running(pid) for pid in helpers), 10)
+    except Failure as failure:
+        say("ERROR", f"{failure}: {sorted(pid for pid in helpers if running(pid))} still running")
+        return 1
+    return 0
+
+
+def end_process(process, seconds, wait_first=True):
+    """Waits for `process` to end (if `wait_first`), then terminates and at last kills it."""
+    for stop in ((None,) if wait_first else ()) + (process.terminate, process.kill):
+        if stop:
+            stop()
+        try:
+            return process.wait(timeout=seconds)
+        except subprocess.TimeoutExpired:
+            pass
+    return process.wait()
+
+
+# ---- Reading the tree -------------------------------------------------------
+
+def interface(query):
+    """What query() gives, or None where the accessible lacks that interface."""
+    try:
+        return query()
+    except NotImplementedError:
+        return None
+
+
+def number(value):
+    return f"{value:.10g}"
+
+
+def value_of(accessible):
+    """What a reader hears as the control's value, beside its role and name."""
+    value = interface(accessible.queryValue)
+    if value:
+        return (f"value={number(value.currentValue)} min={number(value.minimumValue)}"
+                f" max={number(value.maximumValue)} step={number(value.minimumIncrement)}")
+    states = accessible.getState()
+    text = interface(accessible.queryText)
+    if text and not states.contains(pyatspi.STATE_MULTI_LINE):
+        return f'text="{text.getText(0, -1)}"'
+    # A text view's content is its own check: the log's reports come in the
+    # order the controls first paint.
+    return None
+
+
+def walk(accessible, depth=0):
+    """The accessible and everything below it, in the tree's order, with their depths."""
+    yield depth, accessible
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def listing(root):
+    """One line a control, indented by depth: role, name and value."""
+    for depth, accessible in walk(root):
+        role = accessible.getRoleName()
+        line = f'{"  " * depth}{role} "{accessible.name}"'
+        # A scroll bar's range follows the length and width of what it scrolls.
+        value = value_of(accessible) if role != "scroll bar" else None
+        yield line if value is None else f"{line} {value}"
+
+
+def find(root, matches):
+    return next((accessible for _, accessible in walk(root) if matches(accessible)), None)
+
+
+def main_window(pid):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for index in range(desktop.childCount):
+        application = desktop.getChildAtIndex(index)
+        if application is None or application.get_process_id() != pid:
+            continue
+        # Read every property from the program, never from a copy of an
+        # earlier answer: values and the log change under the reader.
+        application.setCacheMask(pyatspi.cache.NONE)
+        for child in range(application.childCount):
+            window = application.getChildAtIndex(child)
+            if window is not None and window.getRoleName() == "frame" and window.getState().contains(pyatspi.STATE_SHOWING):
+                return window
+    return None
+
+
+# ---- The log ----------------------------------------------------------------
+
+class Log:
+    def __init__(self, view):
+        self.text = view.queryText()
+
+    def read(self):
+        return self.text.getText(0, -1)
+
+    def reports(self, label):
+        """The log's lines that report `label`'s value, oldest first."""
+        return [line for line in self.read().splitlines() if line.startswith(label)]
+
+    def settled(self, seconds):
+        settled("the log", self.read, seconds)
+
+
+def settled(what, read, seconds):
+    """Waits until `read` has given the same for QUIET_SECONDS."""
+    last = [read(), time.monotonic()]
+
+    def quiet():
+        now = read()
+        if now != last[0]:
+            last[0], last[1] = now, time.monotonic()
+        return time.monotonic() - last[1] >= QUIET_SECONDS
+
+    wait_until(f"{what} to settle", quiet, seconds)
+
+
+# ---- The run ----------------------------------------------------------------
+
+def run(args):
+    window = wait_until("the main window on the accessibility bus", lambda: main_window(program.pid), 60, 0.2)
+    view = wait_until("the log", lambda: find(window, lambda a: a.getRoleName() == "text"
+                                              and a.getState().contains(pyatspi.STATE_MULTI_LINE)), 20, 0.2)
+    log = Log(view)
+    # Every slider reports its value after its first paint; the last one
+    # created closes the opening.
+    wait_until("the opening reports", lambda: "SliderV2 = " in log.read(), 60, 0.1)
+    log.settled(30)
+
+    for line in listing(window):
+        say("CONTROL", line)
+
+    for role, name, label, value in args.set or []:
+        set_value(window, log, role, name, label, float(value))
+    for role, name, arrow, label in args.press or []:
+        press(window, log, role, name, arrow, label)
+
+    quit_program(window)
+
+
+def control(window, role, name):
+    found = find(window, lambda a: a.getRoleName() == role and a.name == name)
+    if found is None:
+        raise Failure(f'no {role} "{name}" in the main window')
+    return found
+
+
+def new_reports(log, label, before, seconds):
+    """The reports of `label` after the first `before`, once one came and the log went quiet."""
+    wait_until(f'a report of "{label}" in the log', lambda: len(log.reports(label)) > before, seconds)
+    log.settled(seconds)
+    return log.reports(label)[before:]
+
+
+def set_value(window, log, role, name, label, value):
+    """Sets a control's value through its value interface, as a reader does."""
+    value_interface = control(window, role, name).queryValue()
+    before, told = len(log.reports(label)), len(heard)
+    value_interface.currentValue = value
+    reports = new_reports(log, label, before, 30)
+    say("SET", "\t".join([name, number(value), number(value_interface.currentValue), str(heard[told:].count(name))]
+                         + reports))
+
+
+def current_value(accessible):
+    """A control's value: its value interface's, or the number its text shows."""
+    value = interface(accessible.queryValue)
+    if value:
+        return value.currentValue
+    return float(accessible.queryText().getText(0, -1))
+
+
+def press(window, log, role, name, arrow_name, label):
+    """Presses an arrow of a control through its action interface, as a reader does."""
+    stepped = control(window, role, name)
+    # The arrows are inside a knob, and beside a numeric field's entry: the
+    # nearest ones, looking from the control outwards, are its own.
+    holder, arrow = stepped, None
+    while arrow is None and holder is not None and holder != window:
+        arrow = find(holder, lambda a: a.getRoleName() == "push button" and a.name == arrow_name)
+        holder = holder.parent
+    if arrow is None:
+        raise Failure(f'no button "{arrow_name}" by the {role} "{name}"')
+    action = arrow.queryAction()
+    actions = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in actions:
+        raise Failure(f'the button "{arrow_name}" of "{name}" offers {actions}, not Press')
+    value = current_value(stepped)
+    before, told = len(log.reports(label)) if label else 0, len(heard)
+    action.doAction(actions.index("Press"))
+    if label:
+        reports = new_reports(log, label, before, 30)
+    else:
+        def read():
+            return current_value(stepped)
+
+        wait_until(f'"{name}" to change', lambda: read() != value, 30)
+        settled(f'"{name}"', read, 30)
+        reports = []
+    say("STEP", "\t".join([name, arrow_name, number(value), number(current_value(stepped)),
+                           str(heard[told:].count(name))] + reports))
+
+
+def quit_program(window):
+    item = find(window, lambda a: a.getRoleName() == "menu item" and a.name == QUIT_ITEM)
+    if item is None:
+        raise Failure("no Quit item in the menus")
+    action = item.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure(f"the Quit item offers {names}, not Press")
+    action.doAction(names.index("Press"))
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--launcher", required=True)
+    parser.add_argument("--seconds", type=float, default=90)
+    parser.add_argument("--set", nargs=4, action="append", metavar=("ROLE", "NAME", "REPORT", "VALUE"),
+                        help="set the value of a control and read its reports, which start with REPORT, in the log")
+    parser.add_argument("--press", nargs=4, action="append", metavar=("ROLE", "NAME", "ARROW", "REPORT"),
+                        help="press the button ARROW of a control and read its value before and after, and its "
+                             "reports in the log, which start with REPORT (none if it is empty)")
+    args = parser.parse_args()
+    global program, pyatspi
+
+    def out_of_time(*_):
+        raise Failure(f"the run took more than {args.seconds:g} s")
+
+    signal.signal(signal.SIGALRM, out_of_time)
+    signal.alarm(int(args.seconds))
+
+    launcher = None
+    code = 0
+    try:
+        launcher = start_accessibility_bus(args.launcher)
+        environment = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        program = subprocess.Popen([args.program], env=environment, stdout=sys.stderr, stderr=sys.stderr)
+        import pyatspi
+        pyatspi.setTimeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
+        listen()
+        run(args)
+    except Failure as failure:
+        say("ERROR", str(failure))
+        code = 1
+    except Exception as error:  # a broken call to the bus is a finding, not a crash of the test
+        say("ERROR", f"{type(error).__name__}: {error}")
+        code = 1
+    finally:
+        signal.alarm(0)
+        # After File > Quit the program ends by itself; after a failure it
+        # is given a moment, then ended.
+        ending, program = program, None
+        if ending is not None:
+            say("EXIT", str(end_process(ending, 20 if code == 0 else 5)))
+        if launcher is not None:
+            code = end_accessibility_bus(launcher) or code
+    return code
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,251 @@
+// The real program as a screen reader meets it on Linux: on a virtual X
+// display, in a private D-Bus session with the accessibility bus, a pyatspi
+// client (tests/atspi/main_window_client.py) lists the main window's controls
+// with their roles, names and values, sets values and presses arrows through
+// the bus, and quits through the File menu. This test judges what it found.
+#include "kit/RoundButton.h"
+#include "shell/App.h"
+#include "support/XvfbChild.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The Python that python3-pyatspi is installed for, whatever comes first on the PATH.
+const QString kPython = QStringLiteral("/usr/bin/python3");
+const QString kClient = QStringLiteral(QUORVANE_ATSPI_DIR "/main_window_client.py");
+const QString kExpectedMainWindow = QStringLiteral(QUORVANE_ATSPI_DIR "/expected-main-window.txt");
+
+// at-spi2-core puts its launcher in /usr/libexec from Debian 12 on.
+QString busLauncher()
+{
+    for (const QString &path : {QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+                                QStringLiteral("/usr/lib/at-spi2-core/at-spi-bus-launcher")}) {
+        if (QFileInfo(path).isExecutable())
+            return path;
+    }
+    return {};
+}
+
+bool pythonHasPyatspi()
+{
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-I"), QStringLiteral("-c"),
+                           QStringLiteral("import importlib.util, sys; sys.exit(importlib.util.find_spec('pyatspi') is None)")});
+    return python.waitForFinished(20000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+// The lines of `output` that start with `kind`, without it.
+QStringList linesOf(const QString &output, const QString &kind)
+{
+    QStringList found;
+    const QString prefix = kind + u' ';
+    for (const QString &line : output.split(u'\n')) {
+        if (line.startsWith(prefix))
+            found.append(line.mid(prefix.size()));
+    }
+    return found;
+}
+
+// The expected listing: its lines as the client prints them, "#" lines and
+// blank lines left out, the window's title (which carries the version and
+// build number) written as <title>.
+QStringList expectedListing(const QString &path)
+{
+    const QString title = App::TitleText(App::MajorVersion(), App::MinorVersion(), App::BugVersion(),
+                                         App::NonReleaseVersion());
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {};
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        if (!line.trimmed().isEmpty() && !line.startsWith(u'#'))
+            lines.append(QString(line).replace(QStringLiteral("<title>"), title));
+    }
+    return lines;
+}
+
+// Where two listings part (the whole of the actual one is in the session's
+// output).
+QString listingDifference(const QStringList &actual, const QStringList &expected)
+{
+    qsizetype at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    return QStringLiteral("the listing differs at its line %1:\n  expected: %2\n  actual:   %3")
+        .arg(at + 1)
+        .arg(at < expected.size() ? expected[at] : QStringLiteral("(end)"),
+             at < actual.size() ? actual[at] : QStringLiteral("(end)"));
+}
+
+// The session's whole output, shown on the test's error output when a check
+// fails: too long for a failure message.
+struct ShownOnFailure
+{
+    QString text;
+    ~ShownOnFailure()
+    {
+        if (QTest::currentTestFailed())
+            std::fprintf(stderr, "---- the client's output:\n%s\n", qPrintable(text));
+    }
+};
+
+// A value set through the value interface: the control by role and name,
+// the start of its reports in the log, the value.
+struct ValueSet
+{
+    QString role;
+    QString name;
+    QString report;
+    double value;
+};
+
+// An arrow pressed through the action interface: the control it belongs to
+// by role and name, the arrow's name, the start of the control's reports in
+// the log (none for a field that does not log), its value before and after.
+struct ArrowPress
+{
+    QString role;
+    QString name;
+    QString arrow;
+    QString report;
+    double before;
+    double after;
+};
+
+constexpr double kDegree = RoundButton::kPi / 180;
+
+// An integer slider set between two of its marks, and a knob turned to
+// 180 degrees (in radians, its value); one step of the lower knob, and two of
+// a numeric field that opens below its minimum: the first brings it into its
+// range, the second goes one step up.
+const QList<ValueSet> kValuesSet = {
+    {QStringLiteral("slider"), QStringLiteral("SliderH1"), QStringLiteral("SliderH1 = "), 1200},
+    {QStringLiteral("dial"), QStringLiteral("RoundButton1"), QStringLiteral("RoundButton1 = "), 180 * kDegree},
+};
+const QList<ArrowPress> kArrowsPressed = {
+    {QStringLiteral("dial"), QStringLiteral("RoundButton2"), QStringLiteral("Increase"),
+     QStringLiteral("RoundButton2 = "), 0, kDegree},
+    {QStringLiteral("text"), QStringLiteral("Width (pixels)"), QStringLiteral("Increase"), QString(), 3.14, 5.2},
+    {QStringLiteral("text"), QStringLiteral("Width (pixels)"), QStringLiteral("Increase"), QString(), 5.2, 6.2},
+};
+
+// The client's arguments that ask for those.
+QStringList actionArguments()
+{
+    QStringList arguments;
+    for (const ValueSet &set : kValuesSet)
+        arguments << QStringLiteral("--set") << set.role << set.name << set.report << QString::number(set.value, 'g', 17);
+    for (const ArrowPress &press : kArrowsPressed)
+        arguments << QStringLiteral("--press") << press.role << press.name << press.arrow << press.report;
+    return arguments;
+}
+
+// Whether two values are the same as far as the log's four decimals show.
+bool sameValue(double a, double b)
+{
+    return std::abs(a - b) <= 1e-4 * std::max(1.0, std::abs(b));
+}
+
+// The value a report line of the log gives, after its start.
+double reportedValue(const QString &line, const QString &start)
+{
+    return line.mid(start.size()).toDouble();
+}
+
+} // namespace
+
+class TestAtspiXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        for (const char *tool : {"xvfb-run", "dbus-run-session"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+        }
+        if (busLauncher().isEmpty())
+            QSKIP("at-spi-bus-launcher (at-spi2-core) is not installed");
+        if (!pythonHasPyatspi())
+            QSKIP("pyatspi is not installed for /usr/bin/python3 (python3-pyatspi)");
+        if (!QFileInfo::exists(program()))
+            QSKIP("the program is not built beside the tests");
+    }
+
+    void mainWindowThroughTheAccessibilityBus()
+    {
+        QTemporaryDir dir;
+        const QStringList session = QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"), kPython,
+                                                QStringLiteral("-I"), kClient, QStringLiteral("--program"), program(),
+                                                QStringLiteral("--launcher"), busLauncher(),
+                                                QStringLiteral("--seconds"), QStringLiteral("90")}
+            + actionArguments();
+        const XvfbChild::Result run = XvfbChild::run(dir.path(), session, 150000);
+        const ShownOnFailure shown{run.output + QStringLiteral("---- standard error:\n") + run.errors};
+        QVERIFY2(run.finished, "the session did not end");
+        const QStringList errors = linesOf(run.output, QStringLiteral("ERROR"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+        const QStringList listing = linesOf(run.output, QStringLiteral("CONTROL"));
+        const QStringList expected = expectedListing(kExpectedMainWindow);
+        QVERIFY2(!expected.isEmpty(), qPrintable(kExpectedMainWindow + QStringLiteral(" cannot be read")));
+        QVERIFY2(listing == expected, qPrintable(listingDifference(listing, expected)));
+
+        // A value set through the bus is the control's value, the log
+        // reports it once, as it does a move of the user, and the reader is
+        // told of the change once.
+        const QStringList sets = linesOf(run.output, QStringLiteral("SET"));
+        QCOMPARE(sets.size(), kValuesSet.size());
+        for (qsizetype i = 0; i < sets.size(); ++i) {
+            const ValueSet &set = kValuesSet[i];
+            // name, value asked, value read back, changes told, reports
+            const QStringList fields = sets[i].split(u'\t');
+            QVERIFY2(fields.size() >= 4 && fields[0] == set.name, qPrintable(sets[i]));
+            QVERIFY2(sameValue(fields[2].toDouble(), set.value), qPrintable(sets[i]));
+            QVERIFY2(fields[3] == QStringLiteral("1"), qPrintable(QStringLiteral("not told once: ") + sets[i]));
+            QVERIFY2(fields.size() == 5, qPrintable(QStringLiteral("not one report: ") + sets[i]));
+            QVERIFY2(sameValue(reportedValue(fields[4], set.report), set.value), qPrintable(sets[i]));
+        }
+        // An arrow pressed through the bus steps its control once; a control
+        // that reports its value tells the reader too, once.
+        const QStringList steps = linesOf(run.output, QStringLiteral("STEP"));
+        QCOMPARE(steps.size(), kArrowsPressed.size());
+        for (qsizetype i = 0; i < steps.size(); ++i) {
+            const ArrowPress &press = kArrowsPressed[i];
+            // name, arrow, value before, value after, changes told, reports
+            const QStringList fields = steps[i].split(u'\t');
+            QVERIFY2(fields.size() >= 5 && fields[0] == press.name && fields[1] == press.arrow, qPrintable(steps[i]));
+            QVERIFY2(sameValue(fields[2].toDouble(), press.before), qPrintable(steps[i]));
+            QVERIFY2(sameValue(fields[3].toDouble(), press.after), qPrintable(steps[i]));
+            const QStringList reports = fields.mid(5);
+            QVERIFY2(reports.size() == (press.report.isEmpty() ? 0 : 1), qPrintable(steps[i]));
+            if (!press.report.isEmpty()) {
+                QVERIFY2(fields[4] == QStringLiteral("1"), qPrintable(QStringLiteral("not told once: ") + steps[i]));
+                QVERIFY2(sameValue(reportedValue(reports[0], press.report), press.after), qPrintable(steps[i]));
+            }
+        }
+
+        // File > Quit, pressed through the bus, ends the program as a user's would.
+        QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
+        QVERIFY(!run.crashed);
+        QCOMPARE(run.exitCode, 0);
+    }
+
+private:
+    static QString program() { return QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane"); }
+};
+
+QTEST_GUILESS_MAIN(TestAtspiXvfb)
+
+#include "tst_atspi_xvfb.moc"
