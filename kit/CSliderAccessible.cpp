@@ -48,8 +48,9 @@ QAccessible::State CSliderAccessible::state() const
 
 QString CSliderAccessible::text(QAccessible::Text t) const
 {
-    // The value as the slider writes it, unit included.
-    if (t == QAccessible::Value)
+    // The value as the slider writes it, unit included; as the description
+    // too, for a reader whose bridge carries only the numbers (AT-SPI).
+    if (t == QAccessible::Value || t == QAccessible::Description)
         return slider()->Inited() ? slider()->valueText() : QString();
     return QAccessibleWidget::text(t);
 }

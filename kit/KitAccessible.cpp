@@ -95,6 +95,9 @@ void tellValueChanged(QObject *control, double value)
         return;
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);
+    // The description carries the value as the control shows it.
+    QAccessibleEvent described(control, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
 }
 
 } // namespace KitAccessible

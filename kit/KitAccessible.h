@@ -12,8 +12,9 @@ namespace KitAccessible {
 // Installs the kit's interface factory; once, however often it is called.
 void install();
 
-// Tells a listening reader that `control` reported `value`. Nothing is done
-// while no reader listens.
+// Tells a listening reader that `control` reported `value`, and that its
+// description, the value as the control shows it, changed with it. Nothing
+// is done while no reader listens.
 void tellValueChanged(QObject *control, double value);
 
 } // namespace KitAccessible

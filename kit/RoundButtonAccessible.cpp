@@ -28,25 +28,34 @@ void *RoundButtonAccessible::interface_cast(QAccessible::InterfaceType t)
     return QAccessibleWidget::interface_cast(t);
 }
 
+// The degree label above the knob, then its arrows: a reader whose bridge
+// carries no value text (AT-SPI carries only the numbers) still reads the
+// angle in degrees from the label.
+QList<QWidget *> RoundButtonAccessible::parts() const
+{
+    return {knob()->STDegre(), knob()->UDRot()};
+}
+
 int RoundButtonAccessible::childCount() const
 {
-    return 1;
+    return int(parts().size());
 }
 
 QAccessibleInterface *RoundButtonAccessible::child(int index) const
 {
-    return index == 0 ? QAccessible::queryAccessibleInterface(knob()->UDRot()) : nullptr;
+    const QList<QWidget *> children = parts();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
 }
 
 int RoundButtonAccessible::indexOfChild(const QAccessibleInterface *child) const
 {
-    return child && child->object() == knob()->UDRot() ? 0 : -1;
+    return child ? int(parts().indexOf(child->object())) : -1;
 }
 
 QString RoundButtonAccessible::text(QAccessible::Text t) const
 {
     // The angle as the knob shows it above itself, in degrees.
-    if (t == QAccessible::Value)
+    if (t == QAccessible::Value || t == QAccessible::Description)
         return knob()->STDegre()->text();
     return QAccessibleWidget::text(t);
 }

@@ -7,8 +7,8 @@ class RoundButton;
 
 // What a reader finds in a knob: a dial whose value is the angle it reports
 // (in radians, 0 to 359 degrees in steps of one), read as its degree label,
-// and which a reader can turn by the rules of a drag. Its only child is its
-// pair of arrows; the canvas and the label are the dial itself.
+// and which a reader can turn by the rules of a drag. Its children are the
+// degree label and the pair of arrows; the canvas is the dial itself.
 class RoundButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
@@ -28,4 +28,5 @@ public:
 
 private:
     RoundButton *knob() const;
+    QList<QWidget *> parts() const;
 };

@@ -281,6 +281,7 @@ private slots:
             QCOMPARE(value->maximumValue().toDouble(), slider->MaxValue());
             QCOMPARE(value->minimumStepSize().toDouble(), (slider->MaxValue() - slider->MinValue()) / slider->kTicks());
             QCOMPARE(iface->text(QAccessible::Value), slider->valueText());
+            QCOMPARE(iface->text(QAccessible::Description), slider->valueText());
             // The value text a sighted user reads carries the unit.
             QVERIFY(iface->text(QAccessible::Value).endsWith(slider->StrUnity()));
             // The canvas is the slider's own surface, not a nameless child.
@@ -292,11 +293,16 @@ private slots:
             QCOMPARE(value->minimumValue().toDouble(), 0.0);
             QCOMPARE(value->maximumValue().toDouble(), 359 * RoundButton::kPi / 180);
             QCOMPARE(iface->text(QAccessible::Value), QString::number(knob->Phi()) + QChar(0x00B0));
-            // Its only child is its pair of arrows, a group of two buttons.
-            QCOMPARE(iface->childCount(), 1);
-            QCOMPARE(iface->child(0)->object(), knob->UDRot());
-            QCOMPARE(iface->child(0)->role(), QAccessible::Grouping);
-            QCOMPARE(iface->child(0)->childCount(), 2);
+            QCOMPARE(iface->text(QAccessible::Description), iface->text(QAccessible::Value));
+            // Its children are the degree label, which a reader reads where
+            // no value text reaches it, and the pair of arrows, a group of
+            // two buttons.
+            QCOMPARE(iface->childCount(), 2);
+            QCOMPARE(iface->child(0)->object(), knob->STDegre());
+            QCOMPARE(iface->child(0)->text(QAccessible::Name), iface->text(QAccessible::Value));
+            QCOMPARE(iface->child(1)->object(), knob->UDRot());
+            QCOMPARE(iface->child(1)->role(), QAccessible::Grouping);
+            QCOMPARE(iface->child(1)->childCount(), 2);
         }
     }
 

@@ -206,8 +206,11 @@ def value_of(accessible):
     """What a reader hears as the control's value, beside its role and name."""
     value = interface(accessible.queryValue)
     if value:
-        return (f"value={number(value.currentValue)} min={number(value.minimumValue)}"
-                f" max={number(value.maximumValue)} step={number(value.minimumIncrement)}")
+        heard = (f"value={number(value.currentValue)} min={number(value.minimumValue)}"
+                 f" max={number(value.maximumValue)} step={number(value.minimumIncrement)}")
+        # The bridge carries only the numbers: the value as the control
+        # shows it, with its unit or in degrees, comes as the description.
+        return f'{heard} shown="{accessible.description}"' if accessible.description else heard
     states = accessible.getState()
     text = interface(accessible.queryText)
     if text and not states.contains(pyatspi.STATE_MULTI_LINE):
