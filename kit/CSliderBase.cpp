@@ -225,40 +225,31 @@ void CSliderBase::SetValue(double v)
     repaintForValue(this);
 }
 
-double CSliderBase::GetValue() const
+double CSliderBase::ofType(qint32 integer, double real) const
 {
     switch (m_type) {
     case IntegerValue:
-        return static_cast<double>(m_valueI);
+        return static_cast<double>(integer);
     case RealValue:
-        return m_valueR;
+        return real;
     default:
         return 0;
     }
+}
+
+double CSliderBase::GetValue() const
+{
+    return ofType(m_valueI, m_valueR);
 }
 
 double CSliderBase::MinValue() const
 {
-    switch (m_type) {
-    case IntegerValue:
-        return static_cast<double>(m_minValueI);
-    case RealValue:
-        return m_minValueR;
-    default:
-        return 0;
-    }
+    return ofType(m_minValueI, m_minValueR);
 }
 
 double CSliderBase::MaxValue() const
 {
-    switch (m_type) {
-    case IntegerValue:
-        return static_cast<double>(m_maxValueI);
-    case RealValue:
-        return m_maxValueR;
-    default:
-        return 0;
-    }
+    return ofType(m_maxValueI, m_maxValueR);
 }
 
 double CSliderBase::KeyStep() const

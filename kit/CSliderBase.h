@@ -199,6 +199,9 @@ private:
     bool Event_KeyDown(const QString &key);
 
     double fraction() const;
+    // Of the two numbers, the one of the slider's kind: the integer for an
+    // integer slider, the real for a real one, 0 for any other kind.
+    double ofType(qint32 integer, double real) const;
     // Whether the slider may compute and report its value: configured, and
     // able to show the value text.
     bool canStepValue() const;
