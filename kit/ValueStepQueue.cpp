@@ -64,6 +64,10 @@ void ValueStepQueue::Add(ValueStep *step)
 
 void ValueStepQueue::HoldRepaint(QWidget *window)
 {
+    // A window not shown yet (controls set up before their window opens) has
+    // no repaint to hold.
+    if (!window->isVisible())
+        return;
     WindowRepaint &repaint = repaintOf(window);
     if (repaint.markerWaiting) {
         repaint.inputSinceMarker = true;
