@@ -94,8 +94,6 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     EFAbout = new QPlainTextEdit(this);
     EFAbout->setObjectName(QStringLiteral("EFAbout"));
-    // Nothing beside the text names it: a reader hears it by the box's title.
-    EFAbout->setAccessibleName(windowTitle());
     TextDragBlocker::install(EFAbout);
     EFAbout->setGeometry(20, 234, 302, 89);
     EFAbout->setFont(sizedFont(EFAbout->font(), 11));
@@ -147,6 +145,9 @@ void AboutDlg::Init()
 {
     STCopyright->setText(ZizavBasic::STCopyrightText);
     setWindowTitle(ZizavBasic::AboutDlgTitle + QStringLiteral("Quorvane") + QStringLiteral("..."));
+    // Nothing beside the text names it: a reader hears it by the box's title,
+    // in the language of this showing.
+    EFAbout->setAccessibleName(windowTitle());
     STVersion->setText(ZizavBasic::STVersionText + App::LongVersion());
     // An IPv6 address (up to 39 characters) does not fit beside the caption
     // in any language: it takes a line of its own, and the label the height

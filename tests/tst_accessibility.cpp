@@ -463,8 +463,8 @@ private slots:
         }
     }
 
-    // Names follow the language at once: the arrows' own, the log's title and
-    // the date dialog's month grid.
+    // Names follow the language at once: the arrows' own, the log's title, the
+    // captions' entries and the about box's text.
     void namesFollowTheLanguage_data()
     {
         QTest::addColumn<qint32>("language");
@@ -499,6 +499,10 @@ private slots:
             QAccessibleInterface *entry = QAccessible::queryAccessibleInterface(field->EditNumC()->EF());
             QCOMPARE(entry->text(QAccessible::Name), field->STTextC()->ST()->text());
         }
+        // The about box's text is named by the title the box shows now.
+        AboutDlg &about = AboutDlg::Instance();
+        about.Init();
+        QCOMPARE(QAccessible::queryAccessibleInterface(about.EFAbout)->text(QAccessible::Name), about.windowTitle());
     }
 
     // In the month grid a reader hears each day, finds the chosen day
