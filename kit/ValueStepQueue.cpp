@@ -102,9 +102,7 @@ void ValueStepQueue::giveBackRepaints()
         QCoreApplication::postEvent(repaint.window, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
         postMarker(repaint);
     }
-    m_repaints.removeIf([](const WindowRepaint &repaint) {
-        return !repaint.window || (!repaint.held && !repaint.markerWaiting);
-    });
+    forgetSettledRepaints();
 }
 
 void ValueStepQueue::postMarker(WindowRepaint &repaint)
@@ -126,6 +124,11 @@ void ValueStepQueue::markerDelivered(QWidget *window)
         if (repaint.inputSinceMarker)
             postMarker(repaint);
     }
+    forgetSettledRepaints();
+}
+
+void ValueStepQueue::forgetSettledRepaints()
+{
     m_repaints.removeIf([](const WindowRepaint &repaint) {
         return !repaint.window || (!repaint.held && !repaint.markerWaiting);
     });

@@ -79,6 +79,8 @@ private:
     void giveBackRepaints();
     void postMarker(WindowRepaint &repaint);
     void markerDelivered(QWidget *window);
+    // Drops the windows whose repaint is neither held nor waiting.
+    void forgetSettledRepaints();
 
     QList<QPointer<ValueStep>> m_steps;
     QList<WindowRepaint> m_repaints;

@@ -28,23 +28,9 @@
 #include <QtTest>
 
 #include <memory>
+#include <utility>
 
 namespace {
-
-// Counts the repaints of a window over the life of a stream.
-class StreamRepaints : public QObject
-{
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        if (event->type() == QEvent::UpdateRequest)
-            ++count;
-        return false;
-    }
-};
 
 class Schedule
 {
@@ -317,10 +303,8 @@ private:
     {
         m_done.append(QStringLiteral("stream"));
         auto *tick = new QTimer(m_window.get());
-        auto *repaints = new StreamRepaints;
-        repaints->setParent(tick);
-        m_window->installEventFilter(repaints);
-        m_elsewhere->installEventFilter(repaints);
+        // The repaints of both windows, for as long as the stream lasts.
+        auto repaints = std::make_shared<std::pair<WindowRepaints, WindowRepaints>>(m_window.get(), m_elsewhere.get());
         tick->setInterval(0);
         ++m_streams;
         QObject::connect(tick, &QTimer::timeout, tick, [this, tick, repaints, left = bounded(3, 30), set = 0]() mutable {
@@ -334,7 +318,7 @@ private:
             tick->stop();
             --m_streams;
             // The last value's repaint may come after the stream's end.
-            if (set >= 3 && repaints->count == 0)
+            if (set >= 3 && repaints->first.count() + repaints->second.count() == 0)
                 m_problems.append(QStringLiteral("the windows did not repaint during a stream"));
             tick->deleteLater();
         });
