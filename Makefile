@@ -1,4 +1,5 @@
-# The commands of the README: `make run`, `make test`, `make bench` and `make fuzz`.
+# The commands of the README: `make run`, `make test`, `make bench`, `make fuzz`,
+# `make install` and `make uninstall`.
 # Each installs whatever the machine lacks (Debian), then builds. Building,
 # testing and running never need root: only the package installation does,
 # through sudo, or by printing the apt-get line to run as root.
@@ -9,11 +10,17 @@ SANITIZE_DIR   ?= build-sanitize
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # dbus, at-spi2-core and python3-pyatspi: the test that reads the program as a
 # screen reader does, over a private D-Bus session and the accessibility bus.
+# qt6-tools-dev and libqt6opengl6-dev (which its form loader needs): the kit's
+# Qt Designer plugin and the test that loads a form through it;
+# desktop-file-utils and appstream: the test of the install checks the desktop
+# entry and the metainfo with their validators.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
-                  dbus at-spi2-core python3-pyatspi
+                  dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
+# Where `make install` puts the program and the kit; DESTDIR stages it below another root.
+PREFIX         ?= /usr/local
 
-.PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean
+.PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean install uninstall
 
 # Installs the Debian packages of $(1) that the machine lacks: as root with
 # apt-get, otherwise through sudo, or by printing the line to run as root.
@@ -64,6 +71,18 @@ test-sanitize: deps
 		ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:strict_string_checks=1 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 		ctest --output-on-failure -j $(JOBS)
+
+# Installs what was built (building it first when nothing was): as root for
+# /usr/local, or as yourself with PREFIX=$$HOME/.local. An existing build is
+# only brought up to date, so `sudo make install` configures nothing as root.
+install:
+	@if [ ! -f $(BUILD_DIR)/cmake_install.cmake ]; then $(MAKE) build; fi
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+# Removes every file that `make install` put under the same PREFIX and DESTDIR.
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DQUORVANE_PREFIX="$(PREFIX)" -P packaging/Uninstall.cmake
 
 # Quorvane against a plain-Qt reference window on a virtual X display of its own;
 # BENCH_ARGS may set --runs N and --moves N.

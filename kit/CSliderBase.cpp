@@ -471,3 +471,58 @@ bool CSliderBase::Event_KeyDown(const QString &key)
     repaintForValue(this);
     return false;
 }
+
+// ---- Design properties -----------------------------------------------------
+
+CSliderBase::Design CSliderBase::design() const
+{
+    return {m_largeur, MinValue(), MaxValue(), realValues(), m_strUnity, m_kTicks, m_legPos, m_xFormat,
+            m_outline, m_outlineColor};
+}
+
+void CSliderBase::redesign(const Design &d)
+{
+    if (d.real) {
+        // A real slider always has a format; an empty one shows no value.
+        const QString format = d.format.isEmpty() || d.format == QStringLiteral("-#####")
+                                   ? QStringLiteral("-#####.0###") : d.format;
+        if (d.outlined)
+            Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format, d.outlineColor);
+        else
+            Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format);
+        return;
+    }
+    const qint32 min = Fw::toInt32(std::round(d.min));
+    const qint32 max = Fw::toInt32(std::round(d.max));
+    if (d.outlined)
+        Resize(d.length, min, max, d.unit, d.ticks, d.legPos, d.outlineColor);
+    else
+        Resize(d.length, min, max, d.unit, d.ticks, d.legPos);
+}
+
+#define QV_DESIGN_SETTER(setter, type, field) \
+    void CSliderBase::setter(type v)          \
+    {                                         \
+        Design d = design();                  \
+        d.field = v;                          \
+        redesign(d);                          \
+    }
+QV_DESIGN_SETTER(setTrackLength, int, length)
+QV_DESIGN_SETTER(setMinimum, double, min)
+QV_DESIGN_SETTER(setMaximum, double, max)
+QV_DESIGN_SETTER(setRealValues, bool, real)
+QV_DESIGN_SETTER(setUnit, const QString &, unit)
+QV_DESIGN_SETTER(setTicks, int, ticks)
+QV_DESIGN_SETTER(setLegendSide, int, legPos)
+QV_DESIGN_SETTER(setValueFormat, const QString &, format)
+QV_DESIGN_SETTER(setOutlined, bool, outlined)
+QV_DESIGN_SETTER(setOutlineColor, const QColor &, outlineColor)
+#undef QV_DESIGN_SETTER
+
+void CSliderBase::setDesignValue(double v)
+{
+    if (realValues())
+        SetValue(v);
+    else
+        SetValue(Fw::toInt32(std::round(v)));
+}

@@ -33,6 +33,20 @@ class QPainter;
 class CSliderBase : public QWidget
 {
     Q_OBJECT
+    // Design properties, for Qt Designer and .ui forms. Each setter gives the
+    // slider a new form (see Resize) with the other settings as they stand;
+    // the value is set last.
+    Q_PROPERTY(int trackLength READ Largeur WRITE setTrackLength)
+    Q_PROPERTY(double minimum READ MinValue WRITE setMinimum)
+    Q_PROPERTY(double maximum READ MaxValue WRITE setMaximum)
+    Q_PROPERTY(bool realValues READ realValues WRITE setRealValues)
+    Q_PROPERTY(QString unit READ StrUnity WRITE setUnit)
+    Q_PROPERTY(int ticks READ kTicks WRITE setTicks)
+    Q_PROPERTY(int legendSide READ LegPos WRITE setLegendSide)
+    Q_PROPERTY(QString valueFormat READ XFormat WRITE setValueFormat)
+    Q_PROPERTY(bool outlined READ Outline WRITE setOutlined)
+    Q_PROPERTY(QColor outlineColor READ OutlineColor WRITE setOutlineColor)
+    Q_PROPERTY(double value READ GetValue WRITE setDesignValue)
 
 public:
     // Type: what kind of value the slider covers; any other code gives no
@@ -131,6 +145,20 @@ public:
     static qint32 integerDistance(qint32 v, qint32 min, qint32 max, qint32 largeur);
     static qint32 realDistance(double v, double min, double max, qint32 largeur);
 
+    // The setters of the design properties.
+    bool realValues() const { return m_type == RealValue; }
+    void setTrackLength(int length);
+    void setMinimum(double min);
+    void setMaximum(double max);
+    void setRealValues(bool real);
+    void setUnit(const QString &unit);
+    void setTicks(int ticks);
+    void setLegendSide(int legPos);
+    void setValueFormat(const QString &format);
+    void setOutlined(bool outlined);
+    void setOutlineColor(const QColor &colour);
+    void setDesignValue(double v);
+
 signals:
     void ValueChanged(double value);
 
@@ -190,6 +218,21 @@ private:
     void configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks, qint32 legPos);
     void finishConfiguration(const QString &unit);
     void CheckPos(qint64 c);
+    // Resize with the given design; an integer slider takes its bounds rounded.
+    struct Design {
+        qint32 length;
+        double min;
+        double max;
+        bool real;
+        QString unit;
+        qint32 ticks;
+        qint32 legPos;
+        QString format;
+        bool outlined;
+        QColor outlineColor;
+    };
+    Design design() const;
+    void redesign(const Design &d);
 
     void Cnvs_Paint();
     void Cnvs_MouseDown(qint32 x, qint32 y);

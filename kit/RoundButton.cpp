@@ -318,3 +318,44 @@ void RoundButton::UDRot_Down()
     m_phi = static_cast<qint32>(phi);
     repaintForValue();
 }
+
+// ---- Design properties -----------------------------------------------------
+
+void RoundButton::redesign(qint32 size, qint32 margin, qint32 phi, const QString &buttonName, bool outlined)
+{
+    if (outlined)
+        Resize(size, margin, phi, buttonName, OutlineColor);
+    else
+        Resize(size, margin, phi, buttonName);
+}
+
+void RoundButton::setKnobSize(int size)
+{
+    redesign(size, m_margin, m_phi, m_buttonName, Outline);
+}
+
+void RoundButton::setKnobMargin(int margin)
+{
+    redesign(m_size, margin, m_phi, m_buttonName, Outline);
+}
+
+void RoundButton::setPhi(int phi)
+{
+    redesign(m_size, m_margin, phi, m_buttonName, Outline);
+}
+
+void RoundButton::setButtonName(const QString &name)
+{
+    redesign(m_size, m_margin, m_phi, name, Outline);
+}
+
+void RoundButton::setOutlined(bool outlined)
+{
+    redesign(m_size, m_margin, m_phi, m_buttonName, outlined);
+}
+
+void RoundButton::setOutlineColor(const QColor &colour)
+{
+    OutlineColor = colour;
+    redesign(m_size, m_margin, m_phi, m_buttonName, Outline);
+}

@@ -25,6 +25,14 @@ class UpDownArrows;
 class RoundButton : public QWidget
 {
     Q_OBJECT
+    // Design properties, for Qt Designer and .ui forms. Each setter resizes
+    // the knob (see Resize) with the other settings as they stand.
+    Q_PROPERTY(int knobSize READ Size WRITE setKnobSize)
+    Q_PROPERTY(int knobMargin READ Margin WRITE setKnobMargin)
+    Q_PROPERTY(int phi READ Phi WRITE setPhi)
+    Q_PROPERTY(QString buttonName READ ButtonName WRITE setButtonName)
+    Q_PROPERTY(bool outlined READ outlined WRITE setOutlined)
+    Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor)
 
 public:
     static constexpr const char *Version = "2.0.6";
@@ -98,6 +106,16 @@ public:
     // The angle, 0 to 359, of the point (x, y) of a canvas seen from its centre.
     static qint32 dragAngle(qint32 x, qint32 y, qint32 canvasWidth, qint32 canvasHeight);
 
+    // The design properties' own accessors.
+    bool outlined() const { return Outline; }
+    QColor outlineColor() const { return OutlineColor; }
+    void setKnobSize(int size);
+    void setKnobMargin(int margin);
+    void setPhi(int phi);
+    void setButtonName(const QString &name);
+    void setOutlined(bool outlined);
+    void setOutlineColor(const QColor &colour);
+
 signals:
     void ValueChanged(double value);
 
@@ -119,6 +137,8 @@ private:
     std::optional<double> takeValue();
     // Asks for the repaint that shows a new angle.
     void repaintForValue();
+    // Resize with these settings, outlined in OutlineColor or not.
+    void redesign(qint32 size, qint32 margin, qint32 phi, const QString &buttonName, bool outlined);
 
     KitCanvas *m_cnvs = nullptr;
     ValueStep *m_valueStep = nullptr;

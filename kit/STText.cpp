@@ -42,6 +42,11 @@ void STText::Open()
     SetTextTransparent(true);
 }
 
+QString STText::text() const
+{
+    return m_ST->text();
+}
+
 void STText::SetText(const QString &text)
 {
     m_ST->setText(text);

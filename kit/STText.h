@@ -21,6 +21,8 @@ class TFont;
 class STText : public QWidget
 {
     Q_OBJECT
+    // The design property, for Qt Designer and .ui forms.
+    Q_PROPERTY(QString text READ text WRITE SetText)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -28,6 +30,7 @@ public:
     explicit STText(QWidget *parent = nullptr);
 
     QLabel *ST() const { return m_ST; }
+    QString text() const;
     qint32 Margin() const { return m_Margin; }
 
     // The label's own opening (sets Margin to 0); Open runs it first.

@@ -22,6 +22,10 @@ class TFont;
 class STTextO : public QWidget
 {
     Q_OBJECT
+    // Design properties, for Qt Designer and .ui forms: the text and its
+    // angle, set as SetText sets them (in the default font).
+    Q_PROPERTY(QString text READ Text WRITE setDesignText)
+    Q_PROPERTY(int angle READ Rot WRITE setAngle)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -35,6 +39,8 @@ public:
 
     // The text of the last SetText; empty before the first.
     QString Text() const { return m_SH ? m_SH->Text : QString(); }
+    void setDesignText(const QString &text) { SetText(text, m_Rot); }
+    void setAngle(int angle) { SetText(Text(), angle); }
     qint32 Rot() const { return m_Rot; }
     qint32 Margin() const { return m_Margin; }
     qint32 TextAscent() const { return m_TextAscent; }

@@ -17,6 +17,8 @@ class TFont;
 class TPB : public QPushButton
 {
     Q_OBJECT
+    // The caption as a design property sizes the button, as SetText does.
+    Q_PROPERTY(QString text READ text WRITE SetText)
 
 public:
     static constexpr const char *Version = "2.0.5";

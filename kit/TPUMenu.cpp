@@ -23,11 +23,7 @@ TPUMenu::TPUMenu(QWidget *parent)
 
 void TPUMenu::Open()
 {
-    QStringList rows;
-    rows.reserve(count());
-    for (int i = 0; i < count(); ++i)
-        rows << itemText(i);
-    SetPopup(rows.join(QLatin1Char(',')), 0);
+    SetPopup(items(), 0);
 }
 
 QSize TPUMenu::sizeFor(const QList<RowMeasure> &rows)
@@ -55,6 +51,20 @@ QSize TPUMenu::sizeAround(const QSize &room) const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, room, this);
+}
+
+QString TPUMenu::items() const
+{
+    QStringList rows;
+    rows.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        rows << itemText(i);
+    return rows.join(QLatin1Char(','));
+}
+
+void TPUMenu::setItems(const QString &items)
+{
+    SetPopup(items, std::max(currentIndex(), 0));
 }
 
 void TPUMenu::SetPopup(const QString &items, qint32 index)

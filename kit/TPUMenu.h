@@ -23,6 +23,10 @@
 class TPUMenu : public QComboBox
 {
     Q_OBJECT
+    // Design properties, for Qt Designer and .ui forms: the rows in the
+    // comma-separated form SetPopup takes, and LockRight.
+    Q_PROPERTY(QString items READ items WRITE setItems)
+    Q_PROPERTY(bool lockRight READ LockRight WRITE SetLockRight)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -35,6 +39,8 @@ public:
 
     bool LockRight() const { return m_LockRight; }
     void SetLockRight(bool lockRight) { m_LockRight = lockRight; }
+    QString items() const;
+    void setItems(const QString &items);
 
     // One row's measures: its width on one line and its height laid out at the wrap width.
     struct RowMeasure

@@ -343,3 +343,53 @@ void CEditNum::SetTextFont(const TFont &font)
 {
     KitText::applyTFont(*this, font);
 }
+
+// ---- Design properties -----------------------------------------------------
+
+double CEditNum::minimum() const
+{
+    if (!m_bounds.hasMin)
+        return 0;
+    return realValues() ? m_bounds.dMin : m_bounds.iMin;
+}
+
+double CEditNum::maximum() const
+{
+    if (!m_bounds.hasMax)
+        return 0;
+    return realValues() ? m_bounds.dMax : m_bounds.iMax;
+}
+
+void CEditNum::setRealValues(bool real)
+{
+    if (real)
+        SetValue(m_value);
+    else
+        SetValue(Fw::toInt32(std::round(m_value)));
+}
+
+void CEditNum::setDesignValue(double value)
+{
+    if (realValues())
+        SetValue(value);
+    else
+        SetValue(Fw::toInt32(std::round(value)));
+}
+
+void CEditNum::setMinimum(double value)
+{
+    SetMinValue(value);
+    SetMinValue(Fw::toInt32(std::round(value)));
+}
+
+void CEditNum::setMaximum(double value)
+{
+    SetMaxValue(value);
+    SetMaxValue(Fw::toInt32(std::round(value)));
+}
+
+void CEditNum::setDesignStep(double step)
+{
+    SetStep(step);
+    SetStep(Fw::toInt32(std::round(step)));
+}

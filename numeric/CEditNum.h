@@ -22,6 +22,14 @@ class TFont;
 class CEditNum : public QWidget
 {
     Q_OBJECT
+    // Design properties, for Qt Designer and .ui forms: whether the field
+    // holds integers or reals, its value, its bounds and its arrow step. A
+    // bound or step is kept in both kinds, so changing the kind keeps it.
+    Q_PROPERTY(bool realValues READ realValues WRITE setRealValues)
+    Q_PROPERTY(double value READ GetValue WRITE setDesignValue)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(double step READ arrowStep WRITE setDesignStep)
 
 public:
     // The alignment codes of SetTextAlign; any other code aligns left.
@@ -90,6 +98,17 @@ public:
     double DPas = 0.0;
     QString AFormat;
     qint32 IPas = 0;
+
+    // The design properties' accessors; a missing bound reads as 0.
+    bool realValues() const { return m_type == NumericEntry::Real; }
+    double minimum() const;
+    double maximum() const;
+    double arrowStep() const { return realValues() ? DPas : IPas; }
+    void setRealValues(bool real);
+    void setDesignValue(double value);
+    void setMinimum(double value);
+    void setMaximum(double value);
+    void setDesignStep(double step);
 
 signals:
     void ValueChanged(double value);

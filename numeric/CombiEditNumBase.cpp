@@ -250,3 +250,34 @@ void CombiEditNumBase::SetTextFont(const TFont &field, const TFont &caption)
     m_EditNumC->SetTextFont(field);
     m_STTextC->SetTextFont(caption);
 }
+
+// ---- Design properties -----------------------------------------------------
+
+QString CombiEditNumBase::caption() const
+{
+    return m_STTextC->text();
+}
+
+void CombiEditNumBase::setCaption(const QString &text)
+{
+    SetText(text);
+    if (m_arrows->isVisibleTo(this))
+        arrangeParts(m_EditNumC->EF()->width());
+}
+
+#define QV_FIELD_GETTER(type, getter) \
+    type CombiEditNumBase::getter() const { return m_EditNumC->getter(); }
+QV_FIELD_GETTER(bool, realValues)
+QV_FIELD_GETTER(double, minimum)
+QV_FIELD_GETTER(double, maximum)
+QV_FIELD_GETTER(double, arrowStep)
+#undef QV_FIELD_GETTER
+
+#define QV_FIELD_SETTER(type, setter) \
+    void CombiEditNumBase::setter(type v) { m_EditNumC->setter(v); }
+QV_FIELD_SETTER(bool, setRealValues)
+QV_FIELD_SETTER(double, setDesignValue)
+QV_FIELD_SETTER(double, setMinimum)
+QV_FIELD_SETTER(double, setMaximum)
+QV_FIELD_SETTER(double, setDesignStep)
+#undef QV_FIELD_SETTER

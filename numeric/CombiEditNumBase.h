@@ -28,6 +28,14 @@ class TFont;
 class CombiEditNumBase : public QWidget
 {
     Q_OBJECT
+    // Design properties, for Qt Designer and .ui forms: the caption, and the
+    // field's own (see CEditNum).
+    Q_PROPERTY(QString caption READ caption WRITE setCaption)
+    Q_PROPERTY(bool realValues READ realValues WRITE setRealValues)
+    Q_PROPERTY(double value READ GetValue WRITE setDesignValue)
+    Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
+    Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
+    Q_PROPERTY(double step READ arrowStep WRITE setDesignStep)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -82,6 +90,20 @@ public:
     // The sides of caption and arrows; read by the next Resize.
     qint32 DispoLeg = 0;
     qint32 DispoArrow = 0;
+
+    // The design properties' accessors, the field's own.
+    QString caption() const;
+    // SetText, and the parts arranged again around the new caption once Resize has arranged them.
+    void setCaption(const QString &text);
+    bool realValues() const;
+    double minimum() const;
+    double maximum() const;
+    double arrowStep() const;
+    void setRealValues(bool real);
+    void setDesignValue(double value);
+    void setMinimum(double value);
+    void setMaximum(double value);
+    void setDesignStep(double step);
 
 signals:
     void CValueChanged(double value);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <functional>
+
+// One control of the kit as Designer's widget box shows it: its class, its
+// header, the group it stands in, and how a new one is made ready to be
+// placed on a form.
+class KitDesignerWidget : public QObject, public QDesignerCustomWidgetInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QDesignerCustomWidgetInterface)
+
+public:
+    struct Control {
+        QString className;
+        QString includeFile;
+        QString group;
+        QString toolTip;
+        // A new control, opened and given a first form, as Designer places it.
+        std::function<QWidget *(QWidget *parent)> create;
+    };
+
+    KitDesignerWidget(const Control &control, QObject *parent);
+
+    QString name() const override;
+    QString group() const override;
+    QString toolTip() const override;
+    QString whatsThis() const override;
+    QString includeFile() const override;
+    QIcon icon() const override;
+    bool isContainer() const override;
+    QWidget *createWidget(QWidget *parent) override;
+    bool isInitialized() const override;
+    void initialize(QDesignerFormEditorInterface *core) override;
+    QString domXml() const override;
+
+private:
+    Control m_control;
+    bool m_initialized = false;
+};

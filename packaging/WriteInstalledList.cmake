@@ -1,0 +1,21 @@
+# Run at the end of the install: keeps the list of what was installed inside
+# the install itself, without DESTDIR, so that the uninstall finds it from the
+# prefix alone, whatever build folder installed it.
+set(quorvane_list "lib/quorvane/installed-files.txt")
+set(quorvane_listed "${CMAKE_INSTALL_PREFIX}/${quorvane_list}")
+set(quorvane_paths)
+foreach(quorvane_path IN LISTS CMAKE_INSTALL_MANIFEST_FILES)
+    if(DEFINED ENV{DESTDIR} AND NOT "$ENV{DESTDIR}" STREQUAL "")
+        string(LENGTH "$ENV{DESTDIR}" quorvane_length)
+        string(SUBSTRING "${quorvane_path}" 0 ${quorvane_length} quorvane_head)
+        if(quorvane_head STREQUAL "$ENV{DESTDIR}")
+            string(SUBSTRING "${quorvane_path}" ${quorvane_length} -1 quorvane_path)
+        endif()
+    endif()
+    list(APPEND quorvane_paths "${quorvane_path}")
+endforeach()
+list(APPEND quorvane_paths "${quorvane_listed}")
+list(REMOVE_DUPLICATES quorvane_paths)
+list(JOIN quorvane_paths "\n" quorvane_text)
+message(STATUS "Installing: $ENV{DESTDIR}${quorvane_listed}")
+file(WRITE "$ENV{DESTDIR}${quorvane_listed}" "${quorvane_text}\n")

@@ -1,0 +1,170 @@
+// The kit's Qt Designer plugin, as Designer and a program that loads forms
+// use it: every control stands in a group of its own and can be placed, and a
+// .ui form of the kit's controls loaded with QUiLoader gives widgets of the
+// kit's classes with the properties the form set. The test links no part of
+// the kit: it sees the controls only through the plugin, as Designer does.
+#include <QColor>
+#include <QDomDocument>
+#include <QFile>
+#include <QPluginLoader>
+#include <QSet>
+#include <QUiLoader>
+#include <QWidget>
+#include <QtTest>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const QStringList kControls{
+    QStringLiteral("CSliderH"),       QStringLiteral("CSliderV"),       QStringLiteral("RoundButton"),
+    QStringLiteral("STText"),         QStringLiteral("STTextO"),        QStringLiteral("TPB"),
+    QStringLiteral("TPUMenu"),        QStringLiteral("ArrowUD"),        QStringLiteral("ArrowLR"),
+    QStringLiteral("CEditNum"),       QStringLiteral("CombiEditNumStd"), QStringLiteral("CombiEditNumUD"),
+    QStringLiteral("CombiEditNumLR"), QStringLiteral("TCalendar"),
+};
+
+QString pluginFolder()
+{
+    return QStringLiteral(QUORVANE_PLUGIN_DIR);
+}
+
+} // namespace
+
+class TestDesignerForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyControlStandsInAGroupOfItsOwn();
+    void everyControlCanBePlaced();
+    void formGivesKitWidgetsWithItsProperties_data();
+    void formGivesKitWidgetsWithItsProperties();
+
+private:
+    QList<QDesignerCustomWidgetInterface *> m_widgets;
+    std::unique_ptr<QWidget> m_form;
+};
+
+void TestDesignerForm::initTestCase()
+{
+    QPluginLoader loader(pluginFolder() + QStringLiteral("/designer/libquorvane_designer.so"));
+    auto *collection = qobject_cast<QDesignerCustomWidgetCollectionInterface *>(loader.instance());
+    QVERIFY2(collection, qPrintable(loader.errorString()));
+    m_widgets = collection->customWidgets();
+
+    QUiLoader uiLoader;
+    // The folder of the plugins themselves; through QT_PLUGIN_PATH it would be its parent.
+    uiLoader.addPluginPath(pluginFolder() + QStringLiteral("/designer"));
+    QFile form(QStringLiteral(QUORVANE_FORM));
+    QVERIFY(form.open(QIODevice::ReadOnly));
+    m_form.reset(uiLoader.load(&form));
+    QVERIFY2(m_form, qPrintable(uiLoader.errorString()));
+    for (const QString &name : kControls)
+        QVERIFY2(uiLoader.availableWidgets().contains(name), qPrintable(name));
+}
+
+void TestDesignerForm::everyControlStandsInAGroupOfItsOwn()
+{
+    QStringList names;
+    QSet<QString> groups;
+    for (QDesignerCustomWidgetInterface *widget : m_widgets) {
+        names << widget->name();
+        QVERIFY2(widget->group().startsWith(QLatin1String("Quorvane ")), qPrintable(widget->group()));
+        groups.insert(widget->group());
+        // The header a form compiled by uic includes, as the install puts it.
+        QVERIFY2(QFile::exists(QStringLiteral(QUORVANE_SOURCE_DIR "/") + widget->includeFile()),
+                 qPrintable(widget->includeFile()));
+        QVERIFY(!widget->isContainer());
+        QVERIFY(!widget->toolTip().isEmpty());
+    }
+    QCOMPARE(names, kControls);
+    QCOMPARE(groups.size(), m_widgets.size());
+}
+
+void TestDesignerForm::everyControlCanBePlaced()
+{
+    QWidget form;
+    for (QDesignerCustomWidgetInterface *widget : m_widgets) {
+        QDomDocument dom;
+        QVERIFY2(dom.setContent(widget->domXml()), qPrintable(widget->domXml()));
+        const QDomElement placed = dom.documentElement().firstChildElement(QStringLiteral("widget"));
+        QCOMPARE(placed.attribute(QStringLiteral("class")), widget->name());
+        const QDomElement rect = placed.firstChildElement(QStringLiteral("property")).firstChildElement(QStringLiteral("rect"));
+        QVERIFY2(rect.firstChildElement(QStringLiteral("width")).text().toInt() > 0, qPrintable(widget->name()));
+        QVERIFY2(rect.firstChildElement(QStringLiteral("height")).text().toInt() > 0, qPrintable(widget->name()));
+
+        QWidget *control = widget->createWidget(&form);
+        QVERIFY(control);
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), widget->name());
+        QCOMPARE(control->parentWidget(), &form);
+    }
+    // Painted without their pictures (the test's executable has none beside it) they draw what they can.
+    form.resize(800, 600);
+    QVERIFY(!form.grab().isNull());
+}
+
+void TestDesignerForm::formGivesKitWidgetsWithItsProperties_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QString>("baseClass");
+    QTest::addColumn<QVariantMap>("properties");
+
+    QTest::newRow("horizontal slider") << "sliderH" << "CSliderH" << "CSliderBase"
+        << QVariantMap{{"trackLength", 240}, {"minimum", -50.0}, {"maximum", 150.0}, {"realValues", true},
+                       {"unit", "mm"}, {"ticks", 4}, {"legendSide", 1}, {"valueFormat", "-###.0#"},
+                       {"outlined", true}, {"outlineColor", QColor(0, 0, 255)}, {"value", 25.0}};
+    QTest::newRow("vertical slider") << "sliderV" << "CSliderV" << "CSliderBase"
+        << QVariantMap{{"trackLength", 200}, {"minimum", 0.0}, {"maximum", 400.0}, {"realValues", false},
+                       {"unit", "pixels"}, {"ticks", 8}, {"value", 200.0}};
+    QTest::newRow("knob") << "knob" << "RoundButton" << "QWidget"
+        << QVariantMap{{"knobSize", 80}, {"knobMargin", 4}, {"phi", 45}, {"buttonName", "RButtonBlueButterfly"},
+                       {"outlined", true}, {"outlineColor", QColor(255, 0, 255)}};
+    QTest::newRow("label") << "label" << "STText" << "QWidget" << QVariantMap{{"text", "Height (in pixels)"}};
+    QTest::newRow("rotated label") << "rotatedLabel" << "STTextO" << "QWidget"
+        << QVariantMap{{"text", "The horse is jumping"}, {"angle", -90}};
+    QTest::newRow("button") << "button" << "TPB" << "QPushButton" << QVariantMap{{"text", "A very long button"}};
+    QTest::newRow("popup") << "popup" << "TPUMenu" << "QComboBox"
+        << QVariantMap{{"items", "Metres,Feet,Inches"}, {"lockRight", true}, {"count", 3}};
+    QTest::newRow("up-down arrows") << "arrowsUD" << "ArrowUD" << "QWidget" << QVariantMap{};
+    QTest::newRow("left-right arrows") << "arrowsLR" << "ArrowLR" << "QWidget" << QVariantMap{};
+    QTest::newRow("numeric field") << "field" << "CEditNum" << "QWidget"
+        << QVariantMap{{"realValues", true}, {"value", 6.14}, {"minimum", 5.2}, {"maximum", 15.0}, {"step", 0.1}};
+    QTest::newRow("numeric field with arrows") << "combiStd" << "CombiEditNumStd" << "CombiEditNumBase"
+        << QVariantMap{{"caption", "Relative height"}, {"realValues", false}, {"value", 7.0}, {"minimum", -3.0},
+                       {"maximum", 20.0}, {"step", 2.0}};
+    QTest::newRow("numeric field with up-down arrows") << "combiUD" << "CombiEditNumUD" << "CombiEditNumBase"
+        << QVariantMap{{"caption", "Height (in pixels)"}, {"realValues", true}, {"value", 3.14}};
+    QTest::newRow("numeric field with left-right arrows") << "combiLR" << "CombiEditNumLR" << "CombiEditNumBase"
+        << QVariantMap{{"caption", "Width (pixels)"}};
+    QTest::newRow("month grid") << "monthGrid" << "TCalendar" << "QTableWidget" << QVariantMap{{"rowCount", 6}, {"columnCount", 7}};
+}
+
+void TestDesignerForm::formGivesKitWidgetsWithItsProperties()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, className);
+    QFETCH(QString, baseClass);
+    QFETCH(QVariantMap, properties);
+
+    auto *widget = m_form->findChild<QWidget *>(object);
+    QVERIFY(widget);
+    QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), className);
+    QVERIFY(widget->inherits(qPrintable(baseClass)));
+    for (auto it = properties.cbegin(); it != properties.cend(); ++it) {
+        const QVariant value = widget->property(qPrintable(it.key()));
+        QVERIFY2(value.isValid(), qPrintable(it.key()));
+        if (it.value().typeId() == QMetaType::Double)
+            QVERIFY2(std::fabs(value.toDouble() - it.value().toDouble()) < 1e-9,
+                     qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(value.toDouble())));
+        else
+            QCOMPARE(value, it.value());
+    }
+}
+
+QTEST_MAIN(TestDesignerForm)
+#include "tst_designerform.moc"

@@ -1,0 +1,364 @@
+// The install, as a packager and a user meet it: `cmake --install` with
+// DESTDIR into a temporary prefix puts the program, its desktop entry, icon
+// and metainfo, the kit's package and the Designer plugin in place; the
+// installed program, started through its command from another folder on a
+// virtual X display, shows the same window as the build's own and writes
+// nothing into the prefix; its plugins load from where they were installed;
+// another project builds against the kit's package and runs; the uninstall
+// leaves nothing behind.
+#include "shell/NetworkModule.h"
+#include "shell/OwnModule.h"
+#include "shell/PrintModule.h"
+#include "support/XvfbChild.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr const char *kChildArgument = "--compare-windows";
+const QString kPrefix = QStringLiteral("/usr/local");
+
+struct Run
+{
+    bool started = false;
+    bool finished = false;
+    int exitCode = -1;
+    QString output;
+};
+
+Run run(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment,
+        const QString &folder, int timeoutMs)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run result;
+    result.started = process.waitForStarted(10000);
+    if (!result.started)
+        return result;
+    result.finished = process.waitForFinished(timeoutMs);
+    if (!result.finished) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.output = QString::fromLocal8Bit(process.readAll());
+    return result;
+}
+
+// Every file and link below `root`, as paths relative to it.
+QStringList filesBelow(const QString &root)
+{
+    QStringList files;
+    QDirIterator it(root, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << QDir(root).relativeFilePath(it.next());
+    files.sort();
+    return files;
+}
+
+// ---- The child on the virtual display ----------------------------------------
+
+QImage screen()
+{
+    return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Starts `program` from `folder` with a config folder of its own, waits for
+// its window, lets it settle and returns the screens it shows over a second
+// (a text caret may blink in them); none when no window came.
+QList<QImage> screensOf(QProcess &process, const QString &program, const QString &folder, const QString &config)
+{
+    const QImage empty = screen();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(folder);
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start(program, {});
+    if (!process.waitForStarted(10000))
+        return {};
+    QElapsedTimer clock;
+    clock.start();
+    while (screen() == empty) {
+        if (clock.elapsed() > 20000)
+            return {};
+        QTest::qWait(100);
+    }
+    QTest::qWait(2500);
+    QList<QImage> screens;
+    for (int i = 0; i < 10; ++i) {
+        const QImage shot = screen();
+        if (!screens.contains(shot))
+            screens << shot;
+        QTest::qWait(120);
+    }
+    return screens;
+}
+
+void stop(QProcess &process)
+{
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// The child: the build's program, then the installed one, each in a run of
+// its own; says SAME when the installed program showed one of the build's
+// screens, and saves both otherwise.
+int runChild(int argc, char **argv, const QStringList &arguments)
+{
+    QApplication application(argc, argv);
+    XvfbChild::endAfter(60000);
+    const QString built = arguments.value(0);
+    const QString installed = arguments.value(1);
+    const QString folder = arguments.value(2);
+    QTimer::singleShot(0, &application, [=] {
+        QProcess builtProcess;
+        const QList<QImage> reference = screensOf(builtProcess, built, folder, folder + QStringLiteral("/config-built"));
+        stop(builtProcess);
+        QTest::qWait(500);
+        if (reference.isEmpty()) {
+            XvfbChild::say(QStringLiteral("NOWINDOW"));
+            QCoreApplication::exit(1);
+            return;
+        }
+        QProcess installedProcess;
+        const QList<QImage> screens =
+            screensOf(installedProcess, installed, folder, folder + QStringLiteral("/config-installed"));
+        stop(installedProcess);
+        for (const QImage &shot : screens) {
+            if (reference.contains(shot)) {
+                XvfbChild::say(QStringLiteral("SAME"));
+                QCoreApplication::exit(0);
+                return;
+            }
+        }
+        reference.first().save(folder + QStringLiteral("/built.png"));
+        if (!screens.isEmpty())
+            screens.first().save(folder + QStringLiteral("/installed.png"));
+        XvfbChild::say(QStringLiteral("DIFFERENT"));
+        QCoreApplication::exit(1);
+    });
+    return QApplication::exec();
+}
+
+} // namespace
+
+class TestInstallXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void installsProgramKitAndDesktopFiles_data();
+    void installsProgramKitAndDesktopFiles();
+    void publicHeadersIncludeOnlyWhatIsInstalled();
+    void desktopEntryAndMetainfoAreValid();
+    void installedPluginsLoad();
+    void installedProgramShowsTheBuildsWindow();
+    void consumerBuildsAgainstThePackage();
+    void uninstallLeavesNothing();
+
+private:
+    QString root() const { return m_stage + kPrefix; }
+    QProcessEnvironment stagedEnvironment() const;
+
+    QTemporaryDir m_dir;
+    QString m_stage;
+    QStringList m_installed;
+};
+
+QProcessEnvironment TestInstallXvfb::stagedEnvironment() const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), m_stage);
+    return environment;
+}
+
+void TestInstallXvfb::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_stage = m_dir.filePath(QStringLiteral("stage"));
+    const Run install = run(QStringLiteral(QUORVANE_CMAKE),
+                            {QStringLiteral("--install"), QStringLiteral(QUORVANE_BUILD_DIR), QStringLiteral("--prefix"), kPrefix},
+                            stagedEnvironment(), m_dir.path(), 60000);
+    QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.output));
+    m_installed = filesBelow(m_stage);
+    QVERIFY(!m_installed.isEmpty());
+}
+
+void TestInstallXvfb::installsProgramKitAndDesktopFiles_data()
+{
+    QTest::addColumn<QString>("path");
+    QStringList paths{
+        "bin/quorvane", "lib/quorvane/bin/quorvane", "lib/quorvane/bin/libquorvane_network.so",
+        "lib/quorvane/bin/libquorvane_printing.so", "share/applications/example.quorvane.Quorvane.desktop",
+        "share/metainfo/example.quorvane.Quorvane.metainfo.xml", "include/quorvane/kit/CSliderH.h",
+        "include/quorvane/numeric/CombiEditNumStd.h", "include/quorvane/dates/TCalendar.h",
+        "include/quorvane/platform/Date.h", "lib/cmake/QuorvaneKit/QuorvaneKitConfig.cmake",
+        "lib/cmake/QuorvaneKit/QuorvaneKitConfigVersion.cmake", "lib/cmake/QuorvaneKit/QuorvaneKitTargets.cmake",
+        "lib/qt6/plugins/designer/libquorvane_designer.so", "share/quorvane/Resources/PointeurDown.png",
+        // GNUInstallDirs' library folder for this prefix.
+        "lib/libquorvane_kit.a", "lib/libquorvane_platform.a",
+    };
+    for (const char *size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128"})
+        paths << QStringLiteral("share/icons/hicolor/%1/apps/example.quorvane.Quorvane.png").arg(QLatin1String(size));
+    // Every picture, help document and the language table, where the program looks for them.
+    for (const QString &name : QDir(QStringLiteral(QUORVANE_SOURCE_DIR "/resources")).entryList(QDir::Files))
+        paths << QStringLiteral("lib/quorvane/Resources/") + name;
+    for (const QString &path : paths)
+        QTest::newRow(qPrintable(path)) << path;
+}
+
+void TestInstallXvfb::installsProgramKitAndDesktopFiles()
+{
+    QFETCH(QString, path);
+    QVERIFY(QFileInfo::exists(root() + u'/' + path));
+}
+
+void TestInstallXvfb::publicHeadersIncludeOnlyWhatIsInstalled()
+{
+    const QString include = root() + QStringLiteral("/include/quorvane");
+    const QRegularExpression quoted(QStringLiteral("^\\s*#\\s*include\\s*\"([^\"]+)\""),
+                                    QRegularExpression::MultilineOption);
+    int headers = 0;
+    QDirIterator it(include, {QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString header = it.next();
+        ++headers;
+        QFile file(header);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = quoted.globalMatch(text); match.hasNext();) {
+            const QString named = match.next().captured(1);
+            QVERIFY2(QFileInfo::exists(include + u'/' + named)
+                         || QFileInfo::exists(QFileInfo(header).absolutePath() + u'/' + named),
+                     qPrintable(QStringLiteral("%1 includes %2").arg(header, named)));
+        }
+    }
+    QVERIFY(headers > 40);
+}
+
+void TestInstallXvfb::desktopEntryAndMetainfoAreValid()
+{
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const Run desktop = run(QStringLiteral("desktop-file-validate"),
+                            {root() + QStringLiteral("/share/applications/example.quorvane.Quorvane.desktop")},
+                            environment, m_dir.path(), 30000);
+    QVERIFY2(desktop.started, "desktop-file-validate is missing (desktop-file-utils)");
+    QVERIFY2(desktop.exitCode == 0 && desktop.output.trimmed().isEmpty(), qPrintable(desktop.output));
+    const Run metainfo = run(QStringLiteral("appstreamcli"),
+                             {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                              root() + QStringLiteral("/share/metainfo/example.quorvane.Quorvane.metainfo.xml")},
+                             environment, m_dir.path(), 30000);
+    QVERIFY2(metainfo.started, "appstreamcli is missing (appstream)");
+    QVERIFY2(metainfo.exitCode == 0, qPrintable(metainfo.output));
+}
+
+void TestInstallXvfb::installedPluginsLoad()
+{
+    // The program's own loader, pointed at the installed program's folder.
+    OwnModule::setFolderForTests(root() + QStringLiteral("/lib/quorvane/bin"));
+    QVERIFY(NetworkModule::Loaded());
+    QVERIFY(PrintModule::Loaded());
+    OwnModule::setFolderForTests(QString());
+}
+
+void TestInstallXvfb::installedProgramShowsTheBuildsWindow()
+{
+    // Started from a folder that is neither the build's nor the prefix's.
+    const QString elsewhere = m_dir.filePath(QStringLiteral("elsewhere"));
+    QVERIFY(QDir().mkpath(elsewhere));
+    const XvfbChild::Result result = XvfbChild::runSelf(
+        m_dir.filePath(QStringLiteral("display")),
+        {QLatin1String(kChildArgument), QStringLiteral(QUORVANE_BUILD_DIR "/bin/quorvane"),
+         root() + QStringLiteral("/bin/quorvane"), elsewhere},
+        90000);
+    QVERIFY2(result.finished && !result.crashed, qPrintable(result.output + result.errors));
+    QVERIFY2(result.output.contains(QLatin1String("SAME")),
+             qPrintable(QStringLiteral("%1%2\nscreens kept in %3").arg(result.output, result.errors, elsewhere)));
+    if (QTest::currentTestFailed())
+        m_dir.setAutoRemove(false);
+}
+
+void TestInstallXvfb::consumerBuildsAgainstThePackage()
+{
+    const QString build = m_dir.filePath(QStringLiteral("consumer"));
+    QStringList configure{QStringLiteral("-S"), QStringLiteral(QUORVANE_SOURCE_DIR "/tests/consumer"),
+                          QStringLiteral("-B"), build,
+                          QStringLiteral("-DCMAKE_PREFIX_PATH=") + root(),
+                          QStringLiteral("-DCMAKE_BUILD_TYPE=Release"),
+                          QStringLiteral("-DCMAKE_CXX_COMPILER=" QUORVANE_CXX_COMPILER),
+                          // The kit's libraries carry the sanitizers of the tree that built them.
+                          QStringLiteral("-DCMAKE_CXX_FLAGS=" QUORVANE_CONSUMER_FLAGS),
+                          QStringLiteral("-DCMAKE_EXE_LINKER_FLAGS=" QUORVANE_CONSUMER_FLAGS)};
+    if (!QStringLiteral(QUORVANE_CCACHE).isEmpty())
+        configure << QStringLiteral("-DCMAKE_CXX_COMPILER_LAUNCHER=" QUORVANE_CCACHE);
+    const QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const Run configured = run(QStringLiteral(QUORVANE_CMAKE), configure, environment, m_dir.path(), 60000);
+    QVERIFY2(configured.finished && configured.exitCode == 0, qPrintable(configured.output));
+    const Run built = run(QStringLiteral(QUORVANE_CMAKE), {QStringLiteral("--build"), build}, environment,
+                          m_dir.path(), 120000);
+    QVERIFY2(built.finished && built.exitCode == 0, qPrintable(built.output));
+
+    // The pictures were placed where the kit looks for them.
+    QVERIFY(QFileInfo::exists(build + QStringLiteral("/Resources/PointeurDown.png")));
+    QProcessEnvironment offscreen = environment;
+    offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    const Run ran = run(build + QStringLiteral("/bin/consumer"), {}, offscreen, m_dir.path(), 30000);
+    QVERIFY2(ran.finished && ran.exitCode == 0 && ran.output.contains(QLatin1String("PASS")), qPrintable(ran.output));
+}
+
+void TestInstallXvfb::uninstallLeavesNothing()
+{
+    // Neither the program nor anything else wrote into the prefix.
+    QCOMPARE(filesBelow(m_stage), m_installed);
+
+    const Run uninstall = run(QStringLiteral(QUORVANE_CMAKE),
+                              {QStringLiteral("-DQUORVANE_PREFIX=") + kPrefix, QStringLiteral("-P"),
+                               QStringLiteral(QUORVANE_SOURCE_DIR "/packaging/Uninstall.cmake")},
+                              stagedEnvironment(), m_dir.path(), 60000);
+    QVERIFY2(uninstall.finished && uninstall.exitCode == 0, qPrintable(uninstall.output));
+    QCOMPARE(filesBelow(m_stage), QStringList());
+    // Only the prefix's own first folders may stay, empty.
+    QDirIterator it(m_stage, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList folders;
+    while (it.hasNext())
+        folders << QDir(m_stage).relativeFilePath(it.next());
+    folders.sort();
+    QCOMPARE(folders, (QStringList{"usr", "usr/local", "usr/local/bin", "usr/local/include", "usr/local/lib",
+                                   "usr/local/share"}));
+}
+
+int main(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], kChildArgument) == 0) {
+            QStringList arguments;
+            for (int j = i + 1; j < argc; ++j)
+                arguments << QString::fromLocal8Bit(argv[j]);
+            return runChild(argc, argv, arguments);
+        }
+    }
+    QApplication application(argc, argv);
+    TestInstallXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_install_xvfb.moc"
