@@ -78,8 +78,8 @@ QImage screen()
 }
 
 // Starts `program` from `folder` with a config folder of its own, waits for
-// its window, lets it settle and returns the screens it shows over a second
-// (a text caret may blink in them); none when no window came.
+// its window to settle (its last screens show at most two pictures: a text
+// caret may blink) and returns those screens; none when no window came.
 QList<QImage> screensOf(QProcess &process, const QString &program, const QString &folder, const QString &config)
 {
     const QImage empty = screen();
@@ -98,15 +98,20 @@ QList<QImage> screensOf(QProcess &process, const QString &program, const QString
             return {};
         QTest::qWait(100);
     }
-    QTest::qWait(2500);
-    QList<QImage> screens;
-    for (int i = 0; i < 10; ++i) {
-        const QImage shot = screen();
-        if (!screens.contains(shot))
-            screens << shot;
-        QTest::qWait(120);
-    }
-    return screens;
+    constexpr int kSettledShots = 10;
+    QList<QImage> shots;
+    QList<QImage> distinct;
+    do {
+        QTest::qWait(150);
+        shots << screen();
+        if (shots.size() > kSettledShots)
+            shots.removeFirst();
+        distinct.clear();
+        for (const QImage &shot : std::as_const(shots))
+            if (!distinct.contains(shot))
+                distinct << shot;
+    } while ((shots.size() < kSettledShots || distinct.size() > 2) && clock.elapsed() < 30000);
+    return distinct;
 }
 
 void stop(QProcess &process)
@@ -124,7 +129,7 @@ void stop(QProcess &process)
 int runChild(int argc, char **argv, const QStringList &arguments)
 {
     QApplication application(argc, argv);
-    XvfbChild::endAfter(60000);
+    XvfbChild::endAfter(110000);
     const QString built = arguments.value(0);
     const QString installed = arguments.value(1);
     const QString folder = arguments.value(2);
@@ -289,7 +294,7 @@ void TestInstallXvfb::installedProgramShowsTheBuildsWindow()
         m_dir.filePath(QStringLiteral("display")),
         {QLatin1String(kChildArgument), QStringLiteral(QUORVANE_BUILD_DIR "/bin/quorvane"),
          root() + QStringLiteral("/bin/quorvane"), elsewhere},
-        90000);
+        120000);
     QVERIFY2(result.finished && !result.crashed, qPrintable(result.output + result.errors));
     QVERIFY2(result.output.contains(QLatin1String("SAME")),
              qPrintable(QStringLiteral("%1%2\nscreens kept in %3").arg(result.output, result.errors, elsewhere)));
