@@ -105,6 +105,20 @@ struct FocusWindow
     void tabAway() { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }
 };
 
+// What follows a key press on a picture control: nothing reported at once,
+// then one report from the event loop, after the paint, when the key changed
+// the value, none when it did not; and every promise of the value step held.
+void checkReportsOfOneKey(QSignalSpy &reports, bool changed, ValueTimeline &timeline)
+{
+    QCOMPARE(reports.count(), 0);
+    if (changed)
+        QTRY_COMPARE(reports.count(), 1);
+    QTest::qWait(50);
+    QCOMPARE(reports.count(), changed ? 1 : 0);
+    const QStringList broken = timeline.broken(true);
+    QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
+}
+
 QImage imageOf(QWidget *widget)
 {
     return widget->grab().toImage();
@@ -188,14 +202,7 @@ private slots:
 
         press(slider, key);
         QCOMPARE(slider->Pos(), expected);
-        // One report when the key moved the thumb, from the event loop, after
-        // the paint; none when it stayed.
-        QCOMPARE(reports.count(), 0);
-        if (expected != start)
-            QTRY_COMPARE(reports.count(), 1);
-        QTest::qWait(50);
-        QCOMPARE(reports.count(), expected != start ? 1 : 0);
-        QVERIFY2(timeline.broken(true).isEmpty(), qPrintable(timeline.broken(true).join(u'\n')));
+        checkReportsOfOneKey(reports, expected != start, timeline);
     }
 
     void keysOnAStreamOfPressesReportEachMove()
@@ -215,7 +222,8 @@ private slots:
             QTRY_COMPARE(reports.count(), i + 1);
         }
         QCOMPARE(reports.last().at(0).toDouble(), 1000.0);
-        QVERIFY2(timeline.broken(true).isEmpty(), qPrintable(timeline.broken(true).join(u'\n')));
+        const QStringList broken = timeline.broken(true);
+        QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
     }
 
     // The mouse's rule for the focus it gives, and the keyboard's own.
@@ -422,14 +430,10 @@ private slots:
         reports.clear();
         press(knob, key);
         QCOMPARE(knob->Phi(), expected);
-        QCOMPARE(reports.count(), 0);
-        if (expected != start)
-            QTRY_COMPARE(reports.count(), 1);
-        QTest::qWait(50);
-        QCOMPARE(reports.count(), expected != start ? 1 : 0);
-        if (expected != start)
-            QCOMPARE(reports.first().at(0).toDouble(), knob->GetAngle());
-        QVERIFY2(timeline.broken(true).isEmpty(), qPrintable(timeline.broken(true).join(u'\n')));
+        checkReportsOfOneKey(reports, expected != start, timeline);
+        if (QTest::currentTestFailed() || expected == start)
+            return;
+        QCOMPARE(reports.first().at(0).toDouble(), knob->GetAngle());
     }
 
     // A reader's client may send any number; only a finite angle that has
