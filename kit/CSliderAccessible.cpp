@@ -1,7 +1,6 @@
 #include "kit/CSliderAccessible.h"
 
 #include "kit/CSliderBase.h"
-#include "kit/KitCanvas.h"
 
 #include <algorithm>
 
@@ -39,10 +38,10 @@ int CSliderAccessible::indexOfChild(const QAccessibleInterface *) const
 
 QAccessible::State CSliderAccessible::state() const
 {
-    // The keys reach the slider through its canvas, which holds the focus.
+    // The slider holds the focus for its canvas, which the keys work on.
     QAccessible::State s = QAccessibleWidget::state();
     s.focusable = true;
-    s.focused = slider()->Cnvs()->hasFocus();
+    s.focused = slider()->hasFocus();
     return s;
 }
 

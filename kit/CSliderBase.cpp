@@ -7,6 +7,7 @@
 #include "platform/TextFunctions.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,11 +21,14 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     , m_orientation(orientation)
 {
     KitAccessible::install();
-    setFocusPolicy(Qt::NoFocus);
     m_cnvs = new KitCanvas(this);
-    // The canvas takes the focus when the mouse comes over it, so that "+"
-    // and "-" reach the slider without a click.
+    // The canvas takes the focus, by Tab or when the mouse comes over it (so
+    // that "+" and "-" reach the slider without a click). The slider holds it
+    // on the canvas's behalf: Tab stops once, and a reader hears the slider,
+    // named and with its value, not a nameless surface.
+    setFocusPolicy(Qt::StrongFocus);
     m_cnvs->setFocusPolicy(Qt::StrongFocus);
+    m_cnvs->setFocusProxy(this);
     connect(m_cnvs, &KitCanvas::Paint, this, &CSliderBase::Cnvs_Paint);
     connect(m_cnvs, &KitCanvas::MouseDown, this, &CSliderBase::Cnvs_MouseDown);
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
@@ -183,14 +187,34 @@ qint32 CSliderBase::tickOffset(qint32 largeur, qint32 i, qint32 ticks)
     return Fw::toInt32(static_cast<double>((qint64(largeur) - 1) * i) / static_cast<double>(ticks));
 }
 
-qint32 CSliderBase::integerValueAt(double fraction, qint32 min, qint32 max)
+qint32 CSliderBase::integerValueAt(qint64 along, qint32 largeur, qint32 min, qint32 max)
 {
-    return Fw::toInt32(static_cast<double>(min) + fraction * static_cast<double>(qint64(max) - min));
+    if (largeur <= 0)
+        return min;
+    const qint64 range = qint64(max) - min;
+    // On the track the value is formed in whole numbers: a fraction of the
+    // track in floating point makes 231.99... of 232, which truncation turns
+    // into 231. Both products stay far inside 64 bits, and the quotient lies
+    // between the bounds.
+    if (along >= 0 && along <= largeur)
+        return static_cast<qint32>((qint64(min) * largeur + along * range) / largeur);
+    // Off the track (a SetValue beyond the bounds) the products could
+    // overflow; the value there only has to follow the thumb.
+    return Fw::toInt32(static_cast<double>(min)
+                       + static_cast<double>(along) / static_cast<double>(largeur) * static_cast<double>(range));
 }
 
-double CSliderBase::realValueAt(double fraction, double min, double max)
+double CSliderBase::realValueAt(qint64 along, qint32 largeur, double min, double max)
 {
-    return min + fraction * (max - min);
+    if (largeur <= 0)
+        return min;
+    // The product first: where it stands for a whole value the division is exact.
+    return min + static_cast<double>(along) * (max - min) / static_cast<double>(largeur);
+}
+
+qint32 CSliderBase::pageTicks(qint32 ticks)
+{
+    return std::max(2, ticks / 4);
 }
 
 qint32 CSliderBase::integerDistance(qint32 v, qint32 min, qint32 max, qint32 largeur)
@@ -275,14 +299,11 @@ void CSliderBase::MoveThumbTo(double v)
     repaintForValue(m_cnvs);
 }
 
-double CSliderBase::fraction() const
+qint64 CSliderBase::along() const
 {
-    if (m_largeur == 0)
-        return 0;
     // The vertical slider counts its offset from the top but its value from
     // the bottom, so that the value grows upward.
-    const qint64 along = m_orientation == Qt::Horizontal ? qint64(m_pos) : qint64(m_largeur) - m_pos;
-    return static_cast<double>(along) / static_cast<double>(m_largeur);
+    return m_orientation == Qt::Horizontal ? qint64(m_pos) : qint64(m_largeur) - m_pos;
 }
 
 bool CSliderBase::canStepValue() const
@@ -299,16 +320,15 @@ std::optional<double> CSliderBase::takeValue()
 {
     if (!canStepValue())
         return std::nullopt;
-    const double f = fraction();
     if (m_type == IntegerValue) {
-        m_valueI = integerValueAt(f, m_minValueI, m_maxValueI);
+        m_valueI = integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
         if (m_valueI == m_lastValueI)
             return std::nullopt;
         m_lastValueI = m_valueI;
         return static_cast<double>(m_valueI);
     }
     if (m_type == RealValue) {
-        m_valueR = realValueAt(f, m_minValueR, m_maxValueR);
+        m_valueR = realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
         if (m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR)))
             return std::nullopt;
         m_lastValueR = m_valueR;
@@ -394,6 +414,7 @@ void CSliderBase::Cnvs_Paint()
         return;
     QPainter g(m_cnvs);
     paintTrackAndThumb(g);
+    m_cnvs->drawFocusRing(g);
     if (!canStepValue())
         return;
     m_valueStep->TakeInPaint();
@@ -436,7 +457,7 @@ void CSliderBase::Cnvs_MouseDrag(qint32 x, qint32 y)
 
 void CSliderBase::Cnvs_MouseEnter()
 {
-    m_cnvs->setFocus();
+    m_cnvs->setFocus(Qt::MouseFocusReason);
     takeHoverPictures();
     m_pointeurOn = true;
     update();
@@ -451,24 +472,60 @@ void CSliderBase::Cnvs_MouseExit()
 void CSliderBase::keyPressEvent(QKeyEvent *event)
 {
     Event_KeyDown(event->text());
-    // The keys are never consumed: the window still sees them.
+    // "+" and "-" are never consumed: the window still sees them.
     event->ignore();
+    // The other keys are those of Qt's own sliders, without modifiers: a
+    // modified key may be a shortcut of the window.
+    if (!m_inited || !keysAct() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return;
+    const bool horizontal = m_orientation == Qt::Horizontal;
+    qint64 target = m_pos;
+    switch (event->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+        target = tickStep(m_pos, true);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Down:
+        target = tickStep(m_pos, false);
+        break;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown: {
+        const bool up = event->key() == Qt::Key_PageUp;
+        // Tick by tick, each held to the track, so a page lands on a tick as
+        // the single steps do; it stops early at the end of the track.
+        qint32 pos = m_pos;
+        for (qint32 i = pageTicks(m_kTicks); i > 0; --i) {
+            const qint32 next = offsetForCoordinate(qint64(tickStep(pos, up)) + kThumbHalf, m_largeur);
+            if (next == pos)
+                break;
+            pos = next;
+        }
+        target = pos;
+        break;
+    }
+    case Qt::Key_Home:
+        target = horizontal ? 0 : m_largeur;
+        break;
+    case Qt::Key_End:
+        target = horizontal ? m_largeur : 0;
+        break;
+    default:
+        return;
+    }
+    moveByKey(target);
+    event->accept();
 }
 
 bool CSliderBase::Event_KeyDown(const QString &key)
 {
-    if (!m_pointeurOn)
+    if (!keysAct())
         return false;
     const bool plus = key == QLatin1String("+");
     const bool minus = key == QLatin1String("-");
     if (!plus && !minus)
         return false;
-    // "+" always heads for the maximum: to the right on the horizontal
-    // slider, upward (toward offset 0) on the vertical one.
-    const bool back = m_orientation == Qt::Horizontal ? minus : plus;
-    const qint32 stepped = back ? backStep(m_pos, m_largeur, m_kTicks) : forwardStep(m_pos, m_largeur, m_kTicks);
-    CheckPos(qint64(stepped) + kThumbHalf);
-    repaintForValue(this);
+    moveByKey(tickStep(m_pos, plus));
     return false;
 }
 
@@ -525,4 +582,47 @@ void CSliderBase::setDesignValue(double v)
         SetValue(v);
     else
         SetValue(Fw::toInt32(std::round(v)));
+}
+
+bool CSliderBase::keysAct() const
+{
+    return m_pointeurOn || (m_keyboardFocus && hasFocus());
+}
+
+qint32 CSliderBase::tickStep(qint32 pos, bool towardMax) const
+{
+    // Toward the maximum is to the right on the horizontal slider, upward
+    // (toward offset 0) on the vertical one.
+    const bool back = (m_orientation == Qt::Horizontal) != towardMax;
+    return back ? backStep(pos, m_largeur, m_kTicks) : forwardStep(pos, m_largeur, m_kTicks);
+}
+
+void CSliderBase::moveByKey(qint64 pos)
+{
+    CheckPos(pos + kThumbHalf);
+    repaintForValue(this);
+}
+
+void CSliderBase::focusInEvent(QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::MouseFocusReason:
+        m_keyboardFocus = false;
+        break;
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        // The focus comes back to where it was: the keys act as they did.
+        break;
+    default:
+        m_keyboardFocus = true;
+        break;
+    }
+    // Only the canvas shows the focus.
+    m_cnvs->update();
+}
+
+void CSliderBase::focusOutEvent(QFocusEvent *)
+{
+    m_cnvs->update();
 }

@@ -30,6 +30,15 @@ class QPainter;
 // nothing and reports nothing. A press or a drag puts the thumb's middle
 // under the mouse; while the mouse is over the canvas, "+" and "-" step the
 // thumb from tick to tick toward the maximum or the minimum.
+//
+// The canvas takes the keyboard focus (Tab, or the mouse coming over it)
+// and shows it with the style's focus ring; the slider holds Qt's focus for
+// it, so that a reader hears the slider, named and with its value. While it
+// has the focus the arrow keys step like "+" and "-" (up and right toward
+// the maximum), Page Up and Page Down step several ticks, Home and End go to
+// the minimum and the maximum. A focus the mouse gave keeps the keys only
+// while the mouse is over the canvas; a focus that came from the keyboard
+// keeps them until it goes.
 class CSliderBase : public QWidget
 {
     Q_OBJECT
@@ -138,9 +147,15 @@ public:
     static qint32 forwardStep(qint32 pos, qint32 largeur, qint32 ticks);
     // Where tick i of a ruler of length largeur with ticks intervals lies.
     static qint32 tickOffset(qint32 largeur, qint32 i, qint32 ticks);
-    // The integer value and the real value at a fraction of the track.
-    static qint32 integerValueAt(double fraction, qint32 min, qint32 max);
-    static double realValueAt(double fraction, double min, double max);
+    // The integer value and the real value `along` pixels from the
+    // minimum's end of a track of length largeur. A place that stands for a
+    // whole value gives exactly that value; the integer value of a place
+    // between two values is truncated toward zero.
+    static qint32 integerValueAt(qint64 along, qint32 largeur, qint32 min, qint32 max);
+    static double realValueAt(qint64 along, qint32 largeur, double min, double max);
+    // How many ticks Page Up and Page Down step: a quarter of the ruler, and
+    // never fewer than two.
+    static qint32 pageTicks(qint32 ticks);
     // The offset from the start of the range for SetValue; 0 for equal bounds.
     static qint32 integerDistance(qint32 v, qint32 min, qint32 max, qint32 largeur);
     static qint32 realDistance(double v, double min, double max, qint32 largeur);
@@ -183,6 +198,8 @@ protected:
 
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
     // Draws pic at (x, y) unless it is missing.
     static void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic);
@@ -241,7 +258,16 @@ private:
     void Cnvs_MouseExit();
     bool Event_KeyDown(const QString &key);
 
-    double fraction() const;
+    // Whether the keys act now: the mouse is over the canvas, or the focus
+    // came from the keyboard and is still here.
+    bool keysAct() const;
+    // One tick toward the maximum or the minimum, from `pos`.
+    qint32 tickStep(qint32 pos, bool towardMax) const;
+    // The thumb to `pos`, limited to the track, as one input.
+    void moveByKey(qint64 pos);
+
+    // The thumb's distance in pixels from the minimum's end of the track.
+    qint64 along() const;
     // Of the two numbers, the one of the slider's kind: the integer for an
     // integer slider, the real for a real one, 0 for any other kind.
     double ofType(qint32 integer, double real) const;
@@ -270,4 +296,7 @@ private:
     qint32 m_lastValueI = -12345678;
     double m_lastValueR = -0.123456;
     bool m_inited = false;
+    // The focus came from the keyboard (or from code), not from the mouse. A
+    // window that opens with the slider focused counts as the keyboard's.
+    bool m_keyboardFocus = true;
 };

@@ -4,6 +4,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -16,6 +18,20 @@ KitCanvas::KitCanvas(QWidget *parent)
 void KitCanvas::paintEvent(QPaintEvent *)
 {
     emit Paint();
+}
+
+void KitCanvas::drawFocusRing(QPainter &g) const
+{
+    if (!hasFocus())
+        return;
+    QStyleOptionFocusRect option;
+    option.initFrom(this);
+    option.backgroundColor = palette().color(QPalette::Window);
+    g.save();
+    // The owner's drawing may have turned or moved the painter.
+    g.resetTransform();
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &g, this);
+    g.restore();
 }
 
 void KitCanvas::mousePressEvent(QMouseEvent *event)

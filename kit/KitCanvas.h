@@ -16,6 +16,12 @@ class KitCanvas : public QWidget
 public:
     explicit KitCanvas(QWidget *parent);
 
+    // Draws the style's focus ring around the canvas while it has the
+    // keyboard focus, its own or its owner's (the owner takes the focus for
+    // it, as the control a reader hears); nothing otherwise. The painter's
+    // state is kept.
+    void drawFocusRing(QPainter &g) const;
+
 signals:
     // Emitted from inside paintEvent: a QPainter may be opened on the canvas.
     void Paint();

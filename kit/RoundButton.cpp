@@ -8,6 +8,7 @@
 #include "platform/TextFunctions.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -53,6 +54,8 @@ RoundButton::RoundButton(QWidget *parent)
     m_cnvs = new KitCanvas(this);
     m_cnvs->setGeometry(0, 27, 64, 64);
     m_cnvs->setFocusPolicy(Qt::NoFocus);
+    // The knob holds the focus; its canvas shows it.
+    m_cnvs->setFocusProxy(this);
     connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
     connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
     connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
@@ -231,10 +234,17 @@ double RoundButton::GetAngle() const
 
 void RoundButton::TurnTo(double angle)
 {
-    if (std::isnan(angle))
+    // No number of degrees stands for NaN or an infinite angle, nor for one
+    // too large to be turned into degrees.
+    const double degrees = std::round(angle * 180.0 / kPi);
+    if (!std::isfinite(degrees))
         return;
-    const qint32 degrees = Fw::toInt32(std::round(angle * 180.0 / kPi));
-    m_phi = static_cast<qint32>(((qint64(degrees) % 360) + 360) % 360);
+    // Brought round within the double itself: a huge angle keeps its own
+    // place on the circle instead of saturating to one.
+    double turned = std::fmod(degrees, 360.0);
+    if (turned < 0)
+        turned += 360.0;
+    m_phi = static_cast<qint32>(turned);
     repaintForValue();
 }
 
@@ -246,6 +256,7 @@ void RoundButton::Cnvs_Paint()
         return;
     QPainter g(m_cnvs);
     DrawMe(g);
+    m_cnvs->drawFocusRing(g);
 }
 
 void RoundButton::DrawMe(QPainter &g)
@@ -303,18 +314,23 @@ void RoundButton::Cnvs_MouseDrag(qint32 x, qint32 y)
 
 void RoundButton::UDRot_Up()
 {
-    qint64 phi = qint64(m_phi) + 1;
-    if (phi >= 360)
-        phi -= 360;
-    m_phi = static_cast<qint32>(phi);
-    repaintForValue();
+    stepAngle(1);
 }
 
 void RoundButton::UDRot_Down()
 {
-    qint64 phi = qint64(m_phi) - 1;
-    if (phi < 0)
+    stepAngle(-1);
+}
+
+void RoundButton::stepAngle(qint32 degrees)
+{
+    qint64 phi = qint64(m_phi) + degrees;
+    if (degrees > 0 && phi >= 360)
+        phi -= 360;
+    if (degrees < 0 && phi < 0)
         phi += 360;
+    // Near the Int32 limits (an angle a Resize gave) the turn comes round
+    // away from them, so the sum always fits.
     m_phi = static_cast<qint32>(phi);
     repaintForValue();
 }
@@ -358,4 +374,40 @@ void RoundButton::setOutlineColor(const QColor &colour)
 {
     OutlineColor = colour;
     redesign(m_size, m_margin, m_phi, m_buttonName, Outline);
+}
+
+void RoundButton::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    qint32 degrees = 0;
+    if (text == QLatin1String("+"))
+        degrees = 1;
+    else if (text == QLatin1String("-"))
+        degrees = -1;
+    else if (plain) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Right:
+            degrees = 1;
+            break;
+        case Qt::Key_Down:
+        case Qt::Key_Left:
+            degrees = -1;
+            break;
+        case Qt::Key_PageUp:
+            degrees = kPageDegrees;
+            break;
+        case Qt::Key_PageDown:
+            degrees = -kPageDegrees;
+            break;
+        default:
+            break;
+        }
+    }
+    if (degrees == 0) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    stepAngle(degrees);
 }

@@ -22,6 +22,11 @@ class UpDownArrows;
 // counter-clockwise from the right (90 points up) and reported in radians
 // through ValueChanged for each paint that shows it changed, from the event
 // loop, never inside the paint (see ValueStep).
+//
+// Whoever places the knob decides whether Tab reaches it (its focus policy).
+// While it has the focus it shows the style's focus ring around the knob,
+// Up, Right and "+" act as its up arrow, Down, Left and "-" as its down
+// arrow, and Page Up and Page Down turn it kPageDegrees at a time.
 class RoundButton : public QWidget
 {
     Q_OBJECT
@@ -94,6 +99,8 @@ public:
 
     // The kit's value of pi, used in every conversion between degrees and radians.
     static constexpr double kPi = 3.14159265;
+    // How far Page Up and Page Down turn the knob, in degrees.
+    static constexpr qint32 kPageDegrees = 10;
 
     // Size limited to 32 to 128.
     static qint32 clampSize(qint32 size);
@@ -121,10 +128,14 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void UDRot_Up();
     void UDRot_Down();
+    // The arrows' rule for any number of degrees: a turn up past 359 or down
+    // past 0 comes round once.
+    void stepAngle(qint32 degrees);
     void Cnvs_MouseDown(qint32 x, qint32 y);
     void Cnvs_MouseDrag(qint32 x, qint32 y);
     void Cnvs_Paint();

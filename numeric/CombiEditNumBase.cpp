@@ -5,6 +5,7 @@
 #include "kit/TFont.h"
 #include "numeric/CEditNum.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 
@@ -24,6 +25,29 @@ CombiEditNumBase::CombiEditNumBase(QWidget *parent)
     m_STTextC->setVisible(false);
     // A reader hears the entry named by the caption beside it.
     m_STTextC->SetBuddy(m_EditNumC->EF());
+    m_EditNumC->EF()->installEventFilter(this);
+}
+
+bool CombiEditNumBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_EditNumC->EF() || event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return false;
+    // The arrows' own step, with its bounds and warnings; a one-line entry
+    // has no use of its own for these keys.
+    if (key->key() == Qt::Key_Up) {
+        m_EditNumC->Increase();
+        update();
+        return true;
+    }
+    if (key->key() == Qt::Key_Down) {
+        m_EditNumC->Decrease();
+        update();
+        return true;
+    }
+    return false;
 }
 
 void CombiEditNumBase::setArrowPart(QWidget *arrows)

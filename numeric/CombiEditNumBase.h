@@ -21,6 +21,9 @@ class TFont;
 // with the second. Value, bound and step setters reach the field's operation
 // of the same argument type; nothing is checked, repainted or laid out again.
 //
+// Keys: Up and Down in the field step it as the arrows do, so the arrows
+// need no Tab stop of their own (as in a spin box).
+//
 // Life cycle: the parts are created hidden. The owner calls Open() once after
 // creating the control, sets DispoLeg, DispoArrow and the text styles, then
 // SetText, then Resize (which arranges and shows the parts), then value,
@@ -124,6 +127,7 @@ protected:
     void SetTextUnderline(bool field, bool caption);
 
     void paintEvent(QPaintEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // The arrows' own opening step, if they have one.

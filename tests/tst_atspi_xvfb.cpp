@@ -150,6 +150,25 @@ QStringList actionArguments()
     return arguments;
 }
 
+// The client run on the program in a private D-Bus session under a virtual
+// X display, with `arguments` saying what it does besides listing the window.
+XvfbChild::Result runClient(const QString &folder, const QString &program, const QStringList &arguments)
+{
+    const QStringList session = QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"), kPython,
+                                            QStringLiteral("-I"), kClient, QStringLiteral("--program"), program,
+                                            QStringLiteral("--launcher"), busLauncher(),
+                                            QStringLiteral("--seconds"), QStringLiteral("90")}
+        + arguments;
+    return XvfbChild::run(folder, session, 150000);
+}
+
+// The sliders and knobs of the main window, as a reader names them.
+const QList<QPair<QString, QString>> kSlidersAndKnobs = {
+    {QStringLiteral("dial"), QStringLiteral("RoundButton2")}, {QStringLiteral("slider"), QStringLiteral("SliderH1")},
+    {QStringLiteral("slider"), QStringLiteral("SliderH2")},   {QStringLiteral("slider"), QStringLiteral("SliderV1")},
+    {QStringLiteral("slider"), QStringLiteral("SliderV2")},   {QStringLiteral("dial"), QStringLiteral("RoundButton1")},
+};
+
 // Whether two values are the same as far as the log's four decimals show.
 bool sameValue(double a, double b)
 {
@@ -186,12 +205,7 @@ private slots:
     void mainWindowThroughTheAccessibilityBus()
     {
         QTemporaryDir dir;
-        const QStringList session = QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"), kPython,
-                                                QStringLiteral("-I"), kClient, QStringLiteral("--program"), program(),
-                                                QStringLiteral("--launcher"), busLauncher(),
-                                                QStringLiteral("--seconds"), QStringLiteral("90")}
-            + actionArguments();
-        const XvfbChild::Result run = XvfbChild::run(dir.path(), session, 150000);
+        const XvfbChild::Result run = runClient(dir.path(), program(), actionArguments());
         const ShownOnFailure shown{run.output + QStringLiteral("---- standard error:\n") + run.errors};
         QVERIFY2(run.finished, "the session did not end");
         const QStringList errors = linesOf(run.output, QStringLiteral("ERROR"));
@@ -240,6 +254,40 @@ private slots:
         QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
         QVERIFY(!run.crashed);
         QCOMPARE(run.exitCode, 0);
+    }
+
+    // Tab on the keyboard brings the focus onto each slider and knob, and the
+    // reader is told of it as that control, named and with its value, not
+    // as the surface the control draws on.
+    void tabIsHeardOnEachSliderAndKnob()
+    {
+        QTemporaryDir dir;
+        const XvfbChild::Result run =
+            runClient(dir.path(), program(), {QStringLiteral("--tab-walk"), QStringLiteral("30")});
+        const ShownOnFailure shown{run.output + QStringLiteral("---- standard error:\n") + run.errors};
+        QVERIFY2(run.finished, "the session did not end");
+        const QStringList errors = linesOf(run.output, QStringLiteral("ERROR"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+        // role, name, value
+        QList<QStringList> stops;
+        for (const QString &line : linesOf(run.output, QStringLiteral("FOCUS")))
+            stops.append(line.split(u'\t'));
+        QVERIFY(!stops.isEmpty());
+        for (const auto &[role, name] : kSlidersAndKnobs) {
+            const auto heard = std::find_if(stops.cbegin(), stops.cend(), [&](const QStringList &stop) {
+                return stop.size() == 3 && stop[0] == role && stop[1] == name;
+            });
+            QVERIFY2(heard != stops.cend(), qPrintable(QStringLiteral("Tab never brought the focus to the %1 \"%2\"")
+                                                           .arg(role, name)));
+            bool isNumber = false;
+            (*heard)[2].toDouble(&isNumber);
+            QVERIFY2(isNumber, qPrintable(QStringLiteral("no value with the focus on ") + name));
+        }
+        for (const QStringList &stop : stops)
+            QVERIFY2(stop.value(0) != QStringLiteral("filler"), qPrintable(stop.join(u' ')));
+        QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
+        QVERIFY(!run.crashed);
     }
 
 private:

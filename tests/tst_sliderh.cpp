@@ -308,23 +308,27 @@ private slots:
 
     void integerValueAt_data()
     {
-        QTest::addColumn<double>("fraction");
+        QTest::addColumn<qint64>("along");
+        QTest::addColumn<int>("largeur");
         QTest::addColumn<int>("min");
         QTest::addColumn<int>("max");
         QTest::addColumn<int>("value");
-        QTest::newRow("truncates") << 92.0 / 250.0 << 500 << 1500 << 868;
-        QTest::newRow("negative truncates toward zero") << 0.5 << -3 << 0 << -1;
-        QTest::newRow("range wider than Int32") << 1.0 << std::numeric_limits<qint32>::min()
+        QTest::newRow("truncates") << qint64(92) << 250 << 500 << 1500 << 868;
+        QTest::newRow("negative truncates toward zero") << qint64(1) << 2 << -3 << 0 << -1;
+        QTest::newRow("range wider than Int32") << qint64(250) << 250 << std::numeric_limits<qint32>::min()
                                                 << std::numeric_limits<qint32>::max()
                                                 << std::numeric_limits<qint32>::max();
+        QTest::newRow("before the track") << qint64(-125) << 250 << 500 << 1500 << 0;
+        QTest::newRow("no track") << qint64(0) << 0 << 500 << 1500 << 500;
     }
     void integerValueAt()
     {
-        QFETCH(double, fraction);
+        QFETCH(qint64, along);
+        QFETCH(int, largeur);
         QFETCH(int, min);
         QFETCH(int, max);
         QFETCH(int, value);
-        QCOMPARE(CSliderBase::integerValueAt(fraction, min, max), value);
+        QCOMPARE(CSliderBase::integerValueAt(along, largeur, min, max), value);
     }
 
     void valueOutsideTheBoundsIsReportedUntilTheThumbMoves()

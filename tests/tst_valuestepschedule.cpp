@@ -1,5 +1,5 @@
-// Random schedules against the picture controls: values set from code and by
-// the mouse, arrows pressed, paints asked for by hand (repaint, grab, render),
+// Random schedules against the picture controls: values set from code, by
+// the mouse and by the keys, arrows pressed, paints asked for by hand (repaint, grab, render),
 // controls hidden and shown, passes of the event loop, and handlers that set
 // other controls, open a modal box, delete or move a control, or start a
 // stream of values. After each schedule settles, every promise of the value
@@ -15,6 +15,7 @@
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "support/ModalDialogs.h"
+#include "support/SliderChecks.h"
 #include "support/ValueTimeline.h"
 #include "support/WindowRepaints.h"
 
@@ -37,6 +38,7 @@ class Schedule
 public:
     explicit Schedule(quint32 seed)
         : m_rng(seed)
+        , m_keys(seed ^ 0x5bd1e995u)
     {
     }
 
@@ -227,8 +229,34 @@ private:
             QTest::mouseRelease(canvas, Qt::LeftButton);
     }
 
+    // A key press on a visible control, as a user whose focus is on it; the
+    // mouse comes over a slider first, so its keys act whatever gave the focus.
+    void pressSomeKey()
+    {
+        const QList<QWidget *> alive = controls();
+        if (alive.isEmpty())
+            return;
+        QWidget *control = alive.at(int(m_keys.bounded(int(alive.size()))));
+        if (!control->isVisible())
+            return;
+        static const QList<int> keys = {Qt::Key_Right,    Qt::Key_Left, Qt::Key_Up,  Qt::Key_Down, Qt::Key_PageUp,
+                                        Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End, Qt::Key_Plus, Qt::Key_Minus};
+        const int key = keys.at(int(m_keys.bounded(int(keys.size()))));
+        m_done.append(QStringLiteral("key %1").arg(key, 0, 16));
+        if (auto *slider = qobject_cast<CSliderBase *>(control))
+            SliderChecks::hover(*slider);
+        if (key == Qt::Key_Plus || key == Qt::Key_Minus)
+            QTest::keyClick(control, key == Qt::Key_Plus ? '+' : '-');
+        else
+            QTest::keyClick(control, Qt::Key(key));
+    }
+
     void act(bool mayOpenBox)
     {
+        // Keys come from a generator of their own, so that the seeds kept
+        // below still make the schedules they were kept for.
+        if (m_keys.bounded(5) == 0)
+            pressSomeKey();
         const int action = bounded(0, 13);
         m_done.append(QStringLiteral("action %1").arg(action));
         switch (action) {
@@ -344,6 +372,7 @@ private:
     }
 
     QRandomGenerator m_rng;
+    QRandomGenerator m_keys;
     std::unique_ptr<QWidget> m_window = std::make_unique<QWidget>();
     std::unique_ptr<QWidget> m_elsewhere = std::make_unique<QWidget>();
     QList<QPointer<CSliderBase>> m_sliders;

@@ -17,6 +17,9 @@ standard output, one fact a line, for the test that runs it to judge:
                                  a control's value before and after pressing
                                  one of its arrows, the changes told, and the
                                  log's reports of it
+    FOCUS <role>\t<name>\t<value>
+                                 where the focus went, as a reader is told
+                                 of it, for each Tab pressed on the keyboard
     EXIT <code>                  how the program ended
     ERROR <what went wrong>
 
@@ -308,6 +311,8 @@ def run(args):
         set_value(window, log, role, name, label, float(value))
     for role, name, arrow, label in args.press or []:
         press(window, log, role, name, arrow, label)
+    if args.tab_walk:
+        tab_walk(view, args.tab_walk)
 
     quit_program(window)
 
@@ -375,6 +380,100 @@ def press(window, log, role, name, arrow_name, label):
                            str(heard[told:].count(name))] + reports))
 
 
+# ---- The keyboard ------------------------------------------------------------
+
+class Keyboard:
+    """Real key presses and clicks on the X display, as the hardware's own (XTEST)."""
+
+    TAB = 0xff09
+
+    def __init__(self):
+        import ctypes
+
+        self.ctypes = ctypes
+        self.x11 = ctypes.CDLL("libX11.so.6")
+        self.xtest = ctypes.CDLL("libXtst.so.6")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XKeysymToKeycode.restype = ctypes.c_ubyte
+        self.x11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+        self.x11.XFlush.argtypes = [ctypes.c_void_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.xtest.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.xtest.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                                    ctypes.c_ulong]
+        self.xtest.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+        self.display = self.x11.XOpenDisplay(None)
+        if not self.display:
+            raise Failure("the X display cannot be opened for key presses")
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+    def tap(self, keysym):
+        code = self.x11.XKeysymToKeycode(self.display, keysym)
+        if not code:
+            raise Failure(f"no key gives the keysym {keysym:#x}")
+        for down in (1, 0):
+            self.xtest.XTestFakeKeyEvent(self.display, code, down, 0)
+        self.x11.XFlush(self.display)
+
+    def click(self, x, y):
+        self.xtest.XTestFakeMotionEvent(self.display, -1, x, y, 0)
+        for down in (1, 0):
+            self.xtest.XTestFakeButtonEvent(self.display, 1, down, 0)
+        self.x11.XFlush(self.display)
+
+
+# Where the focus went, oldest first: role, name and value of each control
+# a reader was told has the focus.
+focused = []
+
+
+def listen_to_focus():
+    def on_focus(event):
+        if event.detail1 != 1:
+            return
+        source = event.source
+        value = interface(source.queryValue)
+        focused.append((source.getRoleName(), source.name, number(value.currentValue) if value else ""))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+
+
+def tab_walk(view, presses):
+    """Clicks into the log, then presses Tab until the focus is back there
+    (`presses` times at most), and tells where each press took the focus."""
+    keyboard = Keyboard()
+    try:
+        def in_the_log():
+            return focused and focused[-1][:2] == ("text", view.name)
+
+        # A busy display may take the first click before the window is ready
+        # for it: the click is tried again.
+        for attempt in range(1, 5):
+            extents = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            keyboard.click(extents.x + extents.width // 2, extents.y + extents.height // 2)
+            try:
+                wait_until("the focus in the log after a click", in_the_log, 10)
+                break
+            except Failure:
+                if attempt == 4:
+                    raise
+        for _ in range(presses):
+            told = len(focused)
+            keyboard.tap(Keyboard.TAB)
+            wait_until("the focus to move on with Tab", lambda: len(focused) > told, 20)
+            # A press tells of one new focus; anything later would be read too.
+            hear(0.1)
+            role, name, value = focused[-1]
+            say("FOCUS", "\t".join([role, name, value]))
+            if role == "text" and name == view.name:
+                break
+    finally:
+        keyboard.close()
+
+
 def quit_program(window):
     item = find(window, lambda a: a.getRoleName() == "menu item" and a.name == QUIT_ITEM)
     if item is None:
@@ -393,6 +492,9 @@ def main():
     parser.add_argument("--seconds", type=float, default=90)
     parser.add_argument("--set", nargs=4, action="append", metavar=("ROLE", "NAME", "REPORT", "VALUE"),
                         help="set the value of a control and read its reports, which start with REPORT, in the log")
+    parser.add_argument("--tab-walk", type=int, default=0, metavar="PRESSES",
+                        help="click into the log, then press Tab on the keyboard until the focus is back there "
+                             "(PRESSES at most), and tell where the focus went")
     parser.add_argument("--press", nargs=4, action="append", metavar=("ROLE", "NAME", "ARROW", "REPORT"),
                         help="press the button ARROW of a control and read its value before and after, and its "
                              "reports in the log, which start with REPORT (none if it is empty)")
@@ -414,6 +516,7 @@ def main():
         import pyatspi
         pyatspi.setTimeout(CALL_TIMEOUT_MS, CALL_TIMEOUT_MS)
         listen()
+        listen_to_focus()
         run(args)
     except Failure as failure:
         say("ERROR", str(failure))
