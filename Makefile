@@ -9,8 +9,9 @@ SANITIZE_DIR   ?= build-sanitize
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # dbus, at-spi2-core and python3-pyatspi: the test that reads the program as a
 # screen reader does, over a private D-Bus session and the accessibility bus.
+# qt6ct: the test that runs the program in a dark desktop colour scheme.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
-                  dbus at-spi2-core python3-pyatspi
+                  dbus at-spi2-core python3-pyatspi qt6ct
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 
 .PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QList>
 #include <QPointF>
@@ -21,7 +22,28 @@ struct DrawnText
     // From the point of the text's baseline start to the widget's pixels.
     QTransform transform;
     QPointF origin;
+    // The pen the text is drawn with.
+    QColor colour;
 };
+
+// One picture as the widget's painting hands it to the paint engine.
+struct DrawnPicture
+{
+    qint64 cacheKey = 0;
+    // The part of the picture drawn, and where, before the transform.
+    QRectF source;
+    QRectF target;
+    QTransform transform;
+};
+
+// What the widget itself draws (not its children) at its current size and
+// state: its texts and its pictures.
+struct Drawing
+{
+    QList<DrawnText> texts;
+    QList<DrawnPicture> pictures;
+};
+Drawing drawingOf(QWidget *widget);
 
 // Every text the widget itself draws (not its children) at its current size and state.
 QList<DrawnText> drawnTexts(QWidget *widget);
