@@ -8,11 +8,9 @@
 #include "support/ImageChecks.h"
 #include "support/TextInk.h"
 
-#include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
 #include <QMap>
-#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -107,20 +105,8 @@ std::optional<Measure> compared(const QString &what, double needed, const QList<
 // ones within two pixels of its ink are the background around it.
 std::optional<Measure> textMeasure(const TextInk::DrawnText &drawn, const Place &place, const QString &what)
 {
-    const QFontMetricsF metrics(drawn.font);
-    const QRectF nominal = metrics.boundingRect(drawn.text).translated(drawn.origin);
-    const qreal pad = metrics.height() + 8;
-    const QRect box = drawn.transform.mapRect(nominal.adjusted(-pad, -pad, pad, pad)).toAlignedRect();
-    if (box.isEmpty() || box.width() > 8000 || box.height() > 8000)
-        return std::nullopt;
-    QImage image(box.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setTransform(drawn.transform * QTransform::fromTranslate(-box.left(), -box.top()));
-    painter.setFont(drawn.font);
-    painter.setPen(Qt::black);
-    painter.drawText(drawn.origin, drawn.text);
-    painter.end();
+    QPoint topLeft;
+    const QImage image = TextInk::alone(drawn, &topLeft);
 
     QRect inked;
     for (int y = 0; y < image.height(); ++y) {
@@ -137,7 +123,7 @@ std::optional<Measure> textMeasure(const TextInk::DrawnText &drawn, const Place 
     for (int y = around.top(); y <= around.bottom(); ++y) {
         for (int x = around.left(); x <= around.right(); ++x) {
             const int alpha = qAlpha(image.pixel(x, y));
-            const std::optional<QRgb> shown = place.pixel(box.topLeft() + QPoint(x, y));
+            const std::optional<QRgb> shown = place.pixel(topLeft + QPoint(x, y));
             if (!shown)
                 continue;
             if (alpha >= 250)

@@ -126,13 +126,14 @@ QList<DrawnText> drawnTexts(QWidget *widget)
     return drawingOf(widget).texts;
 }
 
-QRect inkOf(const DrawnText &drawn)
+QImage alone(const DrawnText &drawn, QPoint *topLeft)
 {
     // Room enough around the text's nominal box for any overhang.
     const QFontMetricsF metrics(drawn.font);
     const QRectF nominal = metrics.boundingRect(drawn.text).translated(drawn.origin);
     const qreal pad = metrics.height() + 8;
     const QRect box = drawn.transform.mapRect(nominal.adjusted(-pad, -pad, pad, pad)).toAlignedRect();
+    *topLeft = box.topLeft();
     if (box.isEmpty())
         return {};
 
@@ -144,7 +145,13 @@ QRect inkOf(const DrawnText &drawn)
     painter.setPen(Qt::black);
     painter.drawText(drawn.origin, drawn.text);
     painter.end();
+    return image;
+}
 
+QRect inkOf(const DrawnText &drawn)
+{
+    QPoint topLeft;
+    const QImage image = alone(drawn, &topLeft);
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -153,7 +160,7 @@ QRect inkOf(const DrawnText &drawn)
                 ink |= QRect(x, y, 1, 1);
         }
     }
-    return ink.translated(box.topLeft());
+    return ink.translated(topLeft);
 }
 
 } // namespace TextInk

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QRect>
@@ -47,6 +48,11 @@ Drawing drawingOf(QWidget *widget);
 
 // Every text the widget itself draws (not its children) at its current size and state.
 QList<DrawnText> drawnTexts(QWidget *widget);
+
+// The text drawn again alone, in black on a transparent picture with room
+// around it and nothing clipped; `topLeft` receives where the picture's
+// corner lies in the widget's coordinates.
+QImage alone(const DrawnText &drawn, QPoint *topLeft);
 
 // The box of the pixels a drawn text inks, in the widget's coordinates,
 // drawn again with nothing clipped; empty for a text without ink.
