@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -97,7 +98,10 @@ private slots:
         PrefsDlg::Instance().show();
         AboutDlg::Instance().show();
         UpdateDlg::Instance().show();
-        QCoreApplication::processEvents();
+        // The controls' first values reach the log after their first paints;
+        // the windows are measured once they show them.
+        QTRY_VERIFY(MW::Instance().TextArea1->toPlainText().contains(QStringLiteral("RoundButton1 = ")));
+        QTest::qWait(100);
     }
 
     void cleanupTestCase()
@@ -176,13 +180,25 @@ private slots:
             m_firstRun.insert(palette, measures);
             return;
         }
-        const QList<Measure> first = m_firstRun.value(palette);
-        QCOMPARE(measures.size(), first.size());
-        for (int i = 0; i < measures.size(); ++i) {
-            QCOMPARE(measures[i].what, first[i].what);
-            QVERIFY2(measures[i].ink == first[i].ink && measures[i].background == first[i].background,
-                     qPrintable(measures[i].what));
+        QMap<QString, Measure> first;
+        for (const Measure &m : m_firstRun.value(palette))
+            first.insert(m.what, m);
+        QMap<QString, Measure> second;
+        for (const Measure &m : measures)
+            second.insert(m.what, m);
+        // The update dialog's waiting text comes and goes with its running
+        // check; everything else is measured in both rounds, alike.
+        QStringList changed;
+        for (const QString &what : first.keys() + second.keys()) {
+            if ((!first.contains(what) || !second.contains(what))
+                && !what.startsWith(QLatin1String("UpdateDlg/STProgramIsUpdate")))
+                changed.append(what);
         }
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(u'\n')));
+        for (const Measure &m : measures)
+            QVERIFY2(!first.contains(m.what)
+                         || (m.ink == first[m.what].ink && m.background == first[m.what].background),
+                     qPrintable(m.what));
     }
 };
 
