@@ -13,9 +13,10 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # qt6-tools-dev and libqt6opengl6-dev (which its form loader needs): the kit's
 # Qt Designer plugin and the test that loads a form through it;
 # desktop-file-utils and appstream: the test of the install checks the desktop
-# entry and the metainfo with their validators.
+# entry and the metainfo with their validators; qt6ct: the test that runs the
+# program in a dark desktop colour scheme.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
-                  dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream
+                  dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local

@@ -1,6 +1,7 @@
 #include "dates/TCalendar.h"
 
 #include "dates/ZizavDate.h"
+#include "kit/KitColours.h"
 #include "platform/TextFunctions.h"
 
 #include <QHeaderView>
@@ -21,6 +22,21 @@ public:
         QStyleOptionViewItem plain(option);
         plain.state &= ~QStyle::State_Selected;
         QStyledItemDelegate::paint(painter, plain, index);
+    }
+
+protected:
+    // The chosen day's grey is the grid's own, whatever the desktop's scheme:
+    // a day drawn there in the list's text colour gets the ink that reads on
+    // it when that colour does not (light text of a dark scheme).
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->backgroundBrush.style() == Qt::NoBrush || index.data(Qt::ForegroundRole).isValid())
+            return;
+        const QColor background = option->backgroundBrush.color();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            option->palette.setColor(group, QPalette::Text,
+                                     KitColours::readableOn(background, option->palette.color(group, QPalette::Text)));
     }
 };
 

@@ -126,6 +126,7 @@ void CSliderBase::configure(qint32 length, const QString &minText, const QString
     m_kTicks = ticks;
     m_margin = 3;
     DefineSlider(length, legPos);
+    m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
 }
 
 void CSliderBase::finishConfiguration(const QString &unit)
@@ -389,6 +390,18 @@ QPixmap CSliderBase::rulerPicture(const QSize &size, const QList<QLine> &lines)
     return QPixmap::fromImage(image);
 }
 
+QPixmap CSliderBase::tinted(const QPixmap &pic, const QColor &colour)
+{
+    if (pic.isNull())
+        return pic;
+    QImage image = pic.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&image);
+    p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    p.fillRect(image.rect(), colour);
+    p.end();
+    return QPixmap::fromImage(image);
+}
+
 QList<QLine> CSliderBase::rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const
 {
     QList<QLine> lines{baseLine};
@@ -421,7 +434,7 @@ void CSliderBase::Cnvs_Paint()
     if (!isLegendSide(m_legPos))
         return;
     g.setFont(m_cnvs->font());
-    g.setPen(Qt::black);
+    g.setPen(m_cnvs->palette().color(QPalette::WindowText));
     const QString text = valueText();
     keepValueText(text);
     paintValueText(g, text);
@@ -438,6 +451,16 @@ void CSliderBase::paintEvent(QPaintEvent *event)
     if (event->region().subtracted(rect().adjusted(inset, inset, -inset, -inset)).isEmpty())
         return;
     KitOutline::draw(this, m_outlineColor, m_margin);
+}
+
+void CSliderBase::changeEvent(QEvent *event)
+{
+    // The ruler keeps its picture between paints; a new palette (the
+    // desktop's scheme changed, or the owner's) draws it anew in the new text
+    // colour, before the repaint that the change asks for.
+    if (event->type() == QEvent::PaletteChange)
+        m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
+    QWidget::changeEvent(event);
 }
 
 // ---- Input -----------------------------------------------------------------

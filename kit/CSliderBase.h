@@ -200,6 +200,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
     // Draws pic at (x, y) unless it is missing.
     static void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic);
@@ -208,8 +209,11 @@ protected:
     // pic stretched onto size, keeping its transparency; null for an empty size.
     static QPixmap stretched(const QPixmap &pic, const QSize &size);
     // A transparent picture showing only the given horizontal and vertical
-    // lines in black, one pixel wide, both ends included.
+    // lines in black, one pixel wide, both ends included; the slider draws
+    // it in its text colour (tinted).
     static QPixmap rulerPicture(const QSize &size, const QList<QLine> &lines);
+    // pic with every pixel it shows in colour, its transparency kept.
+    static QPixmap tinted(const QPixmap &pic, const QColor &colour);
     // Whether legPos names one of the two sides, whichever the orientation.
     static bool isLegendSide(qint32 legPos) { return legPos == TextAbove || legPos == TextBelow; }
     // The base line and the ticks of a ruler; tickLine(t) gives tick line at t.

@@ -1,5 +1,6 @@
 #include "kit/CSliderV.h"
 
+#include "kit/KitColours.h"
 #include "kit/KitText.h"
 #include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
@@ -132,7 +133,7 @@ void CSliderV::paintValueText(QPainter &g, const QString &text) const
     g.translate(x, y);
     g.rotate(shape.Rotation * 180.0 / kPi);
     g.setFont(font);
-    g.setPen(shape.FillColor);
+    g.setPen(KitColours::resolved(shape.FillColor, Cnvs()->palette()));
     g.drawText(QPointF(-KitText::StringWidth(font, shape.Text) / 2.0, 0), shape.Text);
     g.restore();
 }

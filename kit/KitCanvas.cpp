@@ -1,5 +1,6 @@
 #include "kit/KitCanvas.h"
 
+#include "kit/KitColours.h"
 #include "platform/TextFunctions.h"
 
 #include <QMouseEvent>
@@ -73,7 +74,7 @@ namespace KitOutline {
 void draw(QWidget *control, const QColor &colour, qint32 margin)
 {
     QPainter painter(control);
-    painter.setPen(QPen(colour, 1));
+    painter.setPen(QPen(KitColours::outline(colour, control->palette()), 1));
     painter.setBrush(Qt::NoBrush);
     const qreal radius = std::max(0, margin);
     // One to one, a one-pixel pen fills the pixels right of and below its

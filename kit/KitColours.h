@@ -1,9 +1,20 @@
 #pragma once
 
 #include <QColor>
+#include <QPalette>
+
+class QWidget;
 
 // The colours the controls share, so that an outline or a field text drawn
-// by one control matches the same thing drawn by another.
+// by one control matches the same thing drawn by another, and the one place
+// that says what a colour given to a control means on the desktop's palette.
+//
+// Black given to a control means "the ordinary text" (or the ordinary line):
+// the controls draw it in the palette's role for it, so that it stays
+// readable in a dark or high-contrast scheme and is black in the light one.
+// Any other colour is the owner's own and is drawn as given. A field that
+// sets its own light background keeps its black text: that black is not
+// resolved here.
 namespace KitColours {
 
 // The grey of control outlines: a slider's default, a round button's, the
@@ -11,5 +22,39 @@ namespace KitColours {
 inline constexpr QColor kOutlineGrey(0x7F, 0x7F, 0x7F);
 // The text of a numeric field.
 inline constexpr QColor kFieldBlack(0, 0, 0);
+
+// The least contrast of a line that carries meaning, and of text, against
+// what lies behind it.
+inline constexpr double kMarkContrast = 3.0;
+inline constexpr double kTextContrast = 4.5;
+
+// Whether `colour` means the ordinary text or line colour: opaque black, or
+// no colour at all.
+bool meansOrdinary(const QColor &colour);
+
+// What `colour` draws as on `palette`: the palette's `role` when it means the
+// ordinary colour, otherwise the colour itself.
+QColor resolved(const QColor &colour, const QPalette &palette, QPalette::ColorRole role = QPalette::WindowText);
+
+// Gives `widget` the text colour `colour` in `role`: the ordinary colour
+// leaves the role to the palette the widget inherits, so that it follows the
+// desktop and every change of the application's palette; any other colour
+// is set on the widget's own palette.
+void applyTo(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+
+// The colour of an outline given as `colour` on a window with `palette`:
+// the ordinary colour means the window's text colour; a grey that would show
+// less than kMarkContrast against the window comes nearer to the window's
+// text colour, just as far as it needs; any other colour is kept.
+QColor outline(const QColor &colour, const QPalette &palette);
+
+// The colour of a text on a background its owner chose: `preferred` when it
+// reads there (kTextContrast), otherwise black or white, whichever reads better.
+QColor readableOn(const QColor &background, const QColor &preferred);
+
+// The relative luminance of a colour and the contrast ratio of two colours
+// (1 to 21), by the formulas of WCAG 2.
+double luminance(const QColor &colour);
+double contrast(const QColor &a, const QColor &b);
 
 } // namespace KitColours

@@ -1,5 +1,6 @@
 #include "kit/STText.h"
 
+#include "kit/KitColours.h"
 #include "kit/KitGeometry.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
@@ -70,9 +71,7 @@ void STText::SetTextSize(qint32 size)
 
 void STText::SetTextColor(const QColor &colour)
 {
-    QPalette palette = m_ST->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    m_ST->setPalette(palette);
+    KitColours::applyTo(m_ST, QPalette::WindowText, colour);
 }
 
 void STText::SetTextMargin(qint32 margin)

@@ -1,6 +1,7 @@
 #include "kit/STTextO.h"
 
 #include "kit/KitAccessible.h"
+#include "kit/KitColours.h"
 #include "kit/KitGeometry.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
@@ -98,7 +99,7 @@ void STTextO::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(m_SH->Font);
-    painter.setPen(m_SH->FillColor);
+    painter.setPen(KitColours::resolved(m_SH->FillColor, palette()));
     painter.translate(anchorFor(m_Rot, size(), m_TextAscent, m_TextHeight));
     painter.rotate(m_SH->Rotation * 180 / kPi);
     const double advance = QFontMetricsF(m_SH->Font).horizontalAdvance(m_SH->Text);

@@ -45,6 +45,11 @@ public:
 
     CEditNum *EditNumC() const { return m_EditNumC; }
     STText *STTextC() const { return m_STTextC; }
+    // Whether the outline is drawn, in which colour and with which margin,
+    // for owners and tests.
+    bool Outline() const { return m_outline; }
+    QColor OutlineColor() const { return m_outlineColor; }
+    qint32 Margin() const { return m_margin; }
 
     // The opening step: the parts open in the order they were created, then
     // the arrows get their working size and the field its warning texts.

@@ -3,14 +3,22 @@
 #include "dates/DlgDate.h"
 #include "dates/TCalendar.h"
 #include "kit/CSliderH.h"
+#include "kit/CSliderV.h"
+#include "kit/KitColours.h"
 #include "kit/KitLanguage.h"
 #include "kit/Pictures.h"
+#include "kit/RoundButton.h"
+#include "kit/STText.h"
+#include "kit/STTextO.h"
 #include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumStd.h"
 #include "platform/Date.h"
 #include "platform/RecordingUi.h"
 #include "support/ImageChecks.h"
+#include "support/InkContrast.h"
 #include "support/ModalDialogs.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +86,120 @@ private slots:
         const QImage canvas = ImageChecks::canvasImage(slider.Cnvs());
         // The ruler starts 8 pixels in; left of it only the track's end is drawn.
         QVERIFY(drawnAt(canvas, *Pictures::LineLeft(), QPoint(0, 0), 8));
+    }
+
+    // Another program's window in the desktop's dark or high-contrast scheme:
+    // the kit's texts, rulers and grey outlines read on it, and follow a
+    // change of the scheme while the window is open.
+    void controlsFollowThePalette()
+    {
+        const QPalette before = QApplication::palette();
+        QWidget window;
+        window.resize(520, 420);
+        auto *caption = new STText(&window);
+        caption->Open();
+        caption->SetText(QStringLiteral("Caption"));
+        caption->move(10, 10);
+        auto *turned = new STTextO(&window);
+        turned->SetText(QStringLiteral("Turned text"), 90);
+        turned->move(10, 60);
+        auto *sliderH = new CSliderH(&window);
+        sliderH->Resize(250, 500, 1500, QStringLiteral("$"), 5, 0, KitColours::kOutlineGrey);
+        sliderH->SetValue(qint32(1000));
+        sliderH->move(60, 10);
+        auto *sliderV = new CSliderV(&window);
+        sliderV->Resize(250, 0, 400, QStringLiteral("pixels"), 8, 1, KitColours::kOutlineGrey);
+        sliderV->SetValue(qint32(200));
+        sliderV->move(60, 80);
+        auto *field = new CombiEditNumStd(&window);
+        field->Open();
+        field->DispoLeg = 3;
+        field->SetText(QStringLiteral("Height"));
+        field->Resize(3, 50, KitColours::kOutlineGrey);
+        field->move(200, 100);
+        auto *knob = new RoundButton(&window);
+        knob->Open();
+        knob->Resize(64, 3, 0, QStringLiteral("RButtonWithArrow"), KitColours::kOutlineGrey);
+        knob->move(200, 220);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        for (const QPalette &palette : {InkContrast::darkPalette(), InkContrast::highContrastPalette(), before}) {
+            QApplication::setPalette(palette);
+            QCoreApplication::processEvents();
+            const QList<InkContrast::Measure> measures = InkContrast::measure(&window);
+            const QString failures = InkContrast::failures(measures);
+            QApplication::setPalette(before);
+            QVERIFY2(failures.isEmpty(), qPrintable(failures));
+            QStringList found;
+            for (const InkContrast::Measure &m : measures)
+                found.append(m.what);
+            const QString all = found.join(u'\n');
+            for (const char *part : {"STText/ST text \"Caption\"", "STTextO text \"Turned text\"",
+                                     "CSliderH/Cnvs text \"1000 $\"", "CSliderH ruler", "CSliderH outline",
+                                     "CSliderV/Cnvs text \"200 pixels\"", "CSliderV ruler", "CSliderV outline",
+                                     "STTextC/ST text \"Height\"", "CombiEditNumStd outline",
+                                     "RoundButton outline"})
+                QVERIFY2(all.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + u'\n' + all));
+        }
+    }
+
+    // An outline keeps its grey wherever the grey shows (3 : 1) and comes
+    // nearer the window's text colour only where it would not; black is the
+    // ordinary line, and the owner's other colours stay.
+    void outlineColourOnAPalette_data()
+    {
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("given");
+        QTest::addColumn<bool>("kept");
+        const QColor grey = KitColours::kOutlineGrey;
+        QTest::newRow("grey on light") << QColor(0xEF, 0xEF, 0xEF) << QColor(0, 0, 0) << grey << true;
+        QTest::newRow("grey on dark") << QColor(0x22, 0x20, 0x20) << QColor(255, 255, 255) << grey << true;
+        QTest::newRow("grey on black") << QColor(0, 0, 0) << QColor(255, 255, 255) << grey << true;
+        QTest::newRow("grey on mid grey") << QColor(0x70, 0x70, 0x70) << QColor(255, 255, 255) << grey << false;
+        QTest::newRow("light grey on white") << QColor(255, 255, 255) << QColor(0, 0, 0) << QColor(0xC0, 0xC0, 0xC0)
+                                            << false;
+        QTest::newRow("blue on dark") << QColor(0x22, 0x20, 0x20) << QColor(255, 255, 255) << QColor(0, 0, 255)
+                                     << true;
+        QTest::newRow("black on dark") << QColor(0x22, 0x20, 0x20) << QColor(255, 255, 255) << QColor(0, 0, 0)
+                                      << false;
+    }
+    void outlineColourOnAPalette()
+    {
+        QFETCH(QColor, window);
+        QFETCH(QColor, text);
+        QFETCH(QColor, given);
+        QFETCH(bool, kept);
+        QPalette palette;
+        palette.setColor(QPalette::Window, window);
+        palette.setColor(QPalette::WindowText, text);
+        const QColor drawn = KitColours::outline(given, palette);
+        QCOMPARE(drawn == given, kept);
+        if (!kept)
+            QVERIFY(KitColours::contrast(drawn, window) >= KitColours::kMarkContrast);
+    }
+
+    // A label's black follows the palette its window inherits, also when the
+    // palette changes later; a colour of the owner's own stays.
+    void labelBlackFollowsThePalette()
+    {
+        QWidget window;
+        auto *plain = new STText(&window);
+        plain->Open();
+        plain->SetText(QStringLiteral("plain"));
+        auto *blue = new STText(&window);
+        blue->Open();
+        blue->SetTextColor(QColor(0, 0, 255));
+        blue->SetText(QStringLiteral("blue"));
+        QPalette dark = window.palette();
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        window.setPalette(dark);
+        QCOMPARE(plain->ST()->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+        QCOMPARE(blue->ST()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        // Black given again after a colour takes the label back to the palette.
+        blue->SetTextColor(QColor(0, 0, 0));
+        QCOMPARE(blue->ST()->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
     }
 
     void dateDialogSpeaksFrench()

@@ -5,6 +5,7 @@
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <cmath>
@@ -29,12 +30,17 @@ public:
     {
         if (state.state() & QPaintEngine::DirtyTransform)
             m_transform = state.transform();
+        if (state.state() & QPaintEngine::DirtyPen)
+            m_pen = state.pen().color();
     }
     void drawTextItem(const QPointF &p, const QTextItem &item) override
     {
-        texts.append({item.text(), item.font(), m_transform, p});
+        drawing.texts.append({item.text(), item.font(), m_transform, p, m_pen});
     }
-    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPixmap(const QRectF &r, const QPixmap &pm, const QRectF &sr) override
+    {
+        drawing.pictures.append({pm.cacheKey(), sr, r, m_transform});
+    }
     void drawImage(const QRectF &, const QImage &, const QRectF &, Qt::ImageConversionFlags) override {}
     void drawTiledPixmap(const QRectF &, const QPixmap &, const QPointF &) override {}
     void drawPath(const QPainterPath &) override {}
@@ -50,10 +56,11 @@ public:
     void drawPoints(const QPoint *, int) override {}
     Type type() const override { return QPaintEngine::User; }
 
-    QList<DrawnText> texts;
+    Drawing drawing;
 
 private:
     QTransform m_transform;
+    QColor m_pen;
 };
 
 // A surface of the widget's size with the resolution of an ordinary image.
@@ -67,7 +74,7 @@ public:
     ~RecordingDevice() override = default;
 
     QPaintEngine *paintEngine() const override { return &m_engine; }
-    QList<DrawnText> texts() const { return m_engine.texts; }
+    Drawing drawing() const { return m_engine.drawing; }
 
 protected:
     int metric(PaintDeviceMetric metric) const override
@@ -107,20 +114,26 @@ private:
 
 } // namespace
 
-QList<DrawnText> drawnTexts(QWidget *widget)
+Drawing drawingOf(QWidget *widget)
 {
     RecordingDevice device(widget->size());
     widget->render(&device, QPoint(), QRegion(), QWidget::RenderFlags());
-    return device.texts();
+    return device.drawing();
 }
 
-QRect inkOf(const DrawnText &drawn)
+QList<DrawnText> drawnTexts(QWidget *widget)
+{
+    return drawingOf(widget).texts;
+}
+
+QImage alone(const DrawnText &drawn, QPoint *topLeft)
 {
     // Room enough around the text's nominal box for any overhang.
     const QFontMetricsF metrics(drawn.font);
     const QRectF nominal = metrics.boundingRect(drawn.text).translated(drawn.origin);
     const qreal pad = metrics.height() + 8;
     const QRect box = drawn.transform.mapRect(nominal.adjusted(-pad, -pad, pad, pad)).toAlignedRect();
+    *topLeft = box.topLeft();
     if (box.isEmpty())
         return {};
 
@@ -132,7 +145,13 @@ QRect inkOf(const DrawnText &drawn)
     painter.setPen(Qt::black);
     painter.drawText(drawn.origin, drawn.text);
     painter.end();
+    return image;
+}
 
+QRect inkOf(const DrawnText &drawn)
+{
+    QPoint topLeft;
+    const QImage image = alone(drawn, &topLeft);
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
@@ -141,7 +160,7 @@ QRect inkOf(const DrawnText &drawn)
                 ink |= QRect(x, y, 1, 1);
         }
     }
-    return ink.translated(box.topLeft());
+    return ink.translated(topLeft);
 }
 
 } // namespace TextInk

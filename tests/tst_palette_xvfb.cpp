@@ -1,0 +1,138 @@
+// The real program on a virtual X display in a dark desktop scheme, set the
+// way a desktop without its own Qt integration sets it: qt6ct with its
+// "darker" colours. On the screen every text and mark the controls draw in a
+// colour the program does not set reads against the dark window, and a change
+// of the palette while the program runs shows on the screen at once.
+#include "kit/KitColours.h"
+#include "shell/Startup.h"
+#include "showcase/MW.h"
+#include "support/InkContrast.h"
+#include "support/XvfbChild.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+constexpr const char *kChildArgument = "--run-in-dark-scheme";
+const QString kScheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
+
+// The demonstration's own magenta, red and blue texts, and the log's white
+// on dark green, which it keeps in every scheme.
+const QList<InkContrast::OwnColour> kOwnColours{
+    {QStringLiteral("TextArea1"), QColor(0xFF, 0xFF, 0xFF)},
+    {QStringLiteral("STTextO3"), QColor(0xFF, 0x00, 0xFF)},
+    {QStringLiteral("STTextO4"), QColor(0xFF, 0x00, 0x00)},
+    {QStringLiteral("STText1"), QColor(0x00, 0x00, 0xFF)},
+};
+
+// What the screen shows of the main window, measured; one line per finding.
+void sayMeasures(const QString &round)
+{
+    QWidget &window = MW::Instance();
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QList<InkContrast::Measure> measures =
+        InkContrast::measure(&window, screen, window.mapToGlobal(QPoint(0, 0)), kOwnColours);
+    XvfbChild::say(QStringLiteral("%1 WINDOW:%2").arg(round, QApplication::palette().color(QPalette::Window).name()));
+    XvfbChild::say(QStringLiteral("%1 MEASURED:%2").arg(round).arg(measures.size()));
+    for (const InkContrast::Measure &m : measures) {
+        XvfbChild::say(QStringLiteral("%1 %2:%3 %4 %5")
+                           .arg(round, m.passes() ? QStringLiteral("PASS") : QStringLiteral("FAIL"), m.what)
+                           .arg(m.ratio, 0, 'f', 2)
+                           .arg(m.ink.name()));
+    }
+}
+
+int runChild(int argc, char **argv)
+{
+    return Startup::Run(argc, argv, [] {
+        const auto logText = [] { return MW::Instance().TextArea1->toPlainText(); };
+        XvfbChild::whenReady([logText] { return logText().contains(QStringLiteral("SliderV2 = ")); }, [] {
+            // The first paint's reports come right after it, and what their
+            // handlers change is painted in the update that follows.
+            QTest::qWait(200);
+            sayMeasures(QStringLiteral("DARK"));
+            // The desktop changes its scheme while the program runs.
+            QApplication::setPalette(InkContrast::highContrastPalette());
+            QTest::qWait(300);
+            sayMeasures(QStringLiteral("LIVE"));
+            QCoreApplication::exit(0);
+        });
+        XvfbChild::endAfter(30000);
+    });
+}
+
+} // namespace
+
+class TestPaletteXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+            QSKIP("xvfb-run is not installed");
+        const QString theme =
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqt6ct.so");
+        if (!QFile::exists(theme) || !QFile::exists(kScheme))
+            QSKIP("qt6ct is not installed (make installs it)");
+    }
+
+    void darkSchemeReadsOnTheScreen()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/config/qt6ct")));
+        QFile config(dir.path() + QStringLiteral("/config/qt6ct/qt6ct.conf"));
+        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Text));
+        config.write(QStringLiteral("[Appearance]\ncolor_scheme_path=%1\ncustom_palette=true\nstyle=Fusion\n")
+                         .arg(kScheme)
+                         .toUtf8());
+        config.close();
+        // The child takes its environment from this program's.
+        qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
+        const XvfbChild::Result run = XvfbChild::runSelf(dir.path(), {QLatin1String(kChildArgument)}, 90000);
+        qunsetenv("QT_QPA_PLATFORMTHEME");
+        QVERIFY2(run.finished, "the program did not end");
+        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
+        QCOMPARE(run.exitCode, 0);
+
+        const QStringList lines = run.output.split(u'\n');
+        const auto value = [&lines](const QString &key) {
+            for (const QString &line : lines) {
+                if (line.startsWith(key))
+                    return line.mid(key.size());
+            }
+            return QString();
+        };
+        // The scheme reached the program: its window is the scheme's.
+        QCOMPARE(value(QStringLiteral("DARK WINDOW:")), QStringLiteral("#222020"));
+        QCOMPARE(value(QStringLiteral("LIVE WINDOW:")), QStringLiteral("#000000"));
+        QVERIFY2(value(QStringLiteral("DARK MEASURED:")).toInt() >= 20, qPrintable(run.output));
+        QVERIFY2(value(QStringLiteral("LIVE MEASURED:")).toInt() >= 20, qPrintable(run.output));
+        const QStringList failing = lines.filter(QStringLiteral(" FAIL:"));
+        QVERIFY2(failing.isEmpty(), qPrintable(failing.join(u'\n')));
+        // The rulers were drawn anew in the new palette's text colour.
+        for (const QString &line : lines.filter(QStringLiteral("LIVE PASS:")).filter(QStringLiteral(" ruler ")))
+            QVERIFY2(line.endsWith(QStringLiteral("#ffffff")), qPrintable(line));
+        QVERIFY(!lines.filter(QStringLiteral("LIVE PASS:")).filter(QStringLiteral(" ruler ")).isEmpty());
+    }
+};
+
+int main(int argc, char **argv)
+{
+    if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0)
+        return runChild(argc, argv);
+    QApplication app(argc, argv);
+    TestPaletteXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_palette_xvfb.moc"
