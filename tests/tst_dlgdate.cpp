@@ -380,15 +380,15 @@ private slots:
         dlg.PBOk()->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visited;
         for (int i = 0; i < 14; ++i) {
-            visited << QApplication::focusWidget();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited << dlg.focusWidget();
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
         }
         const QList<QWidget *> expected{dlg.PBOk(), dlg.PBCancel(), edit(dlg.CEditNumH()), edit(dlg.CEditNumMN()),
                                         edit(dlg.CEditNumS()), dlg.TCalendar1(), dlg.BBMoinsYear(), dlg.BBPlusYear(),
                                         dlg.BBMoinsMonth(), dlg.BBPlusMonth(), dlg.STYear(), dlg.STMonth(),
                                         dlg.BBCopy(), dlg.BBPaste()};
         QCOMPARE(visited, expected);
-        QCOMPARE(QApplication::focusWidget(), dlg.PBOk());
+        QCOMPARE(dlg.focusWidget(), dlg.PBOk());
     }
 
     // The stepping buttons step with Space, and the labels open their choice
@@ -420,11 +420,13 @@ private slots:
         QCOMPARE(year->text(QAccessible::Name), QStringLiteral("2027"));
         QVERIFY(year->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         bool opened = false;
+        year->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The reader's call has returned; the choice opens from the event loop.
+        QVERIFY(!ask.isVisible());
         whenShown(&ask, [&] {
             opened = ask.Choix == 0;
             ask.PBCancel_Action();
         });
-        year->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(opened);
     }
 

@@ -97,7 +97,7 @@ bool waitFor(const std::function<bool()> &condition, int ms = 3000)
 void tap(std::uint32_t keysym, std::uint32_t modifier = 0)
 {
     g_input->tapKey(keysym, modifier);
-    QTest::qWait(80);
+    QTest::qWait(40);
 }
 
 QImage shot(QWidget *widget)
@@ -203,7 +203,7 @@ bool stepsWithKeys(const Operated &operated)
     const int before = operated.logName.isEmpty() ? 0 : logReports(report);
     const double value = valueOf(operated.control);
     tap(kUp);
-    QTest::qWait(150);
+    QTest::qWait(100);
     const int after = operated.logName.isEmpty() ? 0 : logReports(report);
     const bool changed = operated.logName.isEmpty() ? valueOf(operated.control) != value : after != before;
     say(QStringLiteral("SET"), {nameOf(operated.control), QString::number(changed ? 1 : 0),
@@ -211,7 +211,7 @@ bool stepsWithKeys(const Operated &operated)
                                                                                            : QStringLiteral("1")});
     if (changed) {
         tap(kDown);
-        QTest::qWait(150);
+        QTest::qWait(100);
         g_steppedByKeys << operated.control;
     }
     return changed;
@@ -382,13 +382,21 @@ void menusByAlt(const QString &letters)
     }
 }
 
-// Opens an item of the Help menu with the keys: Alt and its letter, then
-// Down `downs` times, then Return.
-void openHelpItem(QChar helpLetter, int downs)
+// Opens an item of the Help menu with the keys: Alt and the menu's letter,
+// Down until the item is active, then Return.
+void openHelpItem(QChar helpLetter, const QString &item)
 {
+    QMenu *help = MainMenuBar::Instance().findChild<QMenu *>(QStringLiteral("AideMenu"));
     tap(helpLetter.toLower().unicode(), kAltL);
-    for (int i = 0; i < downs; ++i)
+    waitFor([help] { return QApplication::activePopupWidget() == help; }, 1500);
+    for (int i = 0; i < 8 && (!help->activeAction() || help->activeAction()->objectName() != item); ++i)
         tap(kDown);
+    if (!help->activeAction() || help->activeAction()->objectName() != item) {
+        say(QStringLiteral("FAIL"), {item, QStringLiteral("not reached in the Help menu")});
+        tap(kEscape);
+        tap(kEscape);
+        return;
+    }
     tap(kReturn);
 }
 
@@ -470,12 +478,15 @@ void runWalks(int language)
     menusByAlt(kLetters.at(language));
     walkDateDialog();
 
+    // Back in the main window before its menus are asked for.
+    waitFor([&window] { return QApplication::activeWindow() == &window && !QApplication::activeModalWidget(); });
+    QTest::qWait(300);
     const QChar help = kLetters.at(language).at(2);
-    inDialog(PrefsDlg::Instance(), [help] { openHelpItem(help, 1); }, [] {
+    inDialog(PrefsDlg::Instance(), [help] { openHelpItem(help, QStringLiteral("AidePreferences")); }, [] {
         checkReached(&PrefsDlg::Instance(), QStringLiteral("PrefsDlg"), walk(QStringLiteral("PrefsDlg")));
         tap(kEscape);
     });
-    inDialog(AboutDlg::Instance(), [help] { openHelpItem(help, 2); }, [] {
+    inDialog(AboutDlg::Instance(), [help] { openHelpItem(help, QStringLiteral("AideApropos")); }, [] {
         checkReached(&AboutDlg::Instance(), QStringLiteral("AboutDlg"), walk(QStringLiteral("AboutDlg")));
         focusByTab(AboutDlg::Instance().PBOk);
         tap(kReturn);
@@ -498,7 +509,7 @@ int runChild(int argc, char **argv, int language)
                                  if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
                                      quit->trigger();
                              });
-        XvfbChild::endAfter(150000);
+        XvfbChild::endAfter(280000);
     });
 }
 
@@ -532,7 +543,7 @@ private slots:
         for (int language = 0; language < 3; ++language) {
             QTemporaryDir dir;
             const XvfbChild::Result run = XvfbChild::runSelf(
-                dir.path(), {QLatin1String(kChildArgument), QString::number(language)}, 170000);
+                dir.path(), {QLatin1String(kChildArgument), QString::number(language)}, 300000);
             QVERIFY2(run.finished, "the program did not end");
             QVERIFY2(!run.output.contains(QStringLiteral("NOXTEST")), "the display has no XTEST");
             QVERIFY2(run.output.contains(QStringLiteral("\nEND")) || run.output.startsWith(QStringLiteral("END")),
