@@ -392,7 +392,11 @@ void openHelpItem(QChar helpLetter, const QString &item)
     for (int i = 0; i < 8 && (!help->activeAction() || help->activeAction()->objectName() != item); ++i)
         tap(kDown);
     if (!help->activeAction() || help->activeAction()->objectName() != item) {
-        say(QStringLiteral("FAIL"), {item, QStringLiteral("not reached in the Help menu")});
+        say(QStringLiteral("FAIL"), {item, QStringLiteral("not reached in the Help menu (open: %1, at: %2, active window: %3)")
+                                               .arg(QApplication::activePopupWidget() == help ? 1 : 0)
+                                               .arg(help->activeAction() ? help->activeAction()->objectName() : QString())
+                                               .arg(QApplication::activeWindow() ? QApplication::activeWindow()->objectName()
+                                                                                 : QStringLiteral("none"))});
         tap(kEscape);
         tap(kEscape);
         return;
@@ -444,9 +448,11 @@ void walkDateDialog()
             tap(kHome);
             tap(kRight);
         }
-        // Then the year and month by their choices: 2031, March.
-        chooseWithLabel(date, date.STYear(), QStringLiteral("2031"));
-        chooseWithLabel(date, date.STMonth(), QStringLiteral("3"));
+        // Then the year and month by their choices: the year as it is (a
+        // year typed digit by digit warns at each keystroke below 1904), and
+        // April typed over March.
+        chooseWithLabel(date, date.STYear(), QString());
+        chooseWithLabel(date, date.STMonth(), QStringLiteral("4"));
         // The time: the hour typed over.
         QLineEdit *hour = date.CEditNumH()->EditNumC()->EF();
         if (focusByTab(hour)) {
@@ -478,14 +484,20 @@ void runWalks(int language)
     menusByAlt(kLetters.at(language));
     walkDateDialog();
 
-    // Back in the main window before its menus are asked for.
-    waitFor([&window] { return QApplication::activeWindow() == &window && !QApplication::activeModalWidget(); });
-    QTest::qWait(300);
     const QChar help = kLetters.at(language).at(2);
+    // Back in the main window before its menus are asked for: with no window
+    // manager on the display, nothing else gives it the focus back.
+    const auto backInTheWindow = [&window] {
+        window.activateWindow();
+        waitFor([&window] { return QApplication::activeWindow() == &window; });
+        QTest::qWait(200);
+    };
+    backInTheWindow();
     inDialog(PrefsDlg::Instance(), [help] { openHelpItem(help, QStringLiteral("AidePreferences")); }, [] {
         checkReached(&PrefsDlg::Instance(), QStringLiteral("PrefsDlg"), walk(QStringLiteral("PrefsDlg")));
         tap(kEscape);
     });
+    backInTheWindow();
     inDialog(AboutDlg::Instance(), [help] { openHelpItem(help, QStringLiteral("AideApropos")); }, [] {
         checkReached(&AboutDlg::Instance(), QStringLiteral("AboutDlg"), walk(QStringLiteral("AboutDlg")));
         focusByTab(AboutDlg::Instance().PBOk);
@@ -617,15 +629,15 @@ private slots:
 
     // From 30 January 2024 at 10:20:30 in the grid: two days on (1 February),
     // a week on, the next month, the next year (8 March 2025), its first day
-    // and the day after; then 2031 and March chosen by their labels, and the
-    // hour typed over: 2 March 2031 at 7:20:30.
+    // and the day after; then the year kept and April chosen by their labels,
+    // and the hour typed over: 2 April 2025 at 7:20:30.
     void dateSetWithKeys_data() { languages_data(); }
     void dateSetWithKeys()
     {
         QFETCH(int, language);
         const QList<QStringList> dates = linesOf(m_output[language], QStringLiteral("DATE"));
         QCOMPARE(dates.size(), 1);
-        QCOMPARE(dates[0], (QStringList{QStringLiteral("2031-03-02"), QStringLiteral("7:20:30")}));
+        QCOMPARE(dates[0], (QStringList{QStringLiteral("2025-04-02"), QStringLiteral("7:20:30")}));
     }
 
 private:
