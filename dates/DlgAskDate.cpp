@@ -3,6 +3,7 @@
 #include "dates/DateDialogLogic.h"
 #include "dates/ZizavDate.h"
 #include "kit/KitColours.h"
+#include "kit/DefaultPushButton.h"
 #include "kit/STText.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -57,12 +58,11 @@ DlgAskDate::DlgAskDate(QWidget *parent)
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
-    m_PBOk = new QPushButton(QStringLiteral("Ok"), this);
+    m_PBOk = new DefaultPushButton(QStringLiteral("Ok"), this);
     m_PBOk->setGeometry(20, 70, 100, 20);
     m_PBOk->setDefault(true);
     m_PBCancel = new QPushButton(QStringLiteral("Annuler"), this);
     m_PBCancel->setGeometry(154, 70, 100, 20);
-    m_PBCancel->setAutoDefault(false);
     m_YearMonthChoice = new CombiEditNumStd(this);
     m_YearMonthChoice->setGeometry(85, 8, 100, 50);
     m_YearMonthChoice->DispoLeg = 0;
@@ -91,6 +91,9 @@ void DlgAskDate::activateOncePerShowing()
     if (m_activatedThisShowing)
         return;
     m_activatedThisShowing = true;
+    // Cancel, pressed with the focus on it, may have left itself the
+    // default: each showing starts with Ok as the default again.
+    m_PBOk->setDefault(true);
     m_YearMonthChoice->Activate();
     Event_Activate();
 }

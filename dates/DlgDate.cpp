@@ -5,6 +5,9 @@
 #include "dates/TCalendar.h"
 #include "dates/ZizavDate.h"
 #include "kit/KitColours.h"
+#include "kit/ActionLabel.h"
+#include "kit/DefaultPushButton.h"
+#include "kit/KitLanguage.h"
 #include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -25,9 +28,10 @@ namespace {
 using KitColours::kFieldBlack;
 using KitColours::kOutlineGrey;
 
-QLabel *makeLabel(QWidget *parent, const QRect &geometry)
+template <class Label = QLabel>
+Label *makeLabel(QWidget *parent, const QRect &geometry)
 {
-    auto *label = new QLabel(QStringLiteral("Sans_titre"), parent);
+    auto *label = new Label(QStringLiteral("Sans_titre"), parent);
     label->setGeometry(geometry);
     label->setAlignment(Qt::AlignCenter);
     return label;
@@ -38,14 +42,16 @@ QToolButton *makeBevelButton(QWidget *parent, const QRect &geometry, const QStri
     auto *button = new QToolButton(parent);
     button->setGeometry(geometry);
     button->setText(caption);
-    button->setFocusPolicy(Qt::NoFocus);
+    // Tab reaches it and Space presses it; a click leaves the focus where it was.
+    button->setFocusPolicy(Qt::TabFocus);
     button->setIconSize(geometry.size() - QSize(4, 4));
     return button;
 }
 
+template <class Button = QPushButton>
 QPushButton *makePushButton(QWidget *parent, const QRect &geometry, const QString &caption)
 {
-    auto *button = new QPushButton(caption, parent);
+    auto *button = new Button(caption, parent);
     button->setGeometry(geometry);
     return button;
 }
@@ -80,16 +86,17 @@ DlgDate::DlgDate(QWidget *parent)
 
     m_TCalendar1 = new TCalendar(this);
     m_TCalendar1->setGeometry(20, 32, 210, 137);
-    m_STMonth = makeLabel(this, QRect(75, 175, 100, 20));
-    m_STYear = makeLabel(this, QRect(75, 7, 100, 20));
+    m_STMonth = makeLabel<ActionLabel>(this, QRect(75, 175, 100, 20));
+    m_STYear = makeLabel<ActionLabel>(this, QRect(75, 7, 100, 20));
     m_BBPlusMonth = makeBevelButton(this, QRect(187, 175, 20, 20), QStringLiteral("+"));
     m_BBPlusYear = makeBevelButton(this, QRect(187, 7, 20, 20), QStringLiteral("+"));
     m_BBMoinsMonth = makeBevelButton(this, QRect(43, 175, 20, 20), QStringLiteral("-"));
     m_BBMoinsYear = makeBevelButton(this, QRect(43, 7, 20, 20), QStringLiteral("-"));
-    m_PBOk = makePushButton(this, QRect(17, 332, 100, 20), QStringLiteral("Ok"));
+    m_PBOk = makePushButton<DefaultPushButton>(this, QRect(17, 332, 100, 20), QStringLiteral("Ok"));
     m_PBOk->setDefault(true);
+    // Return presses Cancel while it has the focus, as in any dialog; Ok,
+    // the default button, takes it everywhere else.
     m_PBCancel = makePushButton(this, QRect(133, 332, 100, 20), QStringLiteral("Annuler"));
-    m_PBCancel->setAutoDefault(false);
     m_CEditNumH = makeTimeField(this, QRect(23, 200, 32, 32));
     m_CEditNumS = makeTimeField(this, QRect(187, 200, 32, 32));
     m_CEditNumMN = makeTimeField(this, QRect(105, 200, 32, 32));
@@ -103,6 +110,12 @@ DlgDate::DlgDate(QWidget *parent)
 
     for (QLabel *label : {m_STMonth, m_STYear})
         label->installEventFilter(this);
+    connect(static_cast<ActionLabel *>(m_STMonth), &ActionLabel::Activated, this, &DlgDate::STMonth_MouseDown);
+    connect(static_cast<ActionLabel *>(m_STYear), &ActionLabel::Activated, this, &DlgDate::STYear_MouseDown);
+    // A day, month or year chosen with the grid's keys may need a sixth row.
+    connect(m_TCalendar1, &TCalendar::DateKeyed, this, [this] {
+        m_TCalendar1->resize(210, DateDialogLogic::CalendarHeight(m_TCalendar1->ReduceWeek));
+    });
     connect(m_BBPlusMonth, &QToolButton::clicked, this, &DlgDate::BBPlusMonth_Action);
     connect(m_BBPlusYear, &QToolButton::clicked, this, &DlgDate::BBPlusYear_Action);
     connect(m_BBMoinsMonth, &QToolButton::clicked, this, &DlgDate::BBMoinsMonth_Action);
@@ -112,11 +125,14 @@ DlgDate::DlgDate(QWidget *parent)
     connect(m_BBCopy, &QToolButton::clicked, this, &DlgDate::BBCopy_Action);
     connect(m_BBPaste, &QToolButton::clicked, this, &DlgDate::BBPaste_Action);
 
-    // Keyboard order: Ok, Cancel, hour, minute, second.
-    setTabOrder(m_PBOk, m_PBCancel);
-    setTabOrder(m_PBCancel, m_CEditNumH->EditNumC()->EF());
-    setTabOrder(m_CEditNumH->EditNumC()->EF(), m_CEditNumMN->EditNumC()->EF());
-    setTabOrder(m_CEditNumMN->EditNumC()->EF(), m_CEditNumS->EditNumC()->EF());
+    // Keyboard order: Ok, Cancel, hour, minute, second, the grid, the year
+    // and month buttons, the year and month choices, copy and paste.
+    const std::initializer_list<QWidget *> order{
+        m_PBOk, m_PBCancel, m_CEditNumH->EditNumC()->EF(), m_CEditNumMN->EditNumC()->EF(),
+        m_CEditNumS->EditNumC()->EF(), m_TCalendar1, m_BBMoinsYear, m_BBPlusYear, m_BBMoinsMonth, m_BBPlusMonth,
+        m_STYear, m_STMonth, m_BBCopy, m_BBPaste};
+    for (auto it = order.begin(); it + 1 != order.end(); ++it)
+        setTabOrder(*it, *(it + 1));
 
     // The controls' opening steps, in creation order.
     m_TCalendar1->Open();
@@ -148,6 +164,12 @@ void DlgDate::activateOncePerShowing()
     if (m_activatedThisShowing)
         return;
     m_activatedThisShowing = true;
+    // Each showing starts as a new dialog would: the focus on the first
+    // control and Ok the default, whatever had the focus when it hid
+    // (Cancel, clicked, would take both back and with them Return).
+    if (QWidget *focused = focusWidget())
+        focused->clearFocus();
+    m_PBOk->setDefault(true);
     for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN})
         field->Activate();
     Event_Activate();
@@ -176,6 +198,11 @@ void DlgDate::Event_Activate()
     m_PBOk->setText(ZizavDate::StrOkDate);
     m_PBCancel->setText(ZizavDate::StrCancelDate);
     setWindowTitle(ZizavDate::StrCalandarTitle);
+    // The buttons show only "+" and "-": a reader hears what they step.
+    m_BBMoinsMonth->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::PreviousMonth));
+    m_BBPlusMonth->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextMonth));
+    m_BBMoinsYear->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::PreviousYear));
+    m_BBPlusYear->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextYear));
 
     const Date &date = m_TCalendar1->MyDate;
     configureTimeField(m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);

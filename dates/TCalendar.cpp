@@ -1,11 +1,13 @@
 #include "dates/TCalendar.h"
 
+#include "dates/DateDialogLogic.h"
 #include "dates/ZizavDate.h"
 #include "kit/KitColours.h"
 #include "platform/TextFunctions.h"
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -92,10 +94,12 @@ TCalendar::TCalendar(QWidget *parent)
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One selected cell, the chosen day, which a reader finds selected; it
-    // looks as before, grey, and the grid takes no focus, so no key moves it.
+    // looks as before, grey. With the focus, the style's focus ring marks it
+    // and the keys choose another day (keyPressEvent); Tab leaves the grid.
     setSelectionMode(QAbstractItemView::SingleSelection);
     setItemDelegate(new UnmarkedSelectionDelegate(this));
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setTabKeyNavigation(false);
     setSortingEnabled(false);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -210,6 +214,63 @@ bool TCalendar::Event_CellClick(int row, int column)
     return false;
 }
 
+void TCalendar::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool plain = modifiers == Qt::NoModifier;
+    const bool ctrl = modifiers == Qt::ControlModifier;
+    Date chosen = MyDate;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        if (!plain)
+            return QWidget::keyPressEvent(event);
+        const int days = event->key() == Qt::Key_Left ? -1
+                       : event->key() == Qt::Key_Right ? 1
+                       : event->key() == Qt::Key_Up ? -7
+                                                      : 7;
+        chosen.SetDay(chosen.Day() + days);
+        break;
+    }
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!plain)
+            return QWidget::keyPressEvent(event);
+        chosen.SetDay(event->key() == Qt::Key_Home ? 1 : chosen.calendarDate().daysInMonth());
+        break;
+    case Qt::Key_PageUp:
+        if (plain)
+            chosen = DateDialogLogic::PreviousMonth(chosen);
+        else if (ctrl)
+            chosen = DateDialogLogic::PreviousYear(chosen);
+        else
+            return QWidget::keyPressEvent(event);
+        break;
+    case Qt::Key_PageDown:
+        if (plain)
+            chosen = DateDialogLogic::NextMonth(chosen);
+        else if (ctrl)
+            chosen = DateDialogLogic::NextYear(chosen);
+        else
+            return QWidget::keyPressEvent(event);
+        break;
+    default:
+        // Typing would search the cells and select a day that is not MyDate's:
+        // every other key goes to the dialog (Return, Escape, Tab).
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    // At either end of the dates the program knows, the day stays.
+    if (chosen.TotalSeconds() == MyDate.TotalSeconds())
+        return;
+    MyDate = chosen;
+    UpDateDate();
+    emit DateKeyed();
+}
+
 QString TCalendar::Cell(int row, int column) const
 {
     const QTableWidgetItem *cell = item(row, column);
@@ -266,9 +327,11 @@ void TCalendar::applyCellLook()
                 cell->setData(Qt::ForegroundRole, QVariant());
         }
     }
+    // The chosen day is also the current cell, where the style draws the
+    // focus ring while the grid has the focus.
     const QModelIndex chosen = model()->index(SelectedRow, SelectedColumn);
     if (chosen.isValid())
-        selectionModel()->select(chosen, QItemSelectionModel::ClearAndSelect);
+        selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
     else
         selectionModel()->clearSelection();
 }

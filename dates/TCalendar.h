@@ -80,6 +80,18 @@ public:
     QPointer<QLabel> YearLabel;
     QPointer<QLabel> MonthLabel;
 
+signals:
+    // A key chose another day, month or year: MyDate holds it and the grid
+    // shows it; the host may size the grid for its new ReduceWeek.
+    void DateKeyed();
+
+protected:
+    // With the focus: the arrows choose the day before or after, or a week
+    // earlier or later; Home and End the first and last day of the month;
+    // Page Up and Page Down the month before or after, and with Ctrl the
+    // year. The time of day stays.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void fillCells(const MonthGrid &grid);
     void applyHeadings();

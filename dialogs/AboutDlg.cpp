@@ -1,5 +1,7 @@
 #include "dialogs/AboutDlg.h"
 
+#include "kit/ActionLabel.h"
+#include "kit/DefaultPushButton.h"
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextDragBlocker.h"
@@ -29,10 +31,11 @@ QFont sizedFont(const QFont &base, int pixels)
     return font;
 }
 
+template <class Label = QLabel, class... Role>
 QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int width, int height, int textSize,
-                  const QString &text)
+                  const QString &text, Role... role)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new Label(text, parent, role...);
     label->setObjectName(QLatin1String(name));
     label->setGeometry(left, top, width, height);
     label->setAlignment(Qt::AlignCenter);
@@ -69,7 +72,7 @@ AboutDlg::AboutDlg(QWidget *parent)
     setWindowTitle(QStringLiteral("À propos"));
     setFixedSize(342, 527);
 
-    PBOk = new QPushButton(QStringLiteral("Ok"), this);
+    PBOk = new DefaultPushButton(QStringLiteral("Ok"), this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
     PBOk->setGeometry(131, 487, 80, 20);
     PBOk->setFont(sizedFont(PBOk->font(), 11));
@@ -86,10 +89,13 @@ AboutDlg::AboutDlg(QWidget *parent)
     ImageWell1->setAlignment(Qt::AlignCenter);
     if (const QPixmap *icon = Pictures::Icon128())
         ImageWell1->setPixmap(*icon);
+    // The program's icon: a reader hears whose it is.
+    ImageWell1->setAccessibleName(QLatin1String(App::ProductName));
 
     STUpdate = makeLabel(this, "STUpdate", 41, 335, 260, 20, 11,
                          QStringLiteral("Pour les mises à jour visiter le site:"));
-    STURL = makeLabel(this, "STURL", 41, 357, 260, 20, 11, QStringLiteral("Maravell"));
+    STURL = makeLabel<ActionLabel>(this, "STURL", 41, 357, 260, 20, 11, QStringLiteral("Maravell"),
+                                    QAccessible::Link);
     makeLink(STURL);
 
     EFAbout = new QPlainTextEdit(this);
@@ -107,13 +113,22 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     STemailTo = makeLabel(this, "STemailTo", 20, 376, 302, 20, 11,
                           QStringLiteral("Anregungen und Anmerkungen schreiben Sie bitte an:"));
-    STmailName = makeLabel(this, "STmailName", 41, 395, 260, 20, 11, QStringLiteral("Maravell"));
+    STmailName = makeLabel<ActionLabel>(this, "STmailName", 41, 395, 260, 20, 11, QStringLiteral("Maravell"),
+                                         QAccessible::Link);
     makeLink(STmailName);
     STSystem = makeLabel(this, "STSystem", 28, 419, 294, 20, 12, QString());
     STSystemName = makeLabel(this, "STSystemName", 20, 440, 302, 20, 12, QString());
+    // Never given a text, they only hold their place: hidden, they look the
+    // same, and a reader does not stop at two empty texts.
+    STSystem->setVisible(false);
+    STSystemName->setVisible(false);
 
     STURL->installEventFilter(this);
     STmailName->installEventFilter(this);
+    // Tab reaches the links too, and Space, Return or Enter opens them.
+    connect(static_cast<ActionLabel *>(STURL), &ActionLabel::Activated, this, [this] { STURL_MouseDown(0, 0); });
+    connect(static_cast<ActionLabel *>(STmailName), &ActionLabel::Activated, this,
+            [this] { STmailName_MouseDown(0, 0); });
     connect(PBOk, &QPushButton::clicked, this, &AboutDlg::PBOk_Action);
 }
 

@@ -1,6 +1,7 @@
 #include "dialogs/PrefsDlg.h"
 
 #include "dialogs/UpdateModule.h"
+#include "kit/DefaultPushButton.h"
 #include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -81,13 +82,12 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     NEditNumA->DispoArrow = 0;
     NEditNumA->Open();
 
-    PBOk = make<QPushButton>(this, "PBOk", 132, 242, 80, 20);
+    PBOk = make<DefaultPushButton>(this, "PBOk", 132, 242, 80, 20);
     PBOk->setText(QStringLiteral("Ok"));
     PBOk->setDefault(true);
 
     PBCancel = make<QPushButton>(this, "PBCancel", 308, 242, 80, 20);
     PBCancel->setText(QStringLiteral("Cancel"));
-    PBCancel->setAutoDefault(false);
 
     PPLangage = make<QComboBox>(this, "PPLangage", 245, 68, 80, 20);
 
@@ -95,6 +95,8 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     STLangage->setText(QStringLiteral("Choix du langage"));
     STLangage->setAlignment(Qt::AlignCenter);
     STLangage->setTextFormat(Qt::PlainText);
+    // The caption above the language list names it for a reader.
+    STLangage->setBuddy(PPLangage);
 
     STOrientation = make<QLabel>(this, "STOrientation", 35, 44, 132, 20);
     STOrientation->setText(QStringLiteral("Orientation du papier"));
@@ -111,6 +113,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     ImageWell1->setAlignment(Qt::AlignCenter);
     if (const QPixmap *icon = Pictures::Icon128())
         ImageWell1->setPixmap(*icon);
+    ImageWell1->setAccessibleName(QLatin1String(App::ProductName));
 
     CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
     CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
@@ -138,8 +141,15 @@ void PrefsDlg::SetHeight(int height)
 
 void PrefsDlg::setVisible(bool visible)
 {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
+        // Each showing starts as a new dialog would: the focus on the first
+        // control and Ok the default, whatever had the focus when it hid
+        // (Cancel, clicked, would take both back and with them Return).
+        if (QWidget *focused = focusWidget())
+            focused->clearFocus();
+        PBOk->setDefault(true);
         Event_Activate();
+    }
     QDialog::setVisible(visible);
 }
 

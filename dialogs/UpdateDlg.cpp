@@ -12,6 +12,7 @@
 #include "shell/ZizavBasic.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -462,6 +463,22 @@ void UpdateDlg::PBAbort_Action()
     TimerUpdate->stop();
     HTMLViewer1->Close();
     hide();
+}
+
+void UpdateDlg::keyPressEvent(QKeyEvent *event)
+{
+    // The buttons are no automatic default, so that none becomes the default
+    // when the dialog shows; they take Return only while they have the focus.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (button && button->isVisible() && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void UpdateDlg::reject()

@@ -105,6 +105,10 @@ public:
     void setVisible(bool visible) override;
     void reject() override;
 
+protected:
+    // No button is the default: Return presses the button that has the focus.
+    void keyPressEvent(QKeyEvent *event) override;
+
 private:
     void applySize(int width, int height);
     void setLabelTextSize(int pixels);

@@ -13,6 +13,7 @@
 #include "kit/UpDownArrows.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAccessibleWidget>
 #include <QToolButton>
 
@@ -98,6 +99,20 @@ void tellValueChanged(QObject *control, double value)
     // The description carries the value as the control shows it.
     QAccessibleEvent described(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
+}
+
+void tellLanguageNamesChanged()
+{
+    if (!QAccessible::isActive())
+        return;
+    // A name given by the program is its own: only the names read from the
+    // language tables change with them.
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (!widget->accessibleName().isEmpty() || !arrowWay(widget))
+            continue;
+        QAccessibleEvent renamed(widget, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&renamed);
+    }
 }
 
 } // namespace KitAccessible

@@ -17,4 +17,9 @@ void install();
 // is done while no reader listens.
 void tellValueChanged(QObject *control, double value);
 
+// Tells a listening reader that every control whose name the kit reads from
+// its own language tables (the arrows) has a new name. Nothing is done while
+// no reader listens.
+void tellLanguageNamesChanged();
+
 } // namespace KitAccessible

@@ -1,5 +1,7 @@
 #include "kit/KitLanguage.h"
 
+#include "kit/KitAccessible.h"
+
 namespace KitLanguage {
 
 namespace {
@@ -13,13 +15,17 @@ struct Phrases
 {
     const char *increase;
     const char *decrease;
+    const char *previousMonth;
+    const char *nextMonth;
+    const char *previousYear;
+    const char *nextYear;
 };
 
 // English, French, German, in the order of the language index.
 constexpr Phrases kPhrases[] = {
-    {"Increase", "Decrease"},
-    {"Augmenter", "Diminuer"},
-    {"Erhöhen", "Verringern"},
+    {"Increase", "Decrease", "Previous month", "Next month", "Previous year", "Next year"},
+    {"Augmenter", "Diminuer", "Mois précédent", "Mois suivant", "Année précédente", "Année suivante"},
+    {"Erhöhen", "Verringern", "Vorheriger Monat", "Nächster Monat", "Vorheriges Jahr", "Nächstes Jahr"},
 };
 
 } // namespace
@@ -32,8 +38,10 @@ qint32 Current()
 void SetCurrent(qint32 langage)
 {
     g_current = langage;
-    if (langage >= 0 && langage <= 2)
-        g_phrases = langage;
+    if (langage < 0 || langage > 2 || langage == g_phrases)
+        return;
+    g_phrases = langage;
+    KitAccessible::tellLanguageNamesChanged();
 }
 
 QString Text(Phrase phrase)
@@ -44,6 +52,14 @@ QString Text(Phrase phrase)
         return QString::fromUtf8(texts.increase);
     case Phrase::Decrease:
         return QString::fromUtf8(texts.decrease);
+    case Phrase::PreviousMonth:
+        return QString::fromUtf8(texts.previousMonth);
+    case Phrase::NextMonth:
+        return QString::fromUtf8(texts.nextMonth);
+    case Phrase::PreviousYear:
+        return QString::fromUtf8(texts.previousYear);
+    case Phrase::NextYear:
+        return QString::fromUtf8(texts.nextYear);
     }
     return QString();
 }

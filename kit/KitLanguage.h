@@ -20,6 +20,11 @@ enum class Phrase {
     // The arrow that moves a value up (or right), and the one that moves it down (or left).
     Increase,
     Decrease,
+    // The date dialog's four stepping buttons.
+    PreviousMonth,
+    NextMonth,
+    PreviousYear,
+    NextYear,
 };
 QString Text(Phrase phrase);
 

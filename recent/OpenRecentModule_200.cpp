@@ -44,6 +44,21 @@ std::optional<FileRef> resolve(const QString &path)
     return file;
 }
 
+// Drops entry `chosen` and every entry that names the same file as `file`.
+void dropEntriesNaming(const FileRef &file, qsizetype chosen)
+{
+    for (qsizetype j = FilePathName.size() - 1; j >= 0; --j) {
+        if (j != chosen && !FileRef(FilePathName.at(j)).SameFileAs(file))
+            continue;
+        FilePathName.removeAt(j);
+        if (j < FileSurName.size())
+            FileSurName.removeAt(j);
+    }
+    NbrRecents = FilePathName.size();
+    UpdateMenu();
+    UnCheckRecentsMenus();
+}
+
 } // namespace
 
 void InitRecents()
@@ -108,6 +123,11 @@ void DoMenuRecents(qint32 index)
 
     if (std::optional<FileRef> file = resolve(FilePathName.at(i))) {
         const QStringList before = FilePathName;
+        // The application drops a missing file by its path, which finds the
+        // first entry naming that file: the chosen entry goes, with every
+        // other spelling of the same file, before it looks.
+        if (!file->Exists())
+            dropEntriesNaming(*file, i);
         app().ReadThisFile(*file);
         // A file found missing is dropped on the way and the items move up:
         // the item at that place then shows an entry the user never chose.

@@ -133,16 +133,16 @@ struct AboutLines {
 // The texts of the three interface languages, exactly as the program shows them.
 constexpr Texts kMW_STEditTitle{"Versions ID and events log", "Identification de version et relevé des événements", "Version Identifizierung und Erfassung von Ereignissen"};
 constexpr Texts kStrButtonChoice{"Right-Bottom Container icon choice", "Choix de l'icone du Container en bas à droite", "Wählen Sie das Symbol des Behälters rechts unten"};
-constexpr Texts kMenuFichierMenu{"File", "&Fichier", "Ablage"};
+constexpr Texts kMenuFichierMenu{"&File", "&Fichier", "&Ablage"};
 constexpr Texts kMenuFilePrtOptions{"Printer options...", "Mise en page...", "Papierformat ..."};
-constexpr Texts kMenuEditMenu{"Edit", "Édition", "Bearbeiten"};
+constexpr Texts kMenuEditMenu{"&Edit", "É&dition", "&Bearbeiten"};
 constexpr Texts kMenuEditUndo{"Undo", "Annuler", "Widerrufen"};
 constexpr Texts kMenuEditCut{"Cut", "Couper", "Ausschneiden"};
 constexpr Texts kMenuEditCopy{"Copy", "Copier", "Kopieren"};
 constexpr Texts kMenuEditPaste{"Paste", "Coller", "Einsetzen"};
 constexpr Texts kMenuEditEffacer{"Clear", "Effacer", "Löschen"};
 constexpr Texts kMenuEditSelectAll{"Select All", "Tout Sélectionner", "Alles auswählen"};
-constexpr Texts kMenuAideMenu{"Help", "Aide", "Hilfe"};
+constexpr Texts kMenuAideMenu{"&Help", "&Aide", "&Hilfe"};
 constexpr Texts kAboutDlgTitle{"About ", "À propos de ", "Über "};
 constexpr Texts kMenuAidePreferences{"Preferences...", "Préférences...", "Einstellungen ..."};
 constexpr Texts kMenuAideHelp{"Quorvane help...", "Aide de Quorvane...", "Hilfe Quorvane..."};

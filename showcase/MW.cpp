@@ -9,6 +9,7 @@
 #include "kit/ArrowUD.h"
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
+#include "kit/DefaultPushButton.h"
 #include "kit/KitColours.h"
 #include "kit/Pictures.h"
 #include "kit/RoundButton.h"
@@ -29,6 +30,7 @@
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
 #include "shell/ZizavBasic.h"
+#include "showcase/LogView.h"
 #include "showcase/Canvas.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -308,7 +310,7 @@ void MW::CreateControls0()
     named(CSliderH2, "CSliderH2", QRect(548, 700, 300, 48));
     connect(CSliderH2, &CSliderH::ValueChanged, this, &MW::CSliderH2_ValueChanged);
 
-    TextArea1 = new QPlainTextEdit(client);
+    TextArea1 = new LogView(client);
     named(TextArea1, "TextArea1", QRect(586, 347, 265, 182));
     TextDragBlocker::install(TextArea1);
     QFont logFont = QApplication::font();
@@ -352,7 +354,7 @@ void MW::CreateControls0()
     m_tessik = Pictures::CopyOf(Pictures::Tessik128x128());
     connect(Canvas1, &Canvas::Paint, this, &MW::Canvas1_Paint);
 
-    PBGetDate = new QPushButton(QStringLiteral("Get date"), client);
+    PBGetDate = new DefaultPushButton(QStringLiteral("Get date"), client);
     named(PBGetDate, "PBGetDate", QRect(337, 14, 154, 20));
     PBGetDate->setDefault(true);
     connect(PBGetDate, &QPushButton::clicked, this, &MW::PBGetDate_Action);
@@ -895,17 +897,22 @@ void MW::closeEvent(QCloseEvent *event)
         event->accept();
 }
 
-// Return and Enter press the date button wherever no control takes them
-// itself, as the window's default button; a main window gets no such help
-// from the toolkit, which offers it to dialogs only.
+// Return and Enter press the push button that has the focus, and the date
+// button wherever no control takes them itself, as a dialog's default button
+// does; a main window gets no such help from the toolkit, which offers it to
+// dialogs only.
 void MW::keyPressEvent(QKeyEvent *event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier
-        && PBGetDate->isVisible() && PBGetDate->isEnabled()) {
-        event->accept();
-        PBGetDate->click();
-        return;
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        auto *button = qobject_cast<QPushButton *>(focusWidget());
+        if (!button)
+            button = PBGetDate;
+        if (button->isVisible() && button->isEnabled()) {
+            event->accept();
+            button->click();
+            return;
+        }
     }
     QMainWindow::keyPressEvent(event);
 }

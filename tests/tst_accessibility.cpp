@@ -34,6 +34,7 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -59,11 +60,15 @@ void setLanguage(qint32 language)
 bool needsName(const QAccessibleInterface *iface)
 {
     switch (iface->role()) {
+    case QAccessible::Graphic:
+        // The icon of Qt's own message box goes with the box's kind, which
+        // the box's role tells.
+        if (iface->object() && iface->object()->objectName().startsWith(QLatin1String("qt_")))
+            return false;
+        Q_FALLTHROUGH();
     case QAccessible::StaticText:
-        // A label that shows no text has nothing to be read.
-        return !iface->text(QAccessible::Name).isEmpty() || !iface->text(QAccessible::Value).isEmpty()
-               || (qobject_cast<QLabel *>(iface->object())
-                   && !qobject_cast<QLabel *>(iface->object())->text().isEmpty());
+        // A shown label or picture that a reader meets without a name is
+        // noise: one that shows nothing is hidden from it.
     case QAccessible::Button:
     case QAccessible::CheckBox:
     case QAccessible::RadioButton:
@@ -503,6 +508,19 @@ private slots:
         AboutDlg &about = AboutDlg::Instance();
         about.Init();
         QCOMPARE(QAccessible::queryAccessibleInterface(about.EFAbout)->text(QAccessible::Name), about.windowTitle());
+    }
+
+    // The language list is named by the caption above it: a reader finds
+    // the caption as its label.
+    void languageListIsLabelledByItsCaption()
+    {
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(prefs.PPLangage);
+        QAccessibleInterface *caption = QAccessible::queryAccessibleInterface(prefs.STLangage);
+        bool labelled = false;
+        for (const auto &relation : list->relations(QAccessible::Label))
+            labelled = labelled || relation.first == caption;
+        QVERIFY(labelled);
     }
 
     // In the month grid a reader hears each day, finds the chosen day

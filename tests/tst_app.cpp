@@ -544,7 +544,7 @@ private slots:
 
         QCOMPARE(fileMenuWhileFrench, QStringLiteral("&Fichier"));
         QCOMPARE(ZizavBasic::Langage, 0);
-        QCOMPARE(FichierMenu()->text(), QStringLiteral("File"));
+        QCOMPARE(FichierMenu()->text(), QStringLiteral("&File"));
         QCOMPARE(ZizavBasic::Warning, QStringLiteral("Warning"));
         // The list's choice of a fixed language stays.
         QVERIFY(!AutoLangModule::Automatic);

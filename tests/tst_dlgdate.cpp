@@ -10,9 +10,13 @@
 #include "platform/FileRef.h"
 #include "platform/RecordingUi.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
@@ -317,6 +321,152 @@ private slots:
         typeInto(edit(dlg.CEditNumMN()), QStringLiteral("0"));
         typeInto(edit(dlg.CEditNumS()), QStringLiteral("0"));
         QCOMPARE(dlg.GetValue(), at(2026, 4, 20));
+    }
+
+    // With the focus in the grid, keys choose the day, and step the month and
+    // the year; the time of day stays, and at the ends of the month the day
+    // runs into the neighbouring one.
+    void gridKeys_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QList<int>>("keys"); // Qt key codes, Ctrl added as a modifier bit
+        QTest::addColumn<double>("result");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("right") << at(2026, 4, 9, 17, 45, 30) << QList<int>{Qt::Key_Right} << at(2026, 4, 10, 17, 45, 30);
+        QTest::newRow("left across the month") << at(2026, 4, 1, 8) << QList<int>{Qt::Key_Left} << at(2026, 3, 31, 8);
+        QTest::newRow("down a week into May") << at(2026, 4, 28, 8) << QList<int>{Qt::Key_Down} << at(2026, 5, 5, 8);
+        QTest::newRow("up a week") << at(2026, 4, 9, 8) << QList<int>{Qt::Key_Up} << at(2026, 4, 2, 8);
+        QTest::newRow("home and end") << at(2026, 2, 9, 8) << QList<int>{Qt::Key_End} << at(2026, 2, 28, 8);
+        QTest::newRow("home") << at(2026, 2, 9, 8) << QList<int>{Qt::Key_Home} << at(2026, 2, 1, 8);
+        QTest::newRow("page down from 31 January") << at(2024, 1, 31, 20) << QList<int>{Qt::Key_PageDown}
+                                                   << at(2024, 2, 29, 20);
+        QTest::newRow("page up from January") << at(2026, 1, 17, 13) << QList<int>{Qt::Key_PageUp} << at(2025, 12, 17, 13);
+        QTest::newRow("ctrl page down a year") << at(2024, 2, 29, 7) << QList<int>{ctrl | Qt::Key_PageDown}
+                                               << at(2025, 2, 28, 7);
+        QTest::newRow("ctrl page up a year") << at(2026, 6, 3, 7) << QList<int>{ctrl | Qt::Key_PageUp} << at(2025, 6, 3, 7);
+        QTest::newRow("letters choose nothing") << at(2026, 6, 3, 7) << QList<int>{Qt::Key_1, Qt::Key_A} << at(2026, 6, 3, 7);
+    }
+    void gridKeys()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QList<int>, keys);
+        QFETCH(double, result);
+        DlgDate &dlg = open(seconds);
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        TCalendar *grid = dlg.TCalendar1();
+        grid->setFocus(Qt::TabFocusReason);
+        for (int key : keys)
+            QTest::keyClick(grid, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
+                            Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
+        QCOMPARE(grid->MyDate.TotalSeconds(), result);
+        const Date date(result);
+        QCOMPARE(dlg.STMonth()->text(), ZizavDate::GetMonthStr(date.Month()));
+        QCOMPARE(dlg.STYear()->text(), QString::number(date.Year()));
+        // The chosen day is the one cell selected, and the current one.
+        const QList<QTableWidgetItem *> selected = grid->selectedItems();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.at(0)->text(), QString::number(date.Day()));
+        QCOMPARE(grid->currentItem(), selected.at(0));
+        QCOMPARE(grid->height(), DateDialogLogic::CalendarHeight(grid->ReduceWeek));
+        QCOMPARE(dlg.GetValue(), result);
+    }
+
+    // Every control a mouse user can use is on the Tab chain, in the order of
+    // the dialog's design.
+    void tabReachesEveryControl()
+    {
+        DlgDate &dlg = open(at(2026, 2, 14, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.PBOk()->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> visited;
+        for (int i = 0; i < 14; ++i) {
+            visited << dlg.focusWidget();
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
+        }
+        const QList<QWidget *> expected{dlg.PBOk(), dlg.PBCancel(), edit(dlg.CEditNumH()), edit(dlg.CEditNumMN()),
+                                        edit(dlg.CEditNumS()), dlg.TCalendar1(), dlg.BBMoinsYear(), dlg.BBPlusYear(),
+                                        dlg.BBMoinsMonth(), dlg.BBPlusMonth(), dlg.STYear(), dlg.STMonth(),
+                                        dlg.BBCopy(), dlg.BBPaste()};
+        QCOMPARE(visited, expected);
+        QCOMPARE(dlg.focusWidget(), dlg.PBOk());
+    }
+
+    // The stepping buttons step with Space, and the labels open their choice
+    // with Space or Return, as a click does.
+    void buttonsAndLabelsByKeys()
+    {
+        DlgDate &dlg = open(at(2026, 3, 31, 11, 22, 33));
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.BBPlusYear()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg.BBPlusYear(), Qt::Key_Space);
+        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2027, 3, 31, 11, 22, 33));
+        DlgAskDate &ask = DlgAskDate::Instance();
+        for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
+            whenShown(&ask, [&ask] {
+                typeInto(edit(ask.YearMonthChoice()), QStringLiteral("4"));
+                QTest::keyClick(edit(ask.YearMonthChoice()), Qt::Key_Return);
+            });
+            dlg.STMonth()->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(dlg.STMonth(), key);
+            QVERIFY(ask.IsOk);
+            QCOMPARE(ask.Choix, 1);
+            QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2027, 4, 30, 11, 22, 33));
+            // The dialog is still open: Return went to the label, not to Ok.
+            QVERIFY(dlg.isVisible());
+        }
+        // A reader presses the label through its action; the choice opens from the event loop.
+        QAccessibleInterface *year = QAccessible::queryAccessibleInterface(dlg.STYear());
+        QCOMPARE(year->role(), QAccessible::Button);
+        QCOMPARE(year->text(QAccessible::Name), QStringLiteral("2027"));
+        QVERIFY(year->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        bool opened = false;
+        year->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        // The reader's call has returned; the choice opens from the event loop.
+        QVERIFY(!ask.isVisible());
+        whenShown(&ask, [&] {
+            opened = ask.Choix == 0;
+            ask.PBCancel_Action();
+        });
+        QTRY_VERIFY(opened);
+    }
+
+    // Return presses the focused Cancel; elsewhere it presses Ok, the default.
+    void returnPressesTheFocusedButton()
+    {
+        DlgDate &dlg = open(at(2026, 2, 14, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.PBCancel()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg.PBCancel(), Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(!dlg.IsOk);
+        open(at(2026, 2, 14, 10));
+        QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        dlg.BBPlusMonth()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg.BBPlusMonth(), Qt::Key_Return);
+        QVERIFY(!dlg.isVisible());
+        QVERIFY(dlg.IsOk);
+    }
+
+    // The stepping buttons show "+" and "-"; a reader hears what they step.
+    void steppingButtonsAreNamed_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<QStringList>("names"); // previous month, next month, previous year, next year
+        QTest::newRow("English") << 0 << QStringList{"Previous month", "Next month", "Previous year", "Next year"};
+        QTest::newRow("French") << 1 << QStringList{"Mois précédent", "Mois suivant", "Année précédente", "Année suivante"};
+        QTest::newRow("German") << 2 << QStringList{"Vorheriger Monat", "Nächster Monat", "Vorheriges Jahr", "Nächstes Jahr"};
+    }
+    void steppingButtonsAreNamed()
+    {
+        QFETCH(qint32, language);
+        QFETCH(QStringList, names);
+        KitLanguage::SetCurrent(language);
+        DlgDate &dlg = open(at(2026, 2, 14, 10));
+        QStringList heard;
+        for (QToolButton *button : {dlg.BBMoinsMonth(), dlg.BBPlusMonth(), dlg.BBMoinsYear(), dlg.BBPlusYear()})
+            heard << QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name);
+        QCOMPARE(heard, names);
+        QCOMPARE(dlg.BBPlusMonth()->text(), QStringLiteral("+"));
     }
 
     // --- The small dialog from the month and year labels ---------------------------

@@ -114,12 +114,36 @@ private slots:
         QCOMPARE(UpdateDlg::Instance().PBAbort->text(), QStringLiteral("Aufgeben"));
     }
 
+    // The menus show the same words in every language, and each opens with
+    // Alt and a letter of its word, underlined where the style shows it.
+    void menuTitlesOpenWithAltAndALetter_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QString>("letters");
+        QTest::newRow("English") << 0 << QStringList{"File", "Edit", "Help"} << "FEH";
+        QTest::newRow("French") << 1 << QStringList{"Fichier", "Édition", "Aide"} << "FDA";
+        QTest::newRow("German") << 2 << QStringList{"Ablage", "Bearbeiten", "Hilfe"} << "ABH";
+    }
+    void menuTitlesOpenWithAltAndALetter()
+    {
+        QFETCH(qint32, language);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, letters);
+        applyLanguage(language);
+        const QList<QAction *> menus{FichierMenu(), EditMenu(), AideMenu()};
+        for (int i = 0; i < menus.size(); ++i) {
+            QCOMPARE(menus[i]->iconText(), shown[i]);
+            QCOMPARE(QKeySequence::mnemonic(menus[i]->text()), QKeySequence(Qt::ALT | Qt::Key(letters.at(i).unicode())));
+        }
+    }
+
     void frenchAfterEnglish()
     {
         QCOMPARE(ZizavBasic::Langage, 0);
         applyLanguage(1);
-        QCOMPARE(menuTexts(), (QStringList{"&Fichier", "Mise en page...", "Édition", "Annuler", "Couper", "Copier",
-                                          "Coller", "Effacer", "Tout Sélectionner", "Aide",
+        QCOMPARE(menuTexts(), (QStringList{"&Fichier", "Mise en page...", "É&dition", "Annuler", "Couper", "Copier",
+                                          "Coller", "Effacer", "Tout Sélectionner", "&Aide",
                                           "À propos de Quorvane...", "Préférences...", "Aide de Quorvane...",
                                           "Vérifier les mises à jour", "Ouvrir récents...",
                                           "Effacer les entrées de fichiers récents"}));

@@ -219,6 +219,12 @@ private slots:
         QTest::newRow("its cleaned text, naming no file, leaves alone")
             << QStringList{"a/link/../gone.txt", "a/gone.txt"} << 0 << QStringList{"a/link/../gone.txt"}
             << "File not found (gone.txt).";
+        QTest::newRow("two spellings of one vanished file: choosing the newer drops both")
+            << QStringList{"a/link/../vanished.txt", "other/vanished.txt"} << 0 << QStringList{}
+            << "File not found (vanished.txt).";
+        QTest::newRow("two spellings of one vanished file: choosing the older drops both")
+            << QStringList{"other/vanished.txt", "a/link/../vanished.txt", "a/twin.txt"} << 2
+            << QStringList{"a/twin.txt"} << "File not found (vanished.txt).";
         QTest::newRow("a broken link and then up leads nowhere")
             << QStringList{"a/dangling/../gone.txt"} << 0 << QStringList{}
             << "Le fichier N0 n'existe plus à l'adresse indiquée";

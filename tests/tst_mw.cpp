@@ -778,6 +778,59 @@ private slots:
         QVERIFY(!dialog.isVisible());
     }
 
+    // Return presses the push button that has the focus, not the date button.
+    void returnPressesTheFocusedButton()
+    {
+        MW &window = MW::Instance();
+        DlgDate &dialog = DlgDate::Instance();
+        bool dateOpened = false;
+        const auto armed = std::make_shared<bool>(true);
+        ModalDialogs::whenShown(dialog, [&dialog, &dateOpened, armed] {
+            if (!*armed)
+                return;
+            dateOpened = true;
+            dialog.PBCancel_Action();
+        });
+        QSignalSpy wide(window.TPB1, &QPushButton::clicked);
+        window.TPB1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.TPB1, Qt::Key_Return);
+        QCOMPARE(wide.size(), 1);
+        // The update button starts the check, which tells there is no connection.
+        window.PBCheckUpdate->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window.PBCheckUpdate, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(m_fixture->ui.boxes.size(), 1);
+        *armed = false;
+        QVERIFY(!dateOpened);
+    }
+
+    // The log and the date button show the focus, drawn by the style, only
+    // while they have it (the default button looks the same without it).
+    void logAndDateButtonShowTheFocus_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("log") << "TextArea1";
+        QTest::newRow("date button") << "PBGetDate";
+    }
+    void logAndDateButtonShowTheFocus()
+    {
+        QFETCH(QString, control);
+        MW &window = MW::Instance();
+        QWidget *target = window.centralWidget()->findChild<QWidget *>(control);
+        QVERIFY(target);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // What Tab sets: the window shows focus for the keyboard.
+        window.setAttribute(Qt::WA_KeyboardFocusChange);
+        window.CEditNum1->EF()->setFocus(Qt::TabFocusReason);
+        const QImage without = target->grab().toImage();
+        target->setFocus(Qt::TabFocusReason);
+        QVERIFY(target->hasFocus());
+        const QImage with = target->grab().toImage();
+        QVERIFY(with != without);
+        window.CEditNum1->EF()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(target->grab().toImage(), without);
+    }
+
     // A drag repaints only what changed: the slider's canvas and the log's new
     // line and scroll. What is on the screen afterwards must still be what a
     // full repaint draws, thumb, outline and log alike.

@@ -242,6 +242,9 @@ private slots:
         // The grid is not rebuilt by a click.
         QCOMPARE(f.month.text(), QStringLiteral("April"));
 
+        // The click gave the grid the focus, whose ring the style draws over
+        // the chosen day; without the focus the day shows its grey alone.
+        f.calendar.clearFocus();
         const QImage picture = f.calendar.grab().toImage();
         const QRect cell = f.calendar.visualItemRect(f.calendar.item(3, 1)).translated(f.calendar.viewport()->pos());
         QCOMPARE(QColor(picture.pixel(cell.left() + 2, cell.top() + 2)), TCalendar::SelectedBackground());
