@@ -1,10 +1,11 @@
 #include "kit/ActionLabel.h"
 
+#include "kit/KitFocusRing.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 namespace {
 
@@ -90,9 +91,6 @@ void ActionLabel::paintEvent(QPaintEvent *event)
     QLabel::paintEvent(event);
     if (!hasFocus())
         return;
-    QStylePainter painter(this);
-    QStyleOptionFocusRect ring;
-    ring.initFrom(this);
-    ring.backgroundColor = palette().color(backgroundRole());
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, ring);
+    QPainter painter(this);
+    KitFocusRing::draw(painter, this, rect(), backgroundRole());
 }

@@ -1,8 +1,9 @@
 #include "kit/DefaultPushButton.h"
 
+#include "kit/KitFocusRing.h"
+
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 DefaultPushButton::DefaultPushButton(QWidget *parent)
     : QPushButton(parent)
@@ -22,10 +23,7 @@ void DefaultPushButton::paintEvent(QPaintEvent *event)
         return;
     QStyleOptionButton face;
     initStyleOption(&face);
-    QStyleOptionFocusRect ring;
-    ring.initFrom(this);
-    ring.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &face, this);
-    ring.backgroundColor = palette().color(QPalette::Button);
-    QStylePainter painter(this);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, ring);
+    QPainter painter(this);
+    KitFocusRing::draw(painter, this, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &face, this),
+                       QPalette::Button);
 }

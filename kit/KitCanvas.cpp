@@ -1,12 +1,11 @@
 #include "kit/KitCanvas.h"
 
 #include "kit/KitColours.h"
+#include "kit/KitFocusRing.h"
 #include "platform/TextFunctions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 #include <algorithm>
 
@@ -25,13 +24,10 @@ void KitCanvas::drawFocusRing(QPainter &g) const
 {
     if (!hasFocus())
         return;
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.backgroundColor = palette().color(QPalette::Window);
     g.save();
     // The owner's drawing may have turned or moved the painter.
     g.resetTransform();
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &g, this);
+    KitFocusRing::draw(g, this, rect(), QPalette::Window);
     g.restore();
 }
 

@@ -1,7 +1,8 @@
 #include "showcase/LogView.h"
 
+#include "kit/KitFocusRing.h"
+
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 
 LogView::LogView(QWidget *parent)
     : QPlainTextEdit(parent)
@@ -14,11 +15,7 @@ void LogView::paintEvent(QPaintEvent *event)
     if (!hasFocus())
         return;
     QPainter painter(viewport());
-    QStyleOptionFocusRect ring;
-    ring.initFrom(this);
-    ring.rect = viewport()->rect();
-    ring.backgroundColor = palette().color(QPalette::Base);
-    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &ring, &painter, this);
+    KitFocusRing::draw(painter, this, viewport()->rect(), QPalette::Base);
 }
 
 void LogView::focusInEvent(QFocusEvent *event)

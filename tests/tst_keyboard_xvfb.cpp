@@ -72,6 +72,9 @@ constexpr std::uint32_t kRight = 0xff53;
 constexpr std::uint32_t kDown = 0xff54;
 constexpr std::uint32_t kPageDown = 0xff56;
 constexpr std::uint32_t kSpace = 0x20;
+constexpr std::uint32_t kEnd = 0xff57;
+constexpr std::uint32_t kBackSpace = 0xff08;
+constexpr std::uint32_t kDigit7 = 0x37;
 
 XTestInput *g_input = nullptr;
 QString g_language;
@@ -196,13 +199,23 @@ double valueOf(QWidget *control)
 // The controls whose keys worked in this language's walk.
 QList<QPointer<QWidget>> g_steppedByKeys;
 
-// Up once: a value control takes one step and reports it once; Down puts it back.
+// A field with no arrows has no step of its own: its key is typing.
+bool isBareField(QWidget *control)
+{
+    return qobject_cast<CEditNum *>(control) && !ownerOf<CombiEditNumBase>(control);
+}
+
+// Up once (a digit typed at the end, for a field with no arrows): a value
+// control takes one step and reports it once; Down (Backspace) puts it back.
 bool stepsWithKeys(const Operated &operated)
 {
+    const bool typed = isBareField(operated.control);
     const QString report = operated.logName + QStringLiteral(" = ");
-    const int before = operated.logName.isEmpty() ? 0 : logReports(report);
     const double value = valueOf(operated.control);
-    tap(kUp);
+    if (typed)
+        tap(kEnd);
+    const int before = operated.logName.isEmpty() ? 0 : logReports(report);
+    tap(typed ? kDigit7 : kUp);
     QTest::qWait(100);
     const int after = operated.logName.isEmpty() ? 0 : logReports(report);
     const bool changed = operated.logName.isEmpty() ? valueOf(operated.control) != value : after != before;
@@ -210,7 +223,7 @@ bool stepsWithKeys(const Operated &operated)
                                 QString::number(after - before), operated.logName.isEmpty() ? QStringLiteral("0")
                                                                                            : QStringLiteral("1")});
     if (changed) {
-        tap(kDown);
+        tap(typed ? kBackSpace : kDown);
         QTest::qWait(100);
         g_steppedByKeys << operated.control;
     }
@@ -603,7 +616,7 @@ private slots:
         QStringList controls;
         for (const QStringList &set : sets) {
             controls << set.value(0);
-            QVERIFY2(set.value(1) == QStringLiteral("1"), qPrintable(set.join(u' ') + QStringLiteral(": Up changed nothing")));
+            QVERIFY2(set.value(1) == QStringLiteral("1"), qPrintable(set.join(u' ') + QStringLiteral(": its key changed nothing")));
             const bool logs = set.value(3) == QStringLiteral("1");
             if (logs)
                 QVERIFY2(set.value(2) == QStringLiteral("1"), qPrintable(set.join(u' ') + QStringLiteral(": not one report")));
