@@ -44,19 +44,30 @@ std::optional<FileRef> resolve(const QString &path)
     return file;
 }
 
+// Entry j leaves both lists (a stored list may hold fewer names than paths).
+void removeEntry(qsizetype j)
+{
+    FilePathName.removeAt(j);
+    if (j < FileSurName.size())
+        FileSurName.removeAt(j);
+}
+
+// The count and the submenu follow the lists after entries left them.
+void entriesRemoved()
+{
+    NbrRecents = FilePathName.size();
+    UpdateMenu();
+    UnCheckRecentsMenus();
+}
+
 // Drops entry `chosen` and every entry that names the same file as `file`.
 void dropEntriesNaming(const FileRef &file, qsizetype chosen)
 {
     for (qsizetype j = FilePathName.size() - 1; j >= 0; --j) {
-        if (j != chosen && !FileRef(FilePathName.at(j)).SameFileAs(file))
-            continue;
-        FilePathName.removeAt(j);
-        if (j < FileSurName.size())
-            FileSurName.removeAt(j);
+        if (j == chosen || FileRef(FilePathName.at(j)).SameFileAs(file))
+            removeEntry(j);
     }
-    NbrRecents = FilePathName.size();
-    UpdateMenu();
-    UnCheckRecentsMenus();
+    entriesRemoved();
 }
 
 } // namespace
@@ -143,11 +154,8 @@ void DoMenuRecents(qint32 index)
     if (k < 0 || k >= FilePathName.size() || k >= FileSurName.size())
         return;
     const QString name = FileSurName.at(k);
-    FilePathName.removeAt(k);
-    FileSurName.removeAt(k);
-    NbrRecents = FilePathName.size();
-    UpdateMenu();
-    UnCheckRecentsMenus();
+    removeEntry(k);
+    entriesRemoved();
     UiService::MsgBox(QStringLiteral("Le fichier ") + Fw::withoutDirectionControls(name)
                       + QStringLiteral(" n'existe plus à l'adresse indiquée"));
     app().WritePreferences();
@@ -164,12 +172,8 @@ void DeleteRecent(const QString &path)
         ++j;
     if (j == FilePathName.size())
         return;
-    FilePathName.removeAt(j);
-    if (j < FileSurName.size())
-        FileSurName.removeAt(j);
-    NbrRecents = FilePathName.size();
-    UpdateMenu();
-    UnCheckRecentsMenus();
+    removeEntry(j);
+    entriesRemoved();
 }
 
 void SetLangageRecent()
