@@ -3,6 +3,7 @@
 #include "platform/InstanceRegistry.h"
 #include "shell/EditCommands.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 
@@ -25,6 +26,27 @@ constexpr EditEntry kEditEntries[] = {
 QKeySequence keys(const char *text)
 {
     return QKeySequence(QString::fromLatin1(text), QKeySequence::PortableText);
+}
+
+// Qt tells a reader of a widget's new text, but not of an entry's: a reader
+// that keeps the names it has read would go on saying the old caption after a
+// language switch or a renamed recent file. Only a change of the caption is
+// told, not the enabling that follows the focus.
+void tellCaptionChanges(QAction *entry)
+{
+    QObject::connect(entry, &QAction::changed, entry, [entry, told = entry->text()]() mutable {
+        if (entry->text() == told)
+            return;
+        told = entry->text();
+        if (!QAccessible::isActive())
+            return;
+        // An entry no reader has reached yet has no interface, and no reader
+        // keeps a name of it.
+        if (QAccessibleInterface *reached = QAccessible::queryAccessibleInterface(entry)) {
+            QAccessibleEvent renamed(reached, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&renamed);
+        }
+    });
 }
 
 } // namespace
@@ -80,6 +102,7 @@ QMenu *MainMenuBar::appendMenu(QWidget *parent, const QString &name, const QStri
     QAction *action = menu->menuAction();
     action->setObjectName(name);
     action->setMenuRole(QAction::NoRole);
+    tellCaptionChanges(action);
     parent->addAction(action);
     return menu;
 }
@@ -96,6 +119,7 @@ QAction *MainMenuBar::appendItem(QWidget *parent, const QString &name, ItemClass
         action->setText(text);
     if (shortcut)
         action->setShortcut(*shortcut);
+    tellCaptionChanges(action);
     parent->addAction(action);
     return action;
 }

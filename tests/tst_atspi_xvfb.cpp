@@ -2,7 +2,8 @@
 // display, in a private D-Bus session with the accessibility bus, a pyatspi
 // client (tests/atspi/main_window_client.py) lists the main window's controls
 // with their roles, names and values, sets values and presses arrows through
-// the bus, and quits through the File menu. This test judges what it found.
+// the bus, walks the window with Tab, switches the language while it listens,
+// and quits through the File menu. This test judges what it found.
 #include "kit/RoundButton.h"
 #include "shell/App.h"
 #include "support/XvfbChild.h"
@@ -169,6 +170,72 @@ const QList<QPair<QString, QString>> kSlidersAndKnobs = {
     {QStringLiteral("slider"), QStringLiteral("SliderV2")},   {QStringLiteral("dial"), QStringLiteral("RoundButton1")},
 };
 
+// A control a language switch renames, by its role and its names in English,
+// French and German, as a reader reads them.
+struct Renamed
+{
+    QString role;
+    QStringList names;
+};
+
+const QList<Renamed> kRenamed = {
+    {QStringLiteral("push button"), {QStringLiteral("Increase"), QStringLiteral("Augmenter"), QStringLiteral("Erhöhen")}},
+    {QStringLiteral("push button"), {QStringLiteral("Decrease"), QStringLiteral("Diminuer"), QStringLiteral("Verringern")}},
+    {QStringLiteral("menu item"), {QStringLiteral("File"), QStringLiteral("Fichier"), QStringLiteral("Ablage")}},
+    {QStringLiteral("menu item"), {QStringLiteral("Edit"), QStringLiteral("Édition"), QStringLiteral("Bearbeiten")}},
+    {QStringLiteral("menu item"), {QStringLiteral("Help"), QStringLiteral("Aide"), QStringLiteral("Hilfe")}},
+    {QStringLiteral("menu item"),
+     {QStringLiteral("Preferences..."), QStringLiteral("Préférences..."), QStringLiteral("Einstellungen ...")}},
+    {QStringLiteral("push button"),
+     {QStringLiteral("Check Update"), QStringLiteral("Vérifier les mises à jour"),
+      QStringLiteral("Check für Fortschreibungsdatei")}},
+    {QStringLiteral("push button"),
+     {QStringLiteral("Get date"), QStringLiteral("Fixer une date"), QStringLiteral("Legen Sie ein Datum")}},
+    {QStringLiteral("label"),
+     {QStringLiteral("Versions ID and events log"), QStringLiteral("Identification de version et relevé des événements"),
+      QStringLiteral("Version Identifizierung und Erfassung von Ereignissen")}},
+};
+// The Preferences entry of the Help menu.
+const Renamed &kPreferencesItem = kRenamed[5];
+
+// The languages chosen in turn, by their row in the preferences' list (after
+// Automatic: English, French, German); the program starts in English.
+constexpr int kEnglish = 0;
+const QList<int> kLanguagesChosen = {2, 3, 1};
+
+// What the client read after each language it chose (and before the first):
+// the main window's tree, one "depth<TAB>role<TAB>name<TAB>path" a control,
+// and the name changes it was told of ("role<TAB>name<TAB>path").
+struct Heard
+{
+    int row = -1;
+    QStringList named;
+    QStringList renamed;
+};
+
+QList<Heard> heardByLanguage(const QString &output)
+{
+    QList<Heard> heard(1);
+    for (const QString &line : output.split(u'\n')) {
+        const qsizetype space = line.indexOf(u' ');
+        const QString kind = line.left(space);
+        const QString rest = space < 0 ? QString() : line.mid(space + 1);
+        if (kind == QLatin1String("LANGUAGE"))
+            heard.append(Heard{rest.toInt(), {}, {}});
+        else if (kind == QLatin1String("NAMED"))
+            heard.last().named.append(rest);
+        else if (kind == QLatin1String("RENAMED"))
+            heard.last().renamed.append(rest);
+    }
+    return heard;
+}
+
+// The role and name of a control in such a tree.
+QString roleAndName(const QString &named)
+{
+    return named.section(u'\t', 1, 2);
+}
+
 // Whether two values are the same as far as the log's four decimals show.
 bool sameValue(double a, double b)
 {
@@ -286,6 +353,76 @@ private slots:
         }
         for (const QStringList &stop : stops)
             QVERIFY2(stop.value(0) != QStringLiteral("filler"), qPrintable(stop.join(u' ')));
+        QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
+        QVERIFY(!run.crashed);
+    }
+
+    // While a reader that keeps names (as libatspi does while its loop runs)
+    // listens, the user chooses another language in the preferences: every
+    // renamed control of the main window tells of its new name, and the reader
+    // then reads the new names, the arrows' among them. Then another, then
+    // back to English.
+    void languageSwitchIsHeard()
+    {
+        QStringList arguments;
+        int language = kEnglish;
+        for (const int row : kLanguagesChosen) {
+            arguments << QStringLiteral("--language") << QString::number(row) << kPreferencesItem.names[language];
+            language = row - 1;
+        }
+        QTemporaryDir dir;
+        const XvfbChild::Result run = runClient(dir.path(), program(), arguments);
+        const ShownOnFailure shown{run.output + QStringLiteral("---- standard error:\n") + run.errors};
+        QVERIFY2(run.finished, "the session did not end");
+        // A name kept that is no longer so is the finding, whatever the
+        // reader then failed to find by it.
+        const QStringList stale = linesOf(run.output, QStringLiteral("STALE"));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("the reader kept names the controls no longer have:\n")
+                                                 + stale.join(u'\n')));
+        const QStringList errors = linesOf(run.output, QStringLiteral("ERROR"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+        const QList<Heard> heard = heardByLanguage(run.output);
+        QCOMPARE(heard.size(), kLanguagesChosen.size() + 1);
+        for (qsizetype i = 1; i < heard.size(); ++i) {
+            const Heard &before = heard[i - 1];
+            const Heard &after = heard[i];
+            const int from = before.row < 0 ? kEnglish : before.row - 1;
+            const int to = after.row - 1;
+            QCOMPARE(after.row, kLanguagesChosen[i - 1]);
+            // The same tree, the controls in the same places and roles. Each
+            // control that kept its place and has another name was told of
+            // it, with its new name; a control made anew (a row of a list
+            // filled again) has no name kept anywhere.
+            QCOMPARE(after.named.size(), before.named.size());
+            for (qsizetype at = 0; at < after.named.size(); ++at) {
+                const QString was = before.named[at];
+                const QString is = after.named[at];
+                QVERIFY2(was.section(u'\t', 0, 1) == is.section(u'\t', 0, 1),
+                         qPrintable(QStringLiteral("the tree changed: %1 became %2").arg(was, is)));
+                if (was != is && was.section(u'\t', 3) == is.section(u'\t', 3)) {
+                    QVERIFY2(after.renamed.contains(is.section(u'\t', 1)),
+                             qPrintable(QStringLiteral("renamed and not told of: %1 (language row %2)")
+                                            .arg(roleAndName(is), QString::number(after.row))));
+                }
+            }
+            // The renamed controls of the table, each as often as before, and
+            // none left with its old name.
+            for (const Renamed &control : kRenamed) {
+                const QString old = control.role + u'\t' + control.names[from];
+                const QString renamed = control.role + u'\t' + control.names[to];
+                const auto count = [](const QStringList &named, const QString &wanted) {
+                    return std::count_if(named.cbegin(), named.cend(),
+                                         [&](const QString &line) { return roleAndName(line) == wanted; });
+                };
+                QVERIFY2(count(before.named, old) > 0, qPrintable(QStringLiteral("no ") + old));
+                QVERIFY2(count(after.named, renamed) == count(before.named, old),
+                         qPrintable(QStringLiteral("after row %1: %2 times \"%3\" where \"%4\" was %5 times")
+                                        .arg(QString::number(after.row), QString::number(count(after.named, renamed)),
+                                             renamed, old, QString::number(count(before.named, old)))));
+                QVERIFY2(count(after.named, old) == 0, qPrintable(QStringLiteral("still ") + old));
+            }
+        }
         QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
         QVERIFY(!run.crashed);
     }

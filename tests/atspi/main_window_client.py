@@ -20,6 +20,18 @@ standard output, one fact a line, for the test that runs it to judge:
     FOCUS <role>\t<name>\t<value>
                                  where the focus went, as a reader is told
                                  of it, for each Tab pressed on the keyboard
+    NAMED <depth>\t<role>\t<name>\t<path>
+                                 the main window's tree as a reader that
+                                 keeps names reads it, with each control's
+                                 object path: before the first language is
+                                 chosen, and after each
+    LANGUAGE <row>               a language chosen in the preferences; then:
+    RENAMED <role>\t<name>\t<path>
+                                 a control of the main window whose name
+                                 change a reader was told of, with the name
+                                 it then read
+    STALE <role>\t<kept>\t<now>  a name that reader kept, which the control
+                                 no longer has
     EXIT <code>                  how the program ended
     ERROR <what went wrong>
 
@@ -313,6 +325,8 @@ def run(args):
         press(window, log, role, name, arrow, label)
     if args.tab_walk:
         tab_walk(view, args.tab_walk)
+    if args.language:
+        switch_languages(window, [(int(row), item) for row, item in args.language])
 
     quit_program(window)
 
@@ -386,6 +400,9 @@ class Keyboard:
     """Real key presses and clicks on the X display, as the hardware's own (XTEST)."""
 
     TAB = 0xff09
+    RETURN = 0xff0d
+    UP = 0xff52
+    DOWN = 0xff54
 
     def __init__(self):
         import ctypes
@@ -431,12 +448,17 @@ focused = []
 
 
 def listen_to_focus():
+    from gi.repository import GLib
+
     def on_focus(event):
         if event.detail1 != 1:
             return
         source = event.source
-        value = interface(source.queryValue)
-        focused.append((source.getRoleName(), source.name, number(value.currentValue) if value else ""))
+        try:
+            value = interface(source.queryValue)
+            focused.append((source.getRoleName(), source.name, number(value.currentValue) if value else ""))
+        except GLib.Error:
+            pass  # gone before the reader asked, as a list's rows are when it is filled anew
 
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
 
@@ -474,6 +496,185 @@ def tab_walk(view, presses):
         keyboard.close()
 
 
+# ---- The language -------------------------------------------------------------
+
+# The name changes a reader was told of, oldest first: the control's object
+# path, its role and the name the reader read on hearing of it.
+renamed = []
+
+
+def listen_to_names():
+    from gi.repository import GLib
+
+    def on_name_change(event):
+        source = event.source
+        try:
+            renamed.append((source.path, source.getRoleName(), source.name))
+        except GLib.Error:
+            pass  # gone before the reader asked
+
+    pyatspi.Registry.registerEventListener(on_name_change, "object:property-change:accessible-name")
+
+
+def as_a_reader(work):
+    """Runs `work` inside libatspi's own event loop, as a screen reader runs:
+    there libatspi keeps each name it has read and changes it only when the
+    program tells of a new one."""
+    from gi.repository import Atspi, GLib
+
+    failed = []
+
+    def once():
+        try:
+            work()
+        except BaseException as error:  # raised again outside the loop
+            failed.append(error)
+        finally:
+            Atspi.event_quit()
+        return GLib.SOURCE_REMOVE
+
+    GLib.idle_add(once)
+    Atspi.event_main()
+    if failed:
+        raise failed[0]
+
+
+class AccessibilityBus:
+    """A connection of this client's own to the accessibility bus, beside
+    libatspi's, for what a reader's library does not offer."""
+
+    def __init__(self):
+        from gi.repository import Gio
+
+        address = call(session_bus(), "org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, "(s)")
+        self.bus = Gio.DBusConnection.new_for_address_sync(
+            address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION,
+            None, None)
+
+    def close(self):
+        self.bus.close_sync(None)
+
+    def name(self, accessible):
+        """The name the program gives `accessible` now, past libatspi's copy."""
+        return call(self.bus, accessible.app.bus_name, accessible.path, "org.freedesktop.DBus.Properties", "Get",
+                    ("(ss)", ("org.a11y.atspi.Accessible", "Name")), "(v)")
+
+    def press_without_waiting(self, accessible, what):
+        """Presses `accessible` through its action interface and goes on: a
+        menu item that opens a modal dialog answers only once it has closed."""
+        from gi.repository import Gio, GLib
+
+        _, press = press_action(accessible, what)
+        self.bus.call(accessible.app.bus_name, accessible.path, "org.a11y.atspi.Action", "DoAction",
+                      GLib.Variant("(i)", (press,)), GLib.VariantType("(b)"), Gio.DBusCallFlags.NONE, -1, None,
+                      None, None)
+
+
+def press_action(accessible, what):
+    """The action interface of `accessible` and the index of its Press."""
+    action = accessible.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        raise Failure(f"{what} offers {names}, not Press")
+    return action, names.index("Press")
+
+
+def press_now(accessible, what):
+    action, press = press_action(accessible, what)
+    action.doAction(press)
+
+
+def shown_dialog(window):
+    application = window.parent
+    for index in range(application.childCount):
+        child = application.getChildAtIndex(index)
+        if child is not None and child.getRoleName() == "dialog" and child.getState().contains(pyatspi.STATE_SHOWING):
+            return child
+    return None
+
+
+def choose_language(window, bus, keyboard, row, item_name):
+    """Opens the preferences by the menu item `item_name`, chooses the row
+    `row` of their language list with the keys, as a user does, and presses Ok."""
+    item = find(window, lambda a: a.getRoleName() == "menu item" and a.name == item_name)
+    if item is None:
+        raise Failure(f'no menu item "{item_name}"')
+    bus.press_without_waiting(item, f'the menu item "{item_name}"')
+    dialog = wait_until("the preferences", lambda: shown_dialog(window), 30)
+    languages = find(dialog, lambda a: a.getRoleName() == "combo box")
+    if languages is None:
+        raise Failure("no language list in the preferences")
+    rows = find(languages, lambda a: a.getRoleName() == "list")
+    if rows is None or row >= rows.childCount:
+        raise Failure(f"the language list has no row {row}")
+    press_now(languages, "the language list")
+    wait_until("the language list to open", lambda: rows.getState().contains(pyatspi.STATE_SHOWING), 20)
+
+    def marked():
+        """The row the open list marks, in a list (a true value even for the
+        first row), or None while it marks none."""
+        return next(([index] for index in range(rows.childCount)
+                     if rows.getChildAtIndex(index).getState().contains(pyatspi.STATE_SELECTED)), None)
+
+    # The open list takes the keys: Up and Down to the row wanted, each press
+    # awaited (a busy program takes them late), and Return chooses it.
+    while True:
+        at = wait_until("a row marked in the open language list", marked, 20)
+        if at == [row]:
+            break
+        keyboard.tap(Keyboard.DOWN if at[0] < row else Keyboard.UP)
+        wait_until("the marked row to move", lambda: marked() != at, 20)
+    told = len(renamed)
+    keyboard.tap(Keyboard.RETURN)
+    wait_until("a name change after choosing a language", lambda: len(renamed) > told, 20)
+    settled("the name changes", lambda: len(renamed), 30)
+    ok = find(dialog, lambda a: a.getRoleName() == "push button" and a.name == "Ok")
+    if ok is None:
+        raise Failure("no Ok button in the preferences")
+    press_now(ok, "the Ok button")
+    wait_until("the preferences to close", lambda: shown_dialog(window) is None, 20)
+    return told
+
+
+def switch_languages(window, choices):
+    """Chooses each language in turn while a reader that keeps names listens,
+    and tells what it heard and the names it then reads."""
+    # The names the reader keeps, and only those: the rest it reads anew.
+    window.parent.setCacheMask(pyatspi.cache.NAME)
+    listen_to_names()
+    bus = AccessibilityBus()
+    keyboard = Keyboard()
+    try:
+        def work():
+            def read_names():
+                """The main window's controls (their paths), and what the reader
+                reads; what it read before it keeps."""
+                paths = set()
+                for depth, accessible in walk(window):
+                    paths.add(accessible.path)
+                    role, kept = accessible.getRoleName(), accessible.name
+                    say("NAMED", f"{depth}\t{role}\t{kept}\t{accessible.path}")
+                    now = bus.name(accessible)
+                    if now != kept:
+                        say("STALE", f"{role}\t{kept}\t{now}")
+                return paths
+
+            in_window = read_names()
+            for row, item_name in choices:
+                told = choose_language(window, bus, keyboard, row, item_name)
+                say("LANGUAGE", str(row))
+                # The preferences' own controls are renamed too, but close with them.
+                for path, role, name in renamed[told:]:
+                    if path in in_window:
+                        say("RENAMED", f"{role}\t{name}\t{path}")
+                in_window = read_names()
+
+        as_a_reader(work)
+    finally:
+        keyboard.close()
+        bus.close()
+
+
 def quit_program(window):
     item = find(window, lambda a: a.getRoleName() == "menu item" and a.name == QUIT_ITEM)
     if item is None:
@@ -498,6 +699,9 @@ def main():
     parser.add_argument("--press", nargs=4, action="append", metavar=("ROLE", "NAME", "ARROW", "REPORT"),
                         help="press the button ARROW of a control and read its value before and after, and its "
                              "reports in the log, which start with REPORT (none if it is empty)")
+    parser.add_argument("--language", nargs=2, action="append", metavar=("ROW", "ITEM"),
+                        help="open the preferences by the menu item ITEM and choose the row ROW of the language "
+                             "list, while a reader that keeps names listens; tell what it heard and read")
     args = parser.parse_args()
     global program, pyatspi
 
