@@ -37,7 +37,12 @@ const QList<InkContrast::OwnColour> kOwnColours{
 void sayMeasures(const QString &round)
 {
     QWidget &window = MW::Instance();
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0);
+    // The measure works in logical pixels; on a scaled screen each logical
+    // pixel takes the colour of one device pixel it covers, never a blend.
+    const QImage screen = shot.toImage()
+                              .scaled(shot.deviceIndependentSize().toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                              .convertToFormat(QImage::Format_RGB32);
     const QList<InkContrast::Measure> measures =
         InkContrast::measure(&window, screen, window.mapToGlobal(QPoint(0, 0)), kOwnColours);
     XvfbChild::say(QStringLiteral("%1 WINDOW:%2").arg(round, QApplication::palette().color(QPalette::Window).name()));
