@@ -3,6 +3,7 @@
 #include "dialogs/HTMLViewer.h"
 #include "dialogs/PageLoader.h"
 #include "dialogs/UpdateModule.h"
+#include "kit/DefaultPushButton.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/Screen.h"
@@ -469,15 +470,8 @@ void UpdateDlg::keyPressEvent(QKeyEvent *event)
 {
     // The buttons are no automatic default, so that none becomes the default
     // when the dialog shows; they take Return only while they have the focus.
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        auto *button = qobject_cast<QPushButton *>(focusWidget());
-        if (button && button->isVisible() && button->isEnabled()) {
-            event->accept();
-            button->click();
-            return;
-        }
-    }
+    if (DefaultPushButton::pressForReturn(event, focusWidget()))
+        return;
     QDialog::keyPressEvent(event);
 }
 

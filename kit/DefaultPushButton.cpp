@@ -2,8 +2,9 @@
 
 #include "kit/KitFocusRing.h"
 
-#include <QStyleOptionButton>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 
 DefaultPushButton::DefaultPushButton(QWidget *parent)
     : QPushButton(parent)
@@ -26,4 +27,19 @@ void DefaultPushButton::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     KitFocusRing::draw(painter, this, style()->subElementRect(QStyle::SE_PushButtonFocusRect, &face, this),
                        QPalette::Button);
+}
+
+bool DefaultPushButton::pressForReturn(QKeyEvent *event, QWidget *focused, QPushButton *fallback)
+{
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if ((event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) || modifiers != Qt::NoModifier)
+        return false;
+    QPushButton *button = qobject_cast<QPushButton *>(focused);
+    if (!button)
+        button = fallback;
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    event->accept();
+    button->click();
+    return true;
 }

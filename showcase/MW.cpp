@@ -903,17 +903,8 @@ void MW::closeEvent(QCloseEvent *event)
 // dialogs only.
 void MW::keyPressEvent(QKeyEvent *event)
 {
-    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        auto *button = qobject_cast<QPushButton *>(focusWidget());
-        if (!button)
-            button = PBGetDate;
-        if (button->isVisible() && button->isEnabled()) {
-            event->accept();
-            button->click();
-            return;
-        }
-    }
+    if (DefaultPushButton::pressForReturn(event, focusWidget(), PBGetDate))
+        return;
     QMainWindow::keyPressEvent(event);
 }
 
