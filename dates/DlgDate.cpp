@@ -113,9 +113,7 @@ DlgDate::DlgDate(QWidget *parent)
     connect(static_cast<ActionLabel *>(m_STMonth), &ActionLabel::Activated, this, &DlgDate::STMonth_MouseDown);
     connect(static_cast<ActionLabel *>(m_STYear), &ActionLabel::Activated, this, &DlgDate::STYear_MouseDown);
     // A day, month or year chosen with the grid's keys may need a sixth row.
-    connect(m_TCalendar1, &TCalendar::DateKeyed, this, [this] {
-        m_TCalendar1->resize(210, DateDialogLogic::CalendarHeight(m_TCalendar1->ReduceWeek));
-    });
+    connect(m_TCalendar1, &TCalendar::DateKeyed, this, &DlgDate::fitCalendar);
     connect(m_BBPlusMonth, &QToolButton::clicked, this, &DlgDate::BBPlusMonth_Action);
     connect(m_BBPlusYear, &QToolButton::clicked, this, &DlgDate::BBPlusYear_Action);
     connect(m_BBMoinsMonth, &QToolButton::clicked, this, &DlgDate::BBMoinsMonth_Action);
@@ -164,12 +162,7 @@ void DlgDate::activateOncePerShowing()
     if (m_activatedThisShowing)
         return;
     m_activatedThisShowing = true;
-    // Each showing starts as a new dialog would: the focus on the first
-    // control and Ok the default, whatever had the focus when it hid
-    // (Cancel, clicked, would take both back and with them Return).
-    if (QWidget *focused = focusWidget())
-        focused->clearFocus();
-    m_PBOk->setDefault(true);
+    DefaultPushButton::startShowing(m_PBOk);
     for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN})
         field->Activate();
     Event_Activate();
@@ -269,6 +262,11 @@ void DlgDate::DoResize()
 void DlgDate::DoUpdateDate()
 {
     m_TCalendar1->UpDateDate();
+    fitCalendar();
+}
+
+void DlgDate::fitCalendar()
+{
     m_TCalendar1->resize(210, DateDialogLogic::CalendarHeight(m_TCalendar1->ReduceWeek));
 }
 

@@ -95,6 +95,8 @@ private:
     void setWorkingDate(double seconds);
     bool timeFieldsHoldTheirValues() const;
     void activateOncePerShowing();
+    // The grid takes a sixth row or gives it back, as its month needs.
+    void fitCalendar();
 
     TCalendar *m_TCalendar1 = nullptr;
     QLabel *m_STMonth = nullptr;

@@ -142,12 +142,7 @@ void PrefsDlg::SetHeight(int height)
 void PrefsDlg::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        // Each showing starts as a new dialog would: the focus on the first
-        // control and Ok the default, whatever had the focus when it hid
-        // (Cancel, clicked, would take both back and with them Return).
-        if (QWidget *focused = focusWidget())
-            focused->clearFocus();
-        PBOk->setDefault(true);
+        DefaultPushButton::startShowing(PBOk);
         Event_Activate();
     }
     QDialog::setVisible(visible);

@@ -43,3 +43,10 @@ bool DefaultPushButton::pressForReturn(QKeyEvent *event, QWidget *focused, QPush
     button->click();
     return true;
 }
+
+void DefaultPushButton::startShowing(QPushButton *ok)
+{
+    if (QWidget *focused = ok->window()->focusWidget())
+        focused->clearFocus();
+    ok->setDefault(true);
+}

@@ -22,6 +22,11 @@ public:
     // such help from the toolkit.
     static bool pressForReturn(QKeyEvent *event, QWidget *focused, QPushButton *fallback = nullptr);
 
+    // A dialog shown again starts as a new one would: no focus left where it
+    // was when it hid, so it goes to the first control, and `ok` the default
+    // (Cancel, clicked, would otherwise keep both, and with them Return).
+    static void startShowing(QPushButton *ok);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 };
