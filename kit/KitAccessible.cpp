@@ -1,5 +1,7 @@
 #include "kit/KitAccessible.h"
 
+#include "kit/ActionLabel.h"
+#include "kit/ActionLabelAccessible.h"
 #include "kit/ArrowAccessible.h"
 #include "kit/ArrowLR.h"
 #include "kit/ArrowUD.h"
@@ -52,7 +54,10 @@ std::optional<ArrowAccessible::Way> arrowWay(const QWidget *arrow)
 // by name comes first, and every subclass of a kit control gets its interface.
 QAccessibleInterface *kitInterface(const QString &key, QObject *object)
 {
-    if (key == QLatin1String("CSliderBase")) {
+    if (key == QLatin1String("ActionLabel")) {
+        if (auto *label = qobject_cast<ActionLabel *>(object))
+            return new ActionLabelAccessible(label);
+    } else if (key == QLatin1String("CSliderBase")) {
         if (auto *slider = qobject_cast<CSliderBase *>(object))
             return new CSliderAccessible(slider);
     } else if (key == QLatin1String("RoundButton")) {
