@@ -11,6 +11,7 @@
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
 
