@@ -1071,6 +1071,33 @@ void MW::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
+// The opening places the window by its client area and a design window bar;
+// the frame the desktop really gives it is known only once it is shown.
+void MW::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    QMetaObject::invokeMethod(this, &MW::KeepOnScreen, Qt::QueuedConnection);
+}
+
+void MW::KeepOnScreen()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect available = Screen::availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint shift;
+    if (frame.bottom() > available.bottom())
+        shift.setY(available.bottom() - frame.bottom());
+    if (frame.top() + shift.y() < available.top())
+        shift.setY(available.top() - frame.top());
+    if (frame.right() > available.right())
+        shift.setX(available.right() - frame.right());
+    if (frame.left() + shift.x() < available.left())
+        shift.setX(available.left() - frame.left());
+    if (!shift.isNull())
+        move(pos() + shift);
+}
+
 void MW::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);

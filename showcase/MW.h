@@ -201,6 +201,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Layout();
@@ -220,6 +221,9 @@ private:
     void GrowToContent();
     // One re-layout once the events at hand are handled, however many ask.
     void QueueRelayout();
+    // Moves the shown window, frame and all, into the screen's available
+    // area where it overruns it, as far as its size allows.
+    void KeepOnScreen();
 
     QScrollArea *m_scroll = nullptr;
     QWidget *m_client = nullptr;
