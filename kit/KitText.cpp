@@ -1,10 +1,14 @@
 #include "kit/KitText.h"
 
+#include "kit/KitScale.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QTextLayout>
 #include <QTextOption>
+
+#include <algorithm>
 
 namespace KitText {
 
@@ -28,7 +32,9 @@ void applyFontName(QFont &f, const QString &name)
 void applyFontSize(QFont &f, qint32 size)
 {
     if (size > 0) {
-        f.setPixelSize(size);
+        // A size in pixels is the design's size at the design font: it
+        // grows with the desktop's font as the default size does.
+        f.setPixelSize(std::max(1, KitScale::scaled(size)));
         return;
     }
     const QFont standard = QGuiApplication::font();

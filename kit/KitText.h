@@ -8,12 +8,14 @@
 
 // Fonts and text measures shared by the kit's text-sized controls. A font
 // name of "System" (or an empty one) and a size of 0 both mean the
-// application's default font; any other size is a size in pixels.
+// application's default font; any other size is a size in pixels at the
+// design font, which follows the desktop's font in proportion (KitScale).
 namespace KitText {
 
 // Sets the family of f to the named font, or to the default family for "System".
 void applyFontName(QFont &f, const QString &name);
-// Sets the size of f to size pixels, or to the default size for 0 and below.
+// Sets the size of f to size design pixels (KitScale::scaled), or to the
+// default size for 0 and below.
 void applyFontSize(QFont &f, qint32 size);
 // A complete font from its five attributes.
 QFont fontFor(const QString &name, qint32 size, bool bold, bool italic, bool underline);
