@@ -2,6 +2,7 @@
 
 #include "kit/ActionLabel.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/KitColours.h"
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextDragBlocker.h"
@@ -49,9 +50,7 @@ void makeLink(QLabel *label)
     QFont font = label->font();
     font.setUnderline(true);
     label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
-    label->setPalette(palette);
+    KitColours::applyTo(label, QPalette::WindowText, QColor(0x00, 0x00, 0xFF));
     // The pointing finger while the pointer is over the link.
     label->setCursor(Qt::PointingHandCursor);
 }

@@ -1,5 +1,7 @@
 #include "kit/KitColours.h"
 
+#include "kit/ReadableTextColour.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -28,6 +30,18 @@ QColor mixed(const QColor &from, const QColor &to, double t)
     return QColor(channel(a.red(), b.red()), channel(a.green(), b.green()), channel(a.blue(), b.blue()));
 }
 
+// The first of `steps` even steps from `colour` to `target` that shows at
+// least `ratio` against `background`, or `target` itself.
+QColor nearestReaching(const QColor &colour, const QColor &target, const QColor &background, double ratio, int steps)
+{
+    for (int step = 1; step < steps; ++step) {
+        const QColor nearer = mixed(colour, target, double(step) / steps);
+        if (contrast(nearer, background) >= ratio)
+            return nearer;
+    }
+    return target;
+}
+
 } // namespace
 
 bool meansOrdinary(const QColor &colour)
@@ -45,12 +59,12 @@ QColor resolved(const QColor &colour, const QPalette &palette, QPalette::ColorRo
 
 void applyTo(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
 {
-    QPalette own = widget->palette();
     if (!meansOrdinary(colour)) {
-        own.setColor(role, colour);
-        widget->setPalette(own);
+        ReadableTextColour::keep(widget, role, colour);
         return;
     }
+    ReadableTextColour::release(widget, role);
+    QPalette own = widget->palette();
     // A palette holding the widget's other own colours but not this role:
     // the widget takes the role from its parent again, now and at every
     // later change.
@@ -73,14 +87,19 @@ QColor outline(const QColor &colour, const QPalette &palette)
     const QColor window = palette.color(QPalette::Window);
     if (!isGrey(colour) || contrast(colour, window) >= kMarkContrast)
         return colour;
-    const QColor text = palette.color(QPalette::WindowText);
-    constexpr int kSteps = 16;
-    for (int step = 1; step < kSteps; ++step) {
-        const QColor nearer = mixed(colour, text, double(step) / kSteps);
-        if (contrast(nearer, window) >= kMarkContrast)
-            return nearer;
-    }
-    return text;
+    return nearestReaching(colour, palette.color(QPalette::WindowText), window, kMarkContrast, 16);
+}
+
+QColor readableText(const QColor &colour, const QColor &background)
+{
+    if (contrast(colour, background) >= kTextContrast)
+        return colour;
+    // Mixing with white or black changes the lightness alone, so the hue
+    // stays; the finer steps keep it as near the design as reading allows.
+    const QColor black(0, 0, 0);
+    const QColor white(255, 255, 255);
+    const QColor target = contrast(black, background) >= contrast(white, background) ? black : white;
+    return nearestReaching(colour, target, background, kTextContrast, 255);
 }
 
 QColor readableOn(const QColor &background, const QColor &preferred)

@@ -39,7 +39,8 @@ QColor resolved(const QColor &colour, const QPalette &palette, QPalette::ColorRo
 // Gives `widget` the text colour `colour` in `role`: the ordinary colour
 // leaves the role to the palette the widget inherits, so that it follows the
 // desktop and every change of the application's palette; any other colour
-// is set on the widget's own palette.
+// is set on the widget's own palette as readableText makes it on the
+// widget's window colour, now and at every later change of the palette.
 void applyTo(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 
 // The colour of an outline given as `colour` on a window with `palette`:
@@ -47,6 +48,12 @@ void applyTo(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
 // less than kMarkContrast against the window comes nearer to the window's
 // text colour, just as far as it needs; any other colour is kept.
 QColor outline(const QColor &colour, const QPalette &palette);
+
+// The colour of a text the program gives its own colour, on `background`:
+// the colour itself where it reads there (kTextContrast); otherwise the same
+// hue made lighter on a dark background or darker on a light one, just as
+// far as it needs to read.
+QColor readableText(const QColor &colour, const QColor &background);
 
 // The colour of a text on a background its owner chose: `preferred` when it
 // reads there (kTextContrast), otherwise black or white, whichever reads better.

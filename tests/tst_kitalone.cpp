@@ -180,6 +180,81 @@ private slots:
             QVERIFY(KitColours::contrast(drawn, window) >= KitColours::kMarkContrast);
     }
 
+    // A text colour of the program's own reads wherever it lands: kept where it
+    // reads (4.5 : 1), otherwise the same hue lightened or darkened just as far
+    // as it must.
+    void readableTextKeepsItsHue_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("given");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("blue on light") << QColor(0xEF, 0xEF, 0xEF) << QColor(0, 0, 255) << true;
+        QTest::newRow("blue on white") << QColor(255, 255, 255) << QColor(0, 0, 255) << true;
+        QTest::newRow("blue on dark") << QColor(0x31, 0x31, 0x31) << QColor(0, 0, 255) << false;
+        QTest::newRow("blue on black") << QColor(0, 0, 0) << QColor(0, 0, 255) << false;
+        QTest::newRow("red on dark") << QColor(0x31, 0x31, 0x31) << QColor(255, 0, 0) << false;
+        QTest::newRow("yellow on white") << QColor(255, 255, 255) << QColor(255, 255, 0) << false;
+        QTest::newRow("orange on mid grey") << QColor(0x76, 0x76, 0x76) << QColor(255, 0x80, 0) << false;
+        QTest::newRow("white on black") << QColor(0, 0, 0) << QColor(255, 255, 255) << true;
+    }
+    void readableTextKeepsItsHue()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, given);
+        QFETCH(bool, kept);
+        const QColor drawn = KitColours::readableText(given, background);
+        QCOMPARE(drawn == given, kept);
+        QVERIFY2(KitColours::contrast(drawn, background) >= KitColours::kTextContrast, qPrintable(drawn.name()));
+        if (kept)
+            return;
+        // The hue stays, give or take the rounding of a channel.
+        QVERIFY2(qAbs(drawn.hsvHue() - given.hsvHue()) <= 2 || given.hsvHue() < 0, qPrintable(drawn.name()));
+        // Just as far as it must: half-way back toward the design it would no
+        // longer read (the steps are finer than that).
+        const QColor halfWay((drawn.red() + given.red()) / 2, (drawn.green() + given.green()) / 2,
+                             (drawn.blue() + given.blue()) / 2);
+        if (halfWay != drawn)
+            QVERIFY2(KitColours::contrast(halfWay, background) < KitColours::kTextContrast, qPrintable(drawn.name()));
+    }
+
+    // A label's colour of the program's own follows the window colour it lands
+    // on, also when the palette changes later, and is exactly the design again
+    // on a light window.
+    void labelColourStaysReadable()
+    {
+        QWidget window;
+        auto *blue = new STText(&window);
+        blue->Open();
+        blue->SetTextColor(QColor(0, 0, 255));
+        blue->SetText(QStringLiteral("blue"));
+        QCOMPARE(blue->ST()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QPalette dark = window.palette();
+        dark.setColor(QPalette::Window, QColor(0x31, 0x31, 0x31));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        window.setPalette(dark);
+        const QColor onDark = blue->ST()->palette().color(QPalette::WindowText);
+        QVERIFY2(KitColours::contrast(onDark, QColor(0x31, 0x31, 0x31)) >= KitColours::kTextContrast,
+                 qPrintable(onDark.name()));
+        QCOMPARE(onDark.hsvHue(), 240);
+        // The whole application's palette changes too, under the window's own.
+        QPalette black = QApplication::palette();
+        const QPalette before = black;
+        black.setColor(QPalette::Window, QColor(0, 0, 0));
+        window.setPalette(QPalette());
+        QApplication::setPalette(black);
+        const QColor onBlack = blue->ST()->palette().color(QPalette::WindowText);
+        QApplication::setPalette(before);
+        QVERIFY2(KitColours::contrast(onBlack, QColor(0, 0, 0)) >= KitColours::kTextContrast,
+                 qPrintable(onBlack.name()));
+        QCOMPARE(blue->ST()->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        // Another colour replaces the first; black hands the text back to the palette.
+        blue->SetTextColor(QColor(0x80, 0x00, 0x80));
+        QCOMPARE(blue->ST()->palette().color(QPalette::WindowText), QColor(0x80, 0x00, 0x80));
+        blue->SetTextColor(QColor(0, 0, 0));
+        window.setPalette(dark);
+        QCOMPARE(blue->ST()->palette().color(QPalette::WindowText), QColor(0xEE, 0xEE, 0xEE));
+    }
+
     // A label's black follows the palette its window inherits, also when the
     // palette changes later; a colour of the owner's own stays.
     void labelBlackFollowsThePalette()

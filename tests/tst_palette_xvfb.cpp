@@ -24,13 +24,13 @@ namespace {
 constexpr const char *kChildArgument = "--run-in-dark-scheme";
 const QString kScheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
 
-// The demonstration's own magenta, red and blue texts, and the log's white
-// on dark green, which it keeps in every scheme.
+// The demonstration's own magenta and red texts, and the log's white on dark
+// green, which it keeps in every scheme; its blue sample text is measured as
+// any text.
 const QList<InkContrast::OwnColour> kOwnColours{
     {QStringLiteral("TextArea1"), QColor(0xFF, 0xFF, 0xFF)},
     {QStringLiteral("STTextO3"), QColor(0xFF, 0x00, 0xFF)},
     {QStringLiteral("STTextO4"), QColor(0xFF, 0x00, 0x00)},
-    {QStringLiteral("STText1"), QColor(0x00, 0x00, 0xFF)},
 };
 
 // What the screen shows of the main window, measured; one line per finding.

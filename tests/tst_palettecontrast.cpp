@@ -28,22 +28,24 @@ namespace {
 using InkContrast::Measure;
 using InkContrast::OwnColour;
 
-// The colours the program sets itself where they would not reach the
-// contrast of text in every scheme: the demonstration's magenta, red and
-// blue texts, the month grid's grey and red days, the about box's blue links
-// and its text area's black on pale green, and the blue caption of the year
-// or month choice.
+// The colours the program sets itself that are drawn as given in every
+// scheme: the demonstration's magenta and red rotated texts and the month
+// grid's grey and red days, which are already below the contrast of text in
+// the light scheme whose look stays, and the about box's text area, black on
+// its own pale green. The blue texts (the sample text, the about box's links
+// and the caption of the year or month choice) are measured as any text.
 const QList<OwnColour> kOwnColours{
     {QStringLiteral("STTextO3"), QColor(0xFF, 0x00, 0xFF)},
     {QStringLiteral("STTextO4"), QColor(0xFF, 0x00, 0x00)},
-    {QStringLiteral("STText1"), QColor(0x00, 0x00, 0xFF)},
     {QStringLiteral("TCalendar"), QColor(0xC0, 0xC0, 0xC0)},
     {QStringLiteral("TCalendar"), QColor(0xFF, 0x00, 0x00)},
-    {QStringLiteral("STURL"), QColor(0x00, 0x00, 0xFF)},
-    {QStringLiteral("STmailName"), QColor(0x00, 0x00, 0xFF)},
     {QStringLiteral("EFAbout"), QColor(0x00, 0x00, 0x00)},
-    {QStringLiteral("DlgAskDate"), QColor(0x00, 0x00, 0xFF)},
 };
+
+// The texts the program colours blue itself, which keep that blue where it
+// reads and move toward readable where it does not.
+const QRegularExpression kOwnBlueTexts(
+    QStringLiteral("(/STText1/ST|/STURL|/STmailName|^DlgAskDate/.*/STTextC/ST) text \""));
 
 QList<QWidget *> windows()
 {
@@ -156,10 +158,25 @@ private slots:
                                  "CombiEditNumUD1/STTextC/ST text \"Height (in pixels)\"",
                                  "CombiEditNumLR1/STTextC/ST text \"Width (pixels)\"", "CombiEditNumStd1 outline",
                                  "RoundButton2/STDegre text", "DlgDate/", "DlgAskDate/", "PrefsDlg/STLangage",
+                                 "STText1/ST text", "AboutDlg/STURL text", "AboutDlg/STmailName text",
                                  "AboutDlg/", "UpdateDlg/"})
             QVERIFY2(measured(QString::fromUtf8(part)), part);
         const QString short_ = InkContrast::failures(measures);
         QVERIFY2(short_.isEmpty(), qPrintable(QStringLiteral("\n") + short_));
+
+        // The blue texts are found in every palette, blue as given in the
+        // light one and a blue of the same hue elsewhere.
+        int blueTexts = 0;
+        for (const Measure &m : measures) {
+            if (!kOwnBlueTexts.match(m.what).hasMatch())
+                continue;
+            ++blueTexts;
+            if (palette == QLatin1String("light"))
+                QVERIFY2(m.drawnIn == QColor(0x00, 0x00, 0xFF), qPrintable(m.what + u' ' + m.drawnIn.name()));
+            else
+                QVERIFY2(m.drawnIn.hsvHue() == 240, qPrintable(m.what + u' ' + m.drawnIn.name()));
+        }
+        QCOMPARE(blueTexts, 4);
 
         if (palette == QLatin1String("light")) {
             // Today's colours: the ordinary texts and the rulers in black,
