@@ -1,5 +1,6 @@
 #include "dates/DateDialogLogic.h"
 
+#include "kit/KitScale.h"
 #include "platform/TextFunctions.h"
 
 #include <QDate>
@@ -75,43 +76,51 @@ double ResultSeconds(double workingSeconds, qint32 loadedHour, qint32 loadedMinu
 
 DlgDatePlaces StackDlgDate(const DlgDateSizes &sizes)
 {
+    const auto gap = [&sizes](int pixels) { return KitScale::scaled(pixels, sizes.scale); };
     DlgDatePlaces places;
-    places.monthRowTop = sizes.calendarTop + sizes.calendarHeight + 6;
-    places.timeRowTop = places.monthRowTop + sizes.stepperHeight + 6;
-    places.fullDateTop = places.timeRowTop + sizes.hourFieldHeight + 6;
-    places.copyLeft = 20;
-    places.copyTop = places.fullDateTop + sizes.fullDateHeight + 10;
-    places.pasteLeft = sizes.windowWidth - 20 - sizes.pasteWidth;
+    places.monthRowTop = sizes.calendarTop + sizes.calendarHeight + gap(6);
+    places.timeRowTop = places.monthRowTop + sizes.stepperHeight + gap(6);
+    places.fullDateTop = places.timeRowTop + sizes.hourFieldHeight + gap(6);
+    places.copyLeft = gap(20);
+    places.copyTop = places.fullDateTop + sizes.fullDateHeight + gap(10);
+    places.pasteLeft = sizes.windowWidth - gap(20) - sizes.pasteWidth;
     places.pasteTop = places.copyTop;
-    places.okTop = places.copyTop + sizes.copyHeight + 10;
-    places.windowHeight = places.okTop + sizes.okHeight + 20;
+    places.okTop = places.copyTop + sizes.copyHeight + gap(10);
+    places.windowHeight = places.okTop + sizes.okHeight + gap(20);
     return places;
 }
 
-TimeFieldLefts PlaceTimeFields(int windowWidth, int secondFieldWidth)
+TimeFieldLefts PlaceTimeFields(int windowWidth, int secondFieldWidth, int margin)
 {
     TimeFieldLefts lefts;
-    lefts.hour = 20;
-    lefts.second = windowWidth - 20 - secondFieldWidth;
+    lefts.hour = margin;
+    lefts.second = windowWidth - margin - secondFieldWidth;
     lefts.minute = Fw::toInt32(double(windowWidth - secondFieldWidth) / 2.0);
     return lefts;
 }
 
-int CalendarHeight(bool reduceWeek)
+int CalendarHeight(bool reduceWeek, int rowHeight, int headingHeight)
 {
-    return reduceWeek ? 117 : 137;
+    return headingHeight + (reduceWeek ? 5 : 6) * rowHeight;
 }
 
 DlgAskDatePlaces PlaceDlgAskDate(int windowWidth, int fieldWidth, int fieldTop, int fieldHeight, int cancelWidth,
-                                 int buttonHeight)
+                                 int buttonHeight, double scale)
 {
+    const int margin = KitScale::scaled(20, scale);
     DlgAskDatePlaces places;
     places.fieldLeft = Fw::toInt32(double(windowWidth - fieldWidth) / 2.0);
-    places.buttonsTop = fieldTop + fieldHeight + 10;
-    places.okLeft = 20;
-    places.cancelLeft = windowWidth - cancelWidth - 20;
-    places.windowHeight = places.buttonsTop + buttonHeight + 20;
+    places.buttonsTop = fieldTop + fieldHeight + KitScale::scaled(10, scale);
+    places.okLeft = margin;
+    places.cancelLeft = windowWidth - cancelWidth - margin;
+    places.windowHeight = places.buttonsTop + buttonHeight + margin;
     return places;
+}
+
+int DlgAskDateWidth(int fieldWidth, int okWidth, int cancelWidth, double scale)
+{
+    const int margin = KitScale::scaled(20, scale);
+    return std::max(fieldWidth + 2 * margin, okWidth + cancelWidth + 3 * margin);
 }
 
 } // namespace DateDialogLogic

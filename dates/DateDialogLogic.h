@@ -42,6 +42,8 @@ struct DlgDateSizes {
     int copyHeight = 28;
     int pasteWidth = 28;
     int okHeight = 20;
+    // The design's gaps and margins grow by this (KitScale).
+    double scale = 1.0;
 };
 struct DlgDatePlaces {
     int monthRowTop = 0;
@@ -64,10 +66,11 @@ struct TimeFieldLefts {
 };
 // Hour at the left margin, second at the right one, minute centred by the
 // second field's width (the three are laid out alike).
-TimeFieldLefts PlaceTimeFields(int windowWidth, int secondFieldWidth);
+TimeFieldLefts PlaceTimeFields(int windowWidth, int secondFieldWidth, int margin = 20);
 
-// Heights of the month grid for a month that fits in five weeks, and otherwise.
-int CalendarHeight(bool reduceWeek);
+// Heights of the month grid for a month that fits in five weeks, and
+// otherwise: the heading and five or six rows.
+int CalendarHeight(bool reduceWeek, int rowHeight = 20, int headingHeight = 17);
 
 // --- Year-or-month dialog layout -----------------------------------------------
 struct DlgAskDatePlaces {
@@ -80,8 +83,12 @@ struct DlgAskDatePlaces {
 // The year or month field stands this far below the window's top edge.
 inline constexpr int kAskFieldTop = 14;
 // The field centred, the buttons 10 below it at both margins, 20 below them to
-// the bottom edge; the window's width is whatever the user left it.
+// the bottom edge, those gaps grown by `scale`; the window's width is
+// whatever the user left it.
 DlgAskDatePlaces PlaceDlgAskDate(int windowWidth, int fieldWidth, int fieldTop, int fieldHeight, int cancelWidth,
-                                 int buttonHeight);
+                                 int buttonHeight, double scale = 1.0);
+// The narrowest window in which the field and both buttons stand whole
+// between the margins.
+int DlgAskDateWidth(int fieldWidth, int okWidth, int cancelWidth, double scale = 1.0);
 
 } // namespace DateDialogLogic

@@ -4,6 +4,8 @@
 #include "dates/ZizavDate.h"
 #include "kit/KitColours.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/DialogFit.h"
+#include "kit/KitScale.h"
 #include "kit/STText.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -18,12 +20,17 @@
 #include <QShowEvent>
 #include <QtMath>
 
+#include <algorithm>
+
 namespace {
 
 using KitColours::kFieldBlack;
 using KitColours::kOutlineGrey;
 
 const QColor kCaptionBlue(0x00, 0x00, 0xFF);
+
+// The design's width of Ok and Cancel, at the design font.
+constexpr int kButtonWidth = 100;
 
 // The numbers each mode accepts, for the field's warnings and for Ok alike.
 constexpr qint32 kFirstYear = 1904;
@@ -54,17 +61,21 @@ DlgAskDate::DlgAskDate(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Choix de l'année"));
     setModal(true);
-    resize(274, 110);
+    const double scale = KitScale::designScale();
+    resize(KitScale::scaled(274, scale), KitScale::scaled(110, scale));
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
     m_PBOk = new DefaultPushButton(QStringLiteral("Ok"), this);
-    m_PBOk->setGeometry(20, 70, 100, 20);
+    m_PBOk->setGeometry(KitScale::scaled(20, scale), KitScale::scaled(70, scale), KitScale::scaled(kButtonWidth, scale),
+                        KitScale::scaled(20, scale));
     m_PBOk->setDefault(true);
     m_PBCancel = new QPushButton(QStringLiteral("Annuler"), this);
-    m_PBCancel->setGeometry(154, 70, 100, 20);
+    m_PBCancel->setGeometry(KitScale::scaled(154, scale), KitScale::scaled(70, scale),
+                            KitScale::scaled(kButtonWidth, scale), KitScale::scaled(20, scale));
     m_YearMonthChoice = new CombiEditNumStd(this);
-    m_YearMonthChoice->setGeometry(85, 8, 100, 50);
+    m_YearMonthChoice->setGeometry(KitScale::scaled(85, scale), KitScale::scaled(8, scale),
+                                   KitScale::scaled(100, scale), KitScale::scaled(50, scale));
     m_YearMonthChoice->DispoLeg = 0;
     m_YearMonthChoice->DispoArrow = 0;
 
@@ -135,14 +146,26 @@ void DlgAskDate::Event_Activate()
 
     m_PBOk->setText(ZizavDate::StrOkDate);
     m_PBCancel->setText(ZizavDate::StrCancelDate);
-    const int fieldTop = (Choix == 0 || Choix == 1) ? DateDialogLogic::kAskFieldTop : field->y();
+    // The design's sizes grow with the desktop's font, taken at each showing.
+    const double scale = KitScale::designScale();
+    const int buttonWidth = KitScale::scaled(kButtonWidth, scale);
+    const int buttonHeight = KitScale::scaled(ZizavDate::PBHeightDate, scale);
+    // The window keeps the width the user left it, but never cuts the field
+    // or a button.
+    const int needed = DateDialogLogic::DlgAskDateWidth(field->width(), buttonWidth, buttonWidth, scale);
+    setMinimumWidth(std::max(64, needed));
+    if (width() < needed)
+        resize(needed, height());
+    const int fieldTop =
+        (Choix == 0 || Choix == 1) ? KitScale::scaled(DateDialogLogic::kAskFieldTop, scale) : field->y();
     const DateDialogLogic::DlgAskDatePlaces places = DateDialogLogic::PlaceDlgAskDate(
-        width(), field->width(), fieldTop, field->height(), m_PBCancel->width(), ZizavDate::PBHeightDate);
+        width(), field->width(), fieldTop, field->height(), buttonWidth, buttonHeight, scale);
     if (Choix == 0 || Choix == 1)
         field->move(places.fieldLeft, fieldTop);
-    m_PBOk->setGeometry(places.okLeft, places.buttonsTop, m_PBOk->width(), ZizavDate::PBHeightDate);
-    m_PBCancel->setGeometry(places.cancelLeft, places.buttonsTop, m_PBCancel->width(), ZizavDate::PBHeightDate);
+    m_PBOk->setGeometry(places.okLeft, places.buttonsTop, buttonWidth, buttonHeight);
+    m_PBCancel->setGeometry(places.cancelLeft, places.buttonsTop, buttonWidth, buttonHeight);
     resize(width(), places.windowHeight);
+    DialogFit::keepOnScreen(this);
 
     // The number is there to be typed over.
     field->EditNumC()->EF()->setFocus();

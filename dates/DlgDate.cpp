@@ -7,7 +7,9 @@
 #include "kit/KitColours.h"
 #include "kit/ActionLabel.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/DialogFit.h"
 #include "kit/KitLanguage.h"
+#include "kit/KitScale.h"
 #include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -21,12 +23,46 @@
 #include <QShowEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
 
 using KitColours::kFieldBlack;
 using KitColours::kOutlineGrey;
+
+// The design's window width and its places, at the design font; the dialog
+// grows them with the desktop's font (KitScale).
+constexpr int kDesignWidth = 250;
+constexpr QRect kCalendarPlace(20, 32, 210, 137);
+constexpr QRect kYearPlace(75, 7, 100, 20);
+constexpr QRect kMonthPlace(75, 175, 100, 20);
+constexpr QRect kMinusYearPlace(43, 7, 20, 20);
+constexpr QRect kPlusYearPlace(187, 7, 20, 20);
+constexpr QRect kMinusMonthPlace(43, 175, 20, 20);
+constexpr QRect kPlusMonthPlace(187, 175, 20, 20);
+constexpr QRect kOkPlace(17, 332, 100, 20);
+constexpr QRect kCancelPlace(133, 332, 100, 20);
+constexpr QRect kFullDatePlace(23, 256, 204, 20);
+constexpr QRect kCopyPlace(17, 288, 28, 28);
+constexpr QRect kPastePlace(191, 292, 28, 28);
+constexpr int kTimeFieldMargin = 20;
+
+QRect scaled(const QRect &design, double scale)
+{
+    return QRect(KitScale::scaled(design.x(), scale), KitScale::scaled(design.y(), scale),
+                 KitScale::scaled(design.width(), scale), KitScale::scaled(design.height(), scale));
+}
+
+// Places `widget` at the design place grown by `scale`, keeping the top it
+// has now where the dialog's stacking gives the top.
+void placeAt(QWidget *widget, const QRect &design, double scale, bool keepTop)
+{
+    QRect place = scaled(design, scale);
+    if (keepTop)
+        place.moveTop(widget->y());
+    widget->setGeometry(place);
+}
 
 template <class Label = QLabel>
 Label *makeLabel(QWidget *parent, const QRect &geometry)
@@ -44,7 +80,6 @@ QToolButton *makeBevelButton(QWidget *parent, const QRect &geometry, const QStri
     button->setText(caption);
     // Tab reaches it and Space presses it; a click leaves the focus where it was.
     button->setFocusPolicy(Qt::TabFocus);
-    button->setIconSize(geometry.size() - QSize(4, 4));
     return button;
 }
 
@@ -82,27 +117,29 @@ DlgDate::DlgDate(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("Calandar"));
     setModal(true);
-    setFixedSize(250, 372);
+    setFixedSize(kDesignWidth, 372);
 
     m_TCalendar1 = new TCalendar(this);
-    m_TCalendar1->setGeometry(20, 32, 210, 137);
-    m_STMonth = makeLabel<ActionLabel>(this, QRect(75, 175, 100, 20));
-    m_STYear = makeLabel<ActionLabel>(this, QRect(75, 7, 100, 20));
-    m_BBPlusMonth = makeBevelButton(this, QRect(187, 175, 20, 20), QStringLiteral("+"));
-    m_BBPlusYear = makeBevelButton(this, QRect(187, 7, 20, 20), QStringLiteral("+"));
-    m_BBMoinsMonth = makeBevelButton(this, QRect(43, 175, 20, 20), QStringLiteral("-"));
-    m_BBMoinsYear = makeBevelButton(this, QRect(43, 7, 20, 20), QStringLiteral("-"));
-    m_PBOk = makePushButton<DefaultPushButton>(this, QRect(17, 332, 100, 20), QStringLiteral("Ok"));
+    m_TCalendar1->setGeometry(kCalendarPlace);
+    m_STMonth = makeLabel<ActionLabel>(this, kMonthPlace);
+    m_STYear = makeLabel<ActionLabel>(this, kYearPlace);
+    m_BBPlusMonth = makeBevelButton(this, kPlusMonthPlace, QStringLiteral("+"));
+    m_BBPlusYear = makeBevelButton(this, kPlusYearPlace, QStringLiteral("+"));
+    m_BBMoinsMonth = makeBevelButton(this, kMinusMonthPlace, QStringLiteral("-"));
+    m_BBMoinsYear = makeBevelButton(this, kMinusYearPlace, QStringLiteral("-"));
+    m_PBOk = makePushButton<DefaultPushButton>(this, kOkPlace, QStringLiteral("Ok"));
     m_PBOk->setDefault(true);
     // Return presses Cancel while it has the focus, as in any dialog; Ok,
     // the default button, takes it everywhere else.
-    m_PBCancel = makePushButton(this, QRect(133, 332, 100, 20), QStringLiteral("Annuler"));
+    m_PBCancel = makePushButton(this, kCancelPlace, QStringLiteral("Annuler"));
     m_CEditNumH = makeTimeField(this, QRect(23, 200, 32, 32));
     m_CEditNumS = makeTimeField(this, QRect(187, 200, 32, 32));
     m_CEditNumMN = makeTimeField(this, QRect(105, 200, 32, 32));
-    m_STFullDate = makeLabel(this, QRect(23, 256, 204, 20));
-    m_BBCopy = makeBevelButton(this, QRect(17, 288, 28, 28), QString());
-    m_BBPaste = makeBevelButton(this, QRect(191, 292, 28, 28), QString());
+    m_STFullDate = makeLabel(this, kFullDatePlace);
+    m_BBCopy = makeBevelButton(this, kCopyPlace, QString());
+    m_BBPaste = makeBevelButton(this, kPastePlace, QString());
+    placeForFont(false);
+    setFixedSize(m_contentWidth, KitScale::scaled(372, m_scale));
 
     // The grid writes the dialog's own year and month labels.
     m_TCalendar1->YearLabel = m_STYear;
@@ -182,9 +219,35 @@ void DlgDate::hideEvent(QHideEvent *event)
     QDialog::hideEvent(event);
 }
 
+void DlgDate::placeForFont(bool keepTops)
+{
+    // The scale is taken at each showing: the desktop's font may have
+    // changed since the last one.
+    m_scale = KitScale::designScale();
+    const double s = m_scale;
+    m_TCalendar1->move(KitScale::scaled(kCalendarPlace.x(), s), KitScale::scaled(kCalendarPlace.y(), s));
+    placeAt(m_STYear, kYearPlace, s, false);
+    placeAt(m_BBMoinsYear, kMinusYearPlace, s, false);
+    placeAt(m_BBPlusYear, kPlusYearPlace, s, false);
+    placeAt(m_STMonth, kMonthPlace, s, keepTops);
+    placeAt(m_BBMoinsMonth, kMinusMonthPlace, s, keepTops);
+    placeAt(m_BBPlusMonth, kPlusMonthPlace, s, keepTops);
+    placeAt(m_PBOk, kOkPlace, s, keepTops);
+    placeAt(m_PBCancel, kCancelPlace, s, keepTops);
+    placeAt(m_STFullDate, kFullDatePlace, s, keepTops);
+    placeAt(m_BBCopy, kCopyPlace, s, keepTops);
+    placeAt(m_BBPaste, kPastePlace, s, keepTops);
+    for (QToolButton *button : {m_BBCopy, m_BBPaste})
+        button->setIconSize(button->size() - QSize(4, 4));
+    // The grid's columns may have grown past the design's share of the width.
+    const int gridMargin = KitScale::scaled(kCalendarPlace.x(), s);
+    m_contentWidth = std::max(KitScale::scaled(kDesignWidth, s), m_TCalendar1->GridWidth() + 2 * gridMargin);
+}
+
 void DlgDate::Event_Activate()
 {
     IsOk = false;
+    placeForFont(true);
     m_STFullDate->setText(QString());
     m_TCalendar1->MyDate.SetTotalSeconds(TotalSeconds);
     ZizavDate::SetLangageDate();
@@ -198,10 +261,12 @@ void DlgDate::Event_Activate()
     m_BBPlusYear->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextYear));
 
     const Date &date = m_TCalendar1->MyDate;
+    const int fieldMargin = KitScale::scaled(kTimeFieldMargin, m_scale);
     configureTimeField(m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);
-    m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(width(), 0).hour, m_CEditNumH->y());
+    m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(m_contentWidth, 0, fieldMargin).hour, m_CEditNumH->y());
     configureTimeField(m_CEditNumS, QStringLiteral("s"), date.Second(), 59);
-    const DateDialogLogic::TimeFieldLefts lefts = DateDialogLogic::PlaceTimeFields(width(), m_CEditNumS->width());
+    const DateDialogLogic::TimeFieldLefts lefts =
+        DateDialogLogic::PlaceTimeFields(m_contentWidth, m_CEditNumS->width(), fieldMargin);
     m_CEditNumS->move(lefts.second, m_CEditNumS->y());
     configureTimeField(m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
     m_CEditNumMN->move(lefts.minute, m_CEditNumMN->y());
@@ -230,12 +295,14 @@ void DlgDate::configureTimeField(CombiEditNumStd *field, const QString &caption,
 
 void DlgDate::DoResize()
 {
-    m_PBOk->resize(m_PBOk->width(), 20);
-    m_PBCancel->resize(m_PBCancel->width(), 20);
-    m_TCalendar1->resize(210, 136);
+    const int buttonHeight = KitScale::scaled(kOkPlace.height(), m_scale);
+    m_PBOk->resize(m_PBOk->width(), buttonHeight);
+    m_PBCancel->resize(m_PBCancel->width(), buttonHeight);
+    // One pixel short of six rows; the grid takes its month's height after.
+    m_TCalendar1->resize(m_TCalendar1->GridWidth(), m_TCalendar1->GridHeight(false) - 1);
 
     DateDialogLogic::DlgDateSizes sizes;
-    sizes.windowWidth = width();
+    sizes.windowWidth = m_contentWidth;
     sizes.calendarTop = m_TCalendar1->y();
     sizes.calendarHeight = m_TCalendar1->height();
     sizes.stepperHeight = m_BBPlusMonth->height();
@@ -244,6 +311,7 @@ void DlgDate::DoResize()
     sizes.copyHeight = m_BBCopy->height();
     sizes.pasteWidth = m_BBPaste->width();
     sizes.okHeight = m_PBOk->height();
+    sizes.scale = m_scale;
     const DateDialogLogic::DlgDatePlaces places = DateDialogLogic::StackDlgDate(sizes);
 
     for (QWidget *monthRow : std::initializer_list<QWidget *>{m_BBMoinsMonth, m_BBPlusMonth, m_STMonth})
@@ -255,7 +323,8 @@ void DlgDate::DoResize()
     m_BBPaste->move(places.pasteLeft, places.pasteTop);
     m_PBOk->move(m_PBOk->x(), places.okTop);
     m_PBCancel->move(m_PBCancel->x(), places.okTop);
-    setFixedSize(width(), places.windowHeight);
+    // On a screen too small for it the dialog scrolls, its buttons included.
+    DialogFit::setFixedContentSize(this, QSize(m_contentWidth, places.windowHeight));
     UpdatePaste();
 }
 
@@ -267,7 +336,7 @@ void DlgDate::DoUpdateDate()
 
 void DlgDate::fitCalendar()
 {
-    m_TCalendar1->resize(210, DateDialogLogic::CalendarHeight(m_TCalendar1->ReduceWeek));
+    m_TCalendar1->resize(m_TCalendar1->GridWidth(), m_TCalendar1->GridHeight(m_TCalendar1->ReduceWeek));
 }
 
 void DlgDate::UpdatePaste()

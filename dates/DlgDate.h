@@ -97,6 +97,9 @@ private:
     void activateOncePerShowing();
     // The grid takes a sixth row or gives it back, as its month needs.
     void fitCalendar();
+    // Gives the controls the design's places and sizes grown by the desktop
+    // font's scale; with `keepTops` the tops that the stacking sets stay.
+    void placeForFont(bool keepTops);
 
     TCalendar *m_TCalendar1 = nullptr;
     QLabel *m_STMonth = nullptr;
@@ -115,5 +118,9 @@ private:
     QToolButton *m_BBPaste = nullptr;
 
     bool m_pasteIconEnabled = false;
+    double m_scale = 1.0;
+    // The width the controls are placed in; the dialog itself may be
+    // narrower on a small screen, where it scrolls.
+    int m_contentWidth = 250;
     bool m_activatedThisShowing = false;
 };

@@ -3,12 +3,17 @@
 #include "dates/DateDialogLogic.h"
 #include "dates/ZizavDate.h"
 #include "kit/KitColours.h"
+#include "kit/KitScale.h"
 #include "platform/TextFunctions.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QStyle>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,19 +121,16 @@ TCalendar::TCalendar(QWidget *parent)
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setDefaultSectionSize(kRowHeight);
 
     QHeaderView *heading = horizontalHeader();
     heading->setMinimumSectionSize(0);
     heading->setSectionResizeMode(QHeaderView::Fixed);
-    heading->setDefaultSectionSize(kColumnWidth);
     heading->setSectionsClickable(false);
     heading->setSortIndicatorShown(false);
     heading->setHighlightSections(false);
-    heading->setFixedHeight(kHeadingHeight);
+    fitCellsToFont();
 
     for (int row = 0; row < kRows; ++row) {
-        setRowHeight(row, kRowHeight);
         for (int column = 0; column < kColumns; ++column) {
             auto *item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -144,8 +146,7 @@ TCalendar::TCalendar(QWidget *parent)
 void TCalendar::Open()
 {
     MyDate = Date();
-    for (int column = 0; column < kColumns; ++column)
-        setColumnWidth(column, kColumnWidth);
+    fitCellsToFont();
     applyHeadings();
 
     const MonthGrid grid = BuildMonth(MyDate, MyDate.Year(), MyDate.Month(), MyDate.Day());
@@ -158,7 +159,8 @@ void TCalendar::Open()
 
     SelectedRow = -1;
     SelectedColumn = -1;
-    resize(kColumns * kColumnWidth, 136);
+    // One pixel short of six rows, as the dialog's first stacking has it.
+    resize(GridWidth(), GridHeight(false) - 1);
 
     TodayYear = MyDate.Year();
     TodayMonth = MyDate.Month();
@@ -269,6 +271,60 @@ void TCalendar::keyPressEvent(QKeyEvent *event)
     MyDate = chosen;
     UpDateDate();
     emit DateKeyed();
+}
+
+int TCalendar::ColumnWidth() const
+{
+    // The widest day number, centred with the item's margins on both sides
+    // and a pixel of the grid line.
+    const QFontMetrics metrics(font());
+    int widest = 0;
+    for (const char *day : {"28", "29", "30", "31"})
+        widest = std::max(widest, metrics.horizontalAdvance(QLatin1String(day)));
+    const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    return std::max(KitScale::scaled(kColumnWidth, KitScale::scaleFor(font())), widest + 2 * margin + 1);
+}
+
+int TCalendar::RowHeight() const
+{
+    return std::max(KitScale::scaled(kRowHeight, KitScale::scaleFor(font())), QFontMetrics(font()).height() + 2);
+}
+
+int TCalendar::HeadingHeight() const
+{
+    const QFontMetrics metrics(horizontalHeader()->font());
+    return std::max(KitScale::scaled(kHeadingHeight, KitScale::scaleFor(font())), metrics.height() + 2);
+}
+
+int TCalendar::GridHeight(bool reduceWeek) const
+{
+    return DateDialogLogic::CalendarHeight(reduceWeek, RowHeight(), HeadingHeight());
+}
+
+QSize TCalendar::sizeHint() const
+{
+    return QSize(GridWidth(), GridHeight(false));
+}
+
+void TCalendar::fitCellsToFont()
+{
+    const int columnWidth = ColumnWidth();
+    const int rowHeight = RowHeight();
+    horizontalHeader()->setDefaultSectionSize(columnWidth);
+    horizontalHeader()->setFixedHeight(HeadingHeight());
+    verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int column = 0; column < kColumns; ++column)
+        setColumnWidth(column, columnWidth);
+    for (int row = 0; row < kRows; ++row)
+        setRowHeight(row, rowHeight);
+    updateGeometry();
+}
+
+void TCalendar::changeEvent(QEvent *event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        fitCellsToFont();
 }
 
 QString TCalendar::Cell(int row, int column) const

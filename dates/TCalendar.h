@@ -23,6 +23,9 @@ public:
 
     static constexpr int kRows = 6;
     static constexpr int kColumns = 7;
+    // The design's cells and heading, at the design font; the grid's own
+    // sizes grow from them with the desktop's font (KitScale) and, where a
+    // day's number or a heading would still not be whole, with the text.
     static constexpr int kColumnWidth = 30;
     static constexpr int kRowHeight = 20;
     static constexpr int kHeadingHeight = 17;
@@ -61,6 +64,16 @@ public:
     // becomes MyDate's day. Always answers false (the list goes on as usual).
     bool Event_CellClick(int row, int column);
 
+    // The sizes the grid takes in its font: a column, a row, the heading,
+    // and the whole grid with six rows, or five when `reduceWeek`.
+    int ColumnWidth() const;
+    int RowHeight() const;
+    int HeadingHeight() const;
+    int GridWidth() const { return kColumns * ColumnWidth(); }
+    int GridHeight(bool reduceWeek) const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     QString Cell(int row, int column) const;
     QString CellTag(int row, int column) const;
     // The heading texts as shown, Sunday first.
@@ -91,8 +104,11 @@ protected:
     // Page Up and Page Down the month before or after, and with Ctrl the
     // year. The time of day stays.
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Gives the columns, rows and heading the sizes of the grid's font.
+    void fitCellsToFont();
     void fillCells(const MonthGrid &grid);
     void applyHeadings();
     void applyCellLook();

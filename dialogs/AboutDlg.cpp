@@ -2,7 +2,9 @@
 
 #include "kit/ActionLabel.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/DialogFit.h"
 #include "kit/KitColours.h"
+#include "kit/KitScale.h"
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextDragBlocker.h"
@@ -24,11 +26,24 @@ namespace {
 // The address line's design place; a second line grows it upward, into the
 // room between the picture and the version line.
 constexpr QRect kLocalIPPlace(20, 155, 302, 20);
+// The design's width of the box.
+constexpr int kDesignWidth = 342;
+
+// A length of the design grown with the desktop's font.
+int px(int designPixels)
+{
+    return KitScale::scaled(designPixels);
+}
+
+QRect scaledPlace(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
 
 QFont sizedFont(const QFont &base, int pixels)
 {
     QFont font = base;
-    font.setPixelSize(pixels);
+    font.setPixelSize(px(pixels));
     return font;
 }
 
@@ -38,7 +53,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int widt
 {
     auto *label = new Label(text, parent, role...);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(left, top, width, height);
+    label->setGeometry(scaledPlace(left, top, width, height));
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     label->setFont(sizedFont(label->font(), textSize));
@@ -69,11 +84,11 @@ AboutDlg::AboutDlg(QWidget *parent)
     setObjectName(QStringLiteral("AboutDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("À propos"));
-    setFixedSize(342, 527);
+    setFixedSize(px(kDesignWidth), px(527));
 
     PBOk = new DefaultPushButton(QStringLiteral("Ok"), this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
-    PBOk->setGeometry(131, 487, 80, 20);
+    PBOk->setGeometry(scaledPlace(131, 487, 80, 20));
     PBOk->setFont(sizedFont(PBOk->font(), 11));
     PBOk->setDefault(true);
 
@@ -84,7 +99,8 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     ImageWell1 = new QLabel(this);
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
-    ImageWell1->setGeometry(107, 15, 128, 128);
+    // The picture keeps its pixels, centred in its grown place.
+    ImageWell1->setGeometry(scaledPlace(107, 15, 128, 128));
     ImageWell1->setAlignment(Qt::AlignCenter);
     if (const QPixmap *icon = Pictures::Icon128())
         ImageWell1->setPixmap(*icon);
@@ -100,7 +116,7 @@ AboutDlg::AboutDlg(QWidget *parent)
     EFAbout = new QPlainTextEdit(this);
     EFAbout->setObjectName(QStringLiteral("EFAbout"));
     TextDragBlocker::install(EFAbout);
-    EFAbout->setGeometry(20, 234, 302, 89);
+    EFAbout->setGeometry(scaledPlace(20, 234, 302, 89));
     EFAbout->setFont(sizedFont(EFAbout->font(), 11));
     EFAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EFAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -167,24 +183,27 @@ void AboutDlg::Init()
     // in any language: it takes a line of its own, and the label the height
     // of both lines.
     const QFontMetrics addressMetrics(STLocalIP->font());
+    const QRect addressPlace = scaledPlace(kLocalIPPlace.x(), kLocalIPPlace.y(), kLocalIPPlace.width(),
+                                           kLocalIPPlace.height());
     STLocalIP->setText(AddressLine(ZizavBasic::STLocalIPText + QStringLiteral(":"), App::Instance().IPAdress,
-                                   addressMetrics, kLocalIPPlace.width()));
+                                   addressMetrics, addressPlace.width()));
     const int lines = int(STLocalIP->text().count(u'\n')) + 1;
-    const int height = std::max(kLocalIPPlace.height(), lines * addressMetrics.lineSpacing());
-    STLocalIP->setGeometry(kLocalIPPlace.x(), kLocalIPPlace.bottom() + 1 - height, kLocalIPPlace.width(), height);
+    const int height = std::max(addressPlace.height(), lines * addressMetrics.lineSpacing());
+    STLocalIP->setGeometry(addressPlace.x(), addressPlace.bottom() + 1 - height, addressPlace.width(), height);
     STUpdate->setText(ZizavBasic::STUpdateText);
     EFAbout->setPlainText(ZizavBasic::AboutStr);
-    PBOk->resize(PBOk->width(), ZizavBasic::PBHeight > 0 ? ZizavBasic::PBHeight : PBOk->height());
+    PBOk->resize(PBOk->width(), ZizavBasic::PBHeight > 0 ? px(ZizavBasic::PBHeight) : PBOk->height());
     STemailTo->setVisible(true);
     STmailName->setVisible(true);
     STemailTo->setEnabled(true);
     STmailName->setEnabled(true);
-    STemailTo->move(STemailTo->x(), STURL->y() + 20);
-    STmailName->move(STmailName->x(), STemailTo->y() + 18);
-    STSystem->move(STSystem->x(), STmailName->y() + STmailName->height() + 5);
-    STSystemName->move(STSystemName->x(), STSystem->y() + STSystem->height() + 5);
-    PBOk->move(PBOk->x(), STSystemName->y() + 32);
-    setFixedSize(width(), PBOk->y() + PBOk->height() + 20);
+    STemailTo->move(STemailTo->x(), STURL->y() + px(20));
+    STmailName->move(STmailName->x(), STemailTo->y() + px(18));
+    STSystem->move(STSystem->x(), STmailName->y() + STmailName->height() + px(5));
+    STSystemName->move(STSystemName->x(), STSystem->y() + STSystem->height() + px(5));
+    PBOk->move(PBOk->x(), STSystemName->y() + px(32));
+    // On a screen too small for the box it scrolls, its Ok button included.
+    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), PBOk->y() + PBOk->height() + px(20)));
 }
 
 QString AboutDlg::AddressLine(const QString &caption, const QString &address, const QFontMetrics &metrics,

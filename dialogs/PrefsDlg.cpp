@@ -2,6 +2,8 @@
 
 #include "dialogs/UpdateModule.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/DialogFit.h"
+#include "kit/KitScale.h"
 #include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -26,14 +28,23 @@ constexpr double kMaxLengthMM = 499.5;
 constexpr double kStepMM = 0.5;
 constexpr double kMMPerInch = 25.4;
 
+// The design's width of the dialog.
+constexpr int kDesignWidth = 539;
+
+// A length of the design grown with the desktop's font.
+int px(int designPixels)
+{
+    return KitScale::scaled(designPixels);
+}
+
 template <class Control>
 Control *make(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *control = new Control(parent);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, width, height);
+    control->setGeometry(px(left), px(top), px(width), px(height));
     QFont font = control->font();
-    font.setPixelSize(11);
+    font.setPixelSize(px(11));
     control->setFont(font);
     return control;
 }
@@ -51,7 +62,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     setObjectName(QStringLiteral("PrefsDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("Préférences"));
-    setFixedSize(539, 282);
+    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), px(282)));
 
     GBScaling = make<QGroupBox>(this, "GBScaling", 14, 149, 512, 81);
     GBScaling->setTitle(QStringLiteral("Étalonnage de l'écran"));
@@ -68,6 +79,8 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     // The 500-pixel red stroke the user measures to calibrate the screen.
     Line1 = make<QFrame>(this, "Line1", 20, 200, 500, 1);
+    // Its length is the measure itself: 500 pixels at any font.
+    Line1->resize(500, 1);
     Line1->setFrameShape(QFrame::NoFrame);
     Line1->setAutoFillBackground(true);
     QPalette red = Line1->palette();
@@ -76,7 +89,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     NEditNumA = new CombiEditNumStd(this);
     NEditNumA->setObjectName(QStringLiteral("NEditNumA"));
-    NEditNumA->setGeometry(120, 172, 300, 20);
+    NEditNumA->setGeometry(px(120), px(172), px(300), px(20));
     NEditNumA->setFocusPolicy(Qt::NoFocus);
     NEditNumA->DispoLeg = 0;
     NEditNumA->DispoArrow = 0;
@@ -117,7 +130,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
     CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
-    CBUpdAtStart->setGeometry(41, 14, 306, 20);
+    CBUpdAtStart->setGeometry(px(41), px(14), px(306), px(20));
 
     connect(RBInch, &QRadioButton::clicked, this, &PrefsDlg::RBInch_Action);
     connect(RBmm, &QRadioButton::clicked, this, &PrefsDlg::RBmm_Action);
@@ -136,7 +149,8 @@ int PrefsDlg::ShowModal()
 
 void PrefsDlg::SetHeight(int height)
 {
-    setFixedSize(width(), height);
+    // On a screen too small for it the dialog scrolls, its buttons included.
+    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), height));
 }
 
 void PrefsDlg::setVisible(bool visible)
@@ -172,9 +186,9 @@ void PrefsDlg::ArrangeScaling(bool paperScaling)
     RBmm->setVisible(paperScaling);
     Line1->setVisible(paperScaling);
     if (!paperScaling) {
-        PBOk->move(PBOk->x(), 155);
+        PBOk->move(PBOk->x(), px(155));
         PBCancel->move(PBCancel->x(), PBOk->y());
-        SetHeight(PBOk->y() + PBOk->height() + 20);
+        SetHeight(PBOk->y() + PBOk->height() + px(20));
     }
 }
 
@@ -194,7 +208,7 @@ void PrefsDlg::Init()
     NEditNumA->SetMinValue(kMinLengthMM);
     NEditNumA->SetMaxValue(kMaxLengthMM);
     NEditNumA->SetStep(kStepMM);
-    NEditNumA->move(Fw::toInt32((width() - NEditNumA->width()) / 2.0), 165);
+    NEditNumA->move(Fw::toInt32((px(kDesignWidth) - NEditNumA->width()) / 2.0), px(165));
 
     CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
     CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
@@ -224,21 +238,21 @@ void PrefsDlg::Init()
     STOrientation->setVisible(false);
     CBPortrait->setVisible(false);
     CBLandscape->setVisible(false);
-    PPLangage->resize(120, PPLangage->height());
+    PPLangage->resize(px(120), PPLangage->height());
     STLangage->move(Fw::toInt32((ImageWell1->x() - STLangage->width()) / 2.0), STLangage->y());
     PPLangage->move(Fw::toInt32((ImageWell1->x() - PPLangage->width()) / 2.0), PPLangage->y());
 
-    CBUpdAtStart->move(Fw::toInt32((ImageWell1->x() - CBUpdAtStart->width()) / 2.0), 14);
+    CBUpdAtStart->move(Fw::toInt32((ImageWell1->x() - CBUpdAtStart->width()) / 2.0), px(14));
     CBUpdAtStart->setVisible(true);
 
     // Before the language routine has first run the standard heights are
     // still 0; the buttons keep their design height rather than vanish.
     if (ZizavBasic::PBStandardHeight > 0) {
-        PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
-        PBCancel->resize(PBCancel->width(), ZizavBasic::PBStandardHeight);
+        PBOk->resize(PBOk->width(), px(ZizavBasic::PBStandardHeight));
+        PBCancel->resize(PBCancel->width(), px(ZizavBasic::PBStandardHeight));
     }
     if (ZizavBasic::ProgBarStandardHeight > 0)
-        PPLangage->resize(PPLangage->width(), ZizavBasic::ProgBarStandardHeight);
+        PPLangage->resize(PPLangage->width(), px(ZizavBasic::ProgBarStandardHeight));
     CBUpdAtStart->setVisible(true);
 }
 
@@ -269,7 +283,7 @@ void PrefsDlg::FixeLangage()
     GBScaling->setTitle(ZizavBasic::GBScalingCaption);
     NEditNumA->SetText(ZizavBasic::STAskLenghtText);
     NEditNumA->Resize(3, 50);
-    NEditNumA->move(Fw::toInt32((width() - NEditNumA->width()) / 2.0), NEditNumA->y());
+    NEditNumA->move(Fw::toInt32((px(kDesignWidth) - NEditNumA->width()) / 2.0), NEditNumA->y());
     NEditNumA->EditNumC()->SetLangage();
     RBmm->setText(ZizavBasic::MMUnits);
     RBInch->setText(ZizavBasic::InchesUnits);

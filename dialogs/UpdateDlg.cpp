@@ -4,6 +4,8 @@
 #include "dialogs/PageLoader.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/DialogFit.h"
+#include "kit/KitScale.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/Screen.h"
@@ -33,6 +35,17 @@ constexpr int kMaxWidth = 580;
 constexpr int kMaxHeight = 32000;
 // The web view's distance from the right edge in the design (570 - 20 - 530).
 constexpr int kViewerRightGap = 20;
+
+// A length of the design grown with the desktop's font.
+int px(int designPixels)
+{
+    return KitScale::scaled(designPixels);
+}
+
+QRect scaledPlace(int left, int top, int width, int height)
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
 
 // A version field read from its start as Val reads it (blanks, a sign, then
 // digits), as a whole number; nothing when it has too many digits to be one.
@@ -67,45 +80,45 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     setObjectName(QStringLiteral("UpdateDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("Checking update"));
-    applySize(570, 240);
+    applySize(px(570), px(240));
 
     HTMLViewer1 = new HTMLViewer(this);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
-    HTMLViewer1->setGeometry(20, 14, 530, 139);
+    HTMLViewer1->setGeometry(scaledPlace(20, 14, 530, 139));
     HTMLViewer1->setVisible(false);
 
     PBNo = new QPushButton(QStringLiteral("No"), this);
     PBNo->setObjectName(QStringLiteral("PBNo"));
-    PBNo->setGeometry(166, 204, 80, 20);
+    PBNo->setGeometry(scaledPlace(166, 204, 80, 20));
     PBNo->setAutoDefault(false);
 
     PBYes = new QPushButton(QStringLiteral("Yes"), this);
     PBYes->setObjectName(QStringLiteral("PBYes"));
-    PBYes->setGeometry(340, 204, 80, 20);
+    PBYes->setGeometry(scaledPlace(340, 204, 80, 20));
     PBYes->setAutoDefault(false);
 
     PBOk = new QPushButton(QStringLiteral("Ok"), this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
-    PBOk->setGeometry(258, 203, 80, 20);
+    PBOk->setGeometry(scaledPlace(258, 203, 80, 20));
     PBOk->setAutoDefault(false);
 
     STProgramIsUpdate = new QLabel(this);
     STProgramIsUpdate->setObjectName(QStringLiteral("STProgramIsUpdate"));
-    STProgramIsUpdate->setGeometry(20, 171, 536, 20);
+    STProgramIsUpdate->setGeometry(scaledPlace(20, 171, 536, 20));
     STProgramIsUpdate->setAlignment(Qt::AlignCenter);
     // Page titles and addresses end up here: never markup.
     STProgramIsUpdate->setTextFormat(Qt::PlainText);
 
     ProgBarURL = new QProgressBar(this);
     ProgBarURL->setObjectName(QStringLiteral("ProgBarURL"));
-    ProgBarURL->setGeometry(20, 203, 134, 20);
+    ProgBarURL->setGeometry(scaledPlace(20, 203, 134, 20));
     ProgBarURL->setRange(0, 0);
     ProgBarURL->setValue(0);
     ProgBarURL->setVisible(false);
 
     PBAbort = new TPB(QStringLiteral("Abort"), this);
     PBAbort->setObjectName(QStringLiteral("PBAbort"));
-    PBAbort->setGeometry(476, 204, 80, 20);
+    PBAbort->setGeometry(scaledPlace(476, 204, 80, 20));
     PBAbort->setAutoDefault(false);
     PBAbort->setVisible(false);
 
@@ -128,10 +141,10 @@ void UpdateDlg::Event_Open()
     // Built at its first use: the texts the language step gave are taken now.
     UpdateModule::LabelUpdateDlg(*this);
     PBAbort->Open();
-    PBNo->resize(PBNo->width(), ZizavBasic::PBStandardHeight);
-    PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
-    PBYes->resize(PBYes->width(), ZizavBasic::PBStandardHeight);
-    ProgBarURL->resize(ProgBarURL->width(), ZizavBasic::ProgBarStandardHeight);
+    PBNo->resize(PBNo->width(), px(ZizavBasic::PBStandardHeight));
+    PBOk->resize(PBOk->width(), px(ZizavBasic::PBStandardHeight));
+    PBYes->resize(PBYes->width(), px(ZizavBasic::PBStandardHeight));
+    ProgBarURL->resize(ProgBarURL->width(), px(ZizavBasic::ProgBarStandardHeight));
     // Placed on the main screen; each check then sets only the top.
     const QRect screen = Screen::availableGeometry();
     move(screen.left() + Fw::toInt32((screen.width() - width()) / 2.0), y());
@@ -142,32 +155,44 @@ int UpdateDlg::ShowModal()
     return exec();
 }
 
+int UpdateDlg::contentWidth() const
+{
+    return DialogFit::contentSize(this).width();
+}
+
+int UpdateDlg::contentHeight() const
+{
+    return DialogFit::contentSize(this).height();
+}
+
 void UpdateDlg::applySize(int width, int height)
 {
-    // Fixed, so that the window system offers no resizing: only the layouts change the size.
-    setFixedSize(std::clamp(width, kMinWidth, kMaxWidth), std::clamp(height, 0, kMaxHeight));
+    // Fixed, so that the window system offers no resizing: only the layouts
+    // change the size. On a screen too small for it the dialog scrolls.
+    DialogFit::setFixedContentSize(
+        this, QSize(std::clamp(width, px(kMinWidth), px(kMaxWidth)), std::clamp(height, 0, kMaxHeight)));
 }
 
 void UpdateDlg::SetHeight(int height)
 {
-    const QSize before = size();
-    applySize(width(), height);
-    if (size() != before)
+    const QSize before = DialogFit::contentSize(this);
+    applySize(contentWidth(), height);
+    if (DialogFit::contentSize(this) != before)
         Event_Resized();
 }
 
 void UpdateDlg::SetWidth(int width)
 {
-    const QSize before = size();
-    applySize(width, height());
-    if (size() != before)
+    const QSize before = DialogFit::contentSize(this);
+    applySize(width, contentHeight());
+    if (DialogFit::contentSize(this) != before)
         Event_Resized();
 }
 
 void UpdateDlg::Event_Resized()
 {
     // The web view follows the left, top and right edges of the window.
-    HTMLViewer1->resize(width() - HTMLViewer1->x() - kViewerRightGap, HTMLViewer1->height());
+    HTMLViewer1->resize(contentWidth() - HTMLViewer1->x() - px(kViewerRightGap), HTMLViewer1->height());
     Resize();
 }
 
@@ -189,7 +214,7 @@ void UpdateDlg::setVisible(bool visible)
 void UpdateDlg::setLabelTextSize(int pixels)
 {
     QFont font = STProgramIsUpdate->font();
-    font.setPixelSize(pixels);
+    font.setPixelSize(px(pixels));
     STProgramIsUpdate->setFont(font);
 }
 
@@ -197,9 +222,10 @@ void UpdateDlg::Event_Activate()
 {
     m_checking = true;
     m_waiting = true;
-    ProgBarURL->setGeometry(20, 14, width() - 40, ProgBarURL->height());
+    ProgBarURL->setGeometry(px(20), px(14), contentWidth() - px(40), ProgBarURL->height());
     ProgBarURL->setValue(0);
-    PBAbort->move(Fw::toInt32((width() - PBAbort->width()) / 2.0), ProgBarURL->y() + ProgBarURL->height() + 5);
+    PBAbort->move(Fw::toInt32((contentWidth() - PBAbort->width()) / 2.0),
+                  ProgBarURL->y() + ProgBarURL->height() + px(5));
     PBAbort->setVisible(true);
     STProgramIsUpdate->setVisible(false);
     STProgramIsUpdate->setText(UpdateModule::StrWebPatient);
@@ -266,9 +292,9 @@ void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
     for (QWidget *control : std::initializer_list<QWidget *>{HTMLViewer1, PBOk, PBYes, PBNo, PBAbort, ProgBarURL})
         control->setVisible(false);
 
-    PBOk->move(Fw::toInt32((width() - PBOk->width()) / 2.0), PBOk->y());
-    PBNo->move(PBOk->x() - PBNo->width() - 5, PBNo->y());
-    PBYes->move(PBOk->x() + PBOk->width() - 5, PBYes->y());
+    PBOk->move(Fw::toInt32((contentWidth() - PBOk->width()) / 2.0), PBOk->y());
+    PBNo->move(PBOk->x() - PBNo->width() - px(5), PBNo->y());
+    PBYes->move(PBOk->x() + PBOk->width() - px(5), PBYes->y());
 
     STProgramIsUpdate->setText(QString());
     STProgramIsUpdate->setVisible(true);
@@ -293,11 +319,11 @@ void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
 // The web view on top, the message below it and the answer buttons' row below that.
 void UpdateDlg::layOutBelowWebView()
 {
-    HTMLViewer1->setGeometry(HTMLViewer1->x(), 14, HTMLViewer1->width(), 200);
-    STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + 5);
-    PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + 5);
+    HTMLViewer1->setGeometry(HTMLViewer1->x(), px(14), HTMLViewer1->width(), px(200));
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + px(5));
+    PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + px(5));
     PBNo->move(PBNo->x(), PBYes->y());
-    SetHeight(PBYes->y() + PBYes->height() + 20);
+    SetHeight(PBYes->y() + PBYes->height() + px(20));
     HTMLViewer1->setVisible(true);
 }
 
@@ -316,15 +342,15 @@ void UpdateDlg::showOffer()
                                + CutToWidth(before, LastVersion, after, QFontMetrics(STProgramIsUpdate->font()),
                                             STProgramIsUpdate->contentsRect().width())
                                + after);
-    SetWidth(width() + 5);
+    SetWidth(contentWidth() + px(5));
     update();
 }
 
 void UpdateDlg::showUpToDate()
 {
-    STProgramIsUpdate->move(STProgramIsUpdate->x(), 14);
-    PBOk->move(PBOk->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + 5);
-    SetHeight(PBOk->y() + PBOk->height() + 20);
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), px(14));
+    PBOk->move(PBOk->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + px(5));
+    SetHeight(PBOk->y() + PBOk->height() + px(20));
     HTMLViewer1->setVisible(false);
     PBOk->setVisible(true);
     PBYes->setVisible(false);
@@ -345,17 +371,17 @@ void UpdateDlg::showAddress()
     PBAbort->setVisible(true);
     STProgramIsUpdate->setText(WebAdress);
     setLabelTextSize(10);
-    SetWidth(width() + 5);
+    SetWidth(contentWidth() + px(5));
     update();
 }
 
 void UpdateDlg::Resize()
 {
     for (QWidget *button : std::initializer_list<QWidget *>{PBAbort, PBNo, PBOk, PBYes})
-        button->move(button->x(), height() - 20 - button->height());
-    STProgramIsUpdate->move(STProgramIsUpdate->x(), PBAbort->y() - 10 - STProgramIsUpdate->height());
+        button->move(button->x(), contentHeight() - px(20) - button->height());
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), PBAbort->y() - px(10) - STProgramIsUpdate->height());
     // In the small layouts the hidden web view would get a negative height.
-    HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, STProgramIsUpdate->y() - 10 - HTMLViewer1->y()));
+    HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, STProgramIsUpdate->y() - px(10) - HTMLViewer1->y()));
 }
 
 UpdateDlg::VersionComparison UpdateDlg::CompareVersions(const QString &current, const QString &newest)

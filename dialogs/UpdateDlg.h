@@ -110,6 +110,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // The size the controls are laid out in; the dialog itself may be
+    // smaller on a small screen, where it scrolls.
+    int contentWidth() const;
+    int contentHeight() const;
     void applySize(int width, int height);
     void setLabelTextSize(int pixels);
     void layOutBelowWebView();

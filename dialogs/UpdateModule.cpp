@@ -3,6 +3,8 @@
 #include "dialogs/HTMLViewer.h"
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
+#include "kit/DialogFit.h"
+#include "kit/KitScale.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextInputStream.h"
@@ -190,10 +192,13 @@ void CheckUpdate(bool reportUpToDate)
     dialog.ProgBarURL->setVisible(false);
     dialog.IsOk = false;
 
-    dialog.STProgramIsUpdate->move(dialog.STProgramIsUpdate->x(), 14);
-    dialog.PBOk->move(dialog.PBOk->x(), 14 + dialog.STProgramIsUpdate->height() + 5);
-    dialog.SetHeight(dialog.PBOk->y() + dialog.PBOk->height() + 20);
+    // The design's places, grown with the desktop's font.
+    const auto px = [](int designPixels) { return KitScale::scaled(designPixels); };
+    dialog.STProgramIsUpdate->move(dialog.STProgramIsUpdate->x(), px(14));
+    dialog.PBOk->move(dialog.PBOk->x(), px(14) + dialog.STProgramIsUpdate->height() + px(5));
+    dialog.SetHeight(dialog.PBOk->y() + dialog.PBOk->height() + px(20));
     dialog.move(dialog.x(), 50);
+    DialogFit::keepOnScreen(&dialog);
 
     dialog.ShowModal();
 

@@ -166,6 +166,28 @@ private slots:
         QCOMPARE(ask.PBCancel()->x(), width - 120);
     }
 
+    // A window the user left narrower than its content widens at the next
+    // showing, so that the field and both buttons stand whole between the margins.
+    void neverNarrowerThanItsContent_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::newRow("year") << 0;
+        QTest::newRow("month") << 1;
+    }
+    void neverNarrowerThanItsContent()
+    {
+        QFETCH(int, choix);
+        DlgAskDate &ask = DlgAskDate::Instance();
+        ask.resize(150, 110);
+        open(choix, choix == 0 ? 2010 : 3);
+        const CombiEditNumStd *field = ask.YearMonthChoice();
+        QCOMPARE(ask.PBOk()->geometry(), QRect(20, 14 + field->height() + 10, 100, 20));
+        QCOMPARE(ask.PBCancel()->x(), ask.width() - 120);
+        QVERIFY(ask.PBCancel()->x() >= ask.PBOk()->geometry().right() + 1 + 20);
+        QVERIFY(field->x() >= 20 && field->geometry().right() < ask.width() - 20);
+        QCOMPARE(ask.width(), ask.minimumWidth());
+    }
+
     void okReturnsTheNumber_data()
     {
         QTest::addColumn<int>("choix");

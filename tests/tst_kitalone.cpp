@@ -194,7 +194,7 @@ private slots:
         QTest::newRow("blue on black") << QColor(0, 0, 0) << QColor(0, 0, 255) << false;
         QTest::newRow("red on dark") << QColor(0x31, 0x31, 0x31) << QColor(255, 0, 0) << false;
         QTest::newRow("yellow on white") << QColor(255, 255, 255) << QColor(255, 255, 0) << false;
-        QTest::newRow("orange on mid grey") << QColor(0x76, 0x76, 0x76) << QColor(255, 0x80, 0) << false;
+        QTest::newRow("orange on light grey") << QColor(0xD0, 0xD0, 0xD0) << QColor(255, 0x80, 0) << false;
         QTest::newRow("white on black") << QColor(0, 0, 0) << QColor(255, 255, 255) << true;
     }
     void readableTextKeepsItsHue()
@@ -236,7 +236,10 @@ private slots:
         QVERIFY2(KitColours::contrast(onDark, QColor(0x31, 0x31, 0x31)) >= KitColours::kTextContrast,
                  qPrintable(onDark.name()));
         QCOMPARE(onDark.hsvHue(), 240);
-        // The whole application's palette changes too, under the window's own.
+        // The whole application's palette changes too, under the window's own;
+        // it reaches the windows on the screen.
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QPalette black = QApplication::palette();
         const QPalette before = black;
         black.setColor(QPalette::Window, QColor(0, 0, 0));
