@@ -105,10 +105,15 @@ protected:
     // year. The time of day stays.
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    // A reader hears the chosen day once the grid has the focus.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     // Gives the columns, rows and heading the sizes of the grid's font.
     void fitCellsToFont();
+    // Tells a listening reader that the chosen day's cell has the focus and
+    // is selected.
+    void tellChosenDay();
     void fillCells(const MonthGrid &grid);
     void applyHeadings();
     void applyCellLook();

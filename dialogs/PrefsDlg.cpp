@@ -4,6 +4,7 @@
 #include "kit/DefaultPushButton.h"
 #include "kit/DialogFit.h"
 #include "kit/KitScale.h"
+#include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -131,6 +133,11 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
     CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
     CBUpdAtStart->setGeometry(px(41), px(14), px(306), px(20));
+
+    // Keyboard order, as the dialog is read, row by row and left to right
+    // within a row.
+    KitTabOrder::chain({CBUpdAtStart, CBPortrait, PPLangage, CBLandscape, NEditNumA->EditNumC()->EF(), RBInch, RBmm,
+                        PBOk, PBCancel});
 
     connect(RBInch, &QRadioButton::clicked, this, &PrefsDlg::RBInch_Action);
     connect(RBmm, &QRadioButton::clicked, this, &PrefsDlg::RBmm_Action);

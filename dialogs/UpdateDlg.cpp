@@ -6,6 +6,7 @@
 #include "kit/DefaultPushButton.h"
 #include "kit/DialogFit.h"
 #include "kit/KitScale.h"
+#include "kit/KitTabOrder.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/Screen.h"
@@ -121,6 +122,10 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     PBAbort->setGeometry(scaledPlace(476, 204, 80, 20));
     PBAbort->setAutoDefault(false);
     PBAbort->setVisible(false);
+
+    // Keyboard order, as the dialog is read: the page, then the buttons from
+    // left to right (No, Ok, Yes), then Abort, which stands alone below.
+    KitTabOrder::chain({HTMLViewer1, PBNo, PBOk, PBYes, PBAbort});
 
     TimerUpdate = new QTimer(this);
     TimerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
