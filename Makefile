@@ -14,9 +14,12 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # Qt Designer plugin and the test that loads a form through it;
 # desktop-file-utils and appstream: the test of the install checks the desktop
 # entry and the metainfo with their validators; qt6ct: the test that runs the
-# program in a dark desktop colour scheme.
+# program in a dark desktop colour scheme; orca and openbox: the test that
+# runs the screen reader itself against the program, with a window manager
+# to make its window the active one.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
-                  dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct
+                  dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
+                  orca openbox
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local

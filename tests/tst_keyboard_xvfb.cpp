@@ -27,6 +27,7 @@
 #include "showcase/MW.h"
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
+#include "support/KeyDelivery.h"
 #include "support/XTestInput.h"
 #endif
 
@@ -76,15 +77,23 @@ constexpr std::uint32_t kEnd = 0xff57;
 constexpr std::uint32_t kBackSpace = 0xff08;
 constexpr std::uint32_t kDigit7 = 0x37;
 
-XTestInput *g_input = nullptr;
+KeyDelivery *g_keys = nullptr;
 QString g_language;
+
+// Limits of the waits for the program's answers: each wait ends as soon as
+// the answer comes, and these only end the ones that never will, on a machine
+// busy with twice as many jobs as it has cores.
+constexpr int kAnswerMs = 20000;
+// A control reports its value when it paints; a second report of one step
+// would come with the next paint, well within this.
+constexpr int kSecondReportMs = 300;
 
 void say(const QString &kind, const QStringList &fields)
 {
     XvfbChild::say(kind + u':' + g_language + u'\t' + fields.join(u'\t'));
 }
 
-bool waitFor(const std::function<bool()> &condition, int ms = 3000)
+bool waitFor(const std::function<bool()> &condition, int ms = kAnswerMs)
 {
     QElapsedTimer clock;
     clock.start();
@@ -96,11 +105,12 @@ bool waitFor(const std::function<bool()> &condition, int ms = 3000)
     return true;
 }
 
-// One key, pressed and released on the X server, then the program's answer.
+// One key, pressed and released on the X server; returns once the program
+// has received it and handled what it posted.
 void tap(std::uint32_t keysym, std::uint32_t modifier = 0)
 {
-    g_input->tapKey(keysym, modifier);
-    QTest::qWait(40);
+    if (!g_keys->tap(keysym, modifier, kAnswerMs))
+        say(QStringLiteral("FAIL"), {QStringLiteral("key %1").arg(keysym, 0, 16), QStringLiteral("never reached the program")});
 }
 
 QImage shot(QWidget *widget)
@@ -215,16 +225,25 @@ bool stepsWithKeys(const Operated &operated)
     if (typed)
         tap(kEnd);
     const int before = operated.logName.isEmpty() ? 0 : logReports(report);
+    const auto changedNow = [&] {
+        return operated.logName.isEmpty() ? valueOf(operated.control) != value : logReports(report) != before;
+    };
     tap(typed ? kDigit7 : kUp);
-    QTest::qWait(100);
+    // The report comes when the control paints; a doubled one, soon after.
+    const bool changed = waitFor(changedNow);
+    if (changed && !operated.logName.isEmpty())
+        QTest::qWait(kSecondReportMs);
     const int after = operated.logName.isEmpty() ? 0 : logReports(report);
-    const bool changed = operated.logName.isEmpty() ? valueOf(operated.control) != value : after != before;
     say(QStringLiteral("SET"), {nameOf(operated.control), QString::number(changed ? 1 : 0),
                                 QString::number(after - before), operated.logName.isEmpty() ? QStringLiteral("0")
                                                                                            : QStringLiteral("1")});
     if (changed) {
+        const int stepped = after;
         tap(typed ? kBackSpace : kDown);
-        QTest::qWait(100);
+        if (operated.logName.isEmpty())
+            waitFor([&] { return valueOf(operated.control) == value; });
+        else
+            waitFor([&] { return logReports(report) != stepped; });
         g_steppedByKeys << operated.control;
     }
     return changed;
@@ -271,7 +290,7 @@ QList<QPointer<QWidget>> walk(const QString &window)
         const QString keys = keysAt(current);
         const QImage focused = shot(current);
         tap(kTab);
-        if (!waitFor([current] { return QApplication::focusWidget() != current; }, 1500)) {
+        if (!waitFor([current] { return QApplication::focusWidget() != current; })) {
             say(QStringLiteral("FAIL"), {window, nameOf(current), QStringLiteral("Tab does not leave it")});
             break;
         }
@@ -292,7 +311,7 @@ QList<QPointer<QWidget>> walk(const QString &window)
     for (qsizetype i = 0; i < stops.size(); ++i) {
         QWidget *from = QApplication::focusWidget();
         tap(kTab, kShiftL);
-        waitFor([from] { return QApplication::focusWidget() != from; }, 1500);
+        waitFor([from] { return QApplication::focusWidget() != from; });
         if (QWidget *at = QApplication::focusWidget())
             back << nameOf(at);
     }
@@ -362,9 +381,10 @@ void inDialog(QDialog &dialog, const std::function<void()> &open, const std::fun
             *poll = nullptr;
         }
     };
-    (*poll)(100);
+    // Polled every 50 ms, for as long as any other wait for the program.
+    (*poll)(kAnswerMs / 50);
     open();
-    if (!waitFor([&dialog] { return !dialog.isVisible(); }, 60000)) {
+    if (!waitFor([&dialog] { return !dialog.isVisible(); }, 120000)) {
         say(QStringLiteral("FAIL"), {QString::fromLatin1(dialog.metaObject()->className()), QStringLiteral("stayed open")});
         dialog.hide();
     }
@@ -386,7 +406,7 @@ void menusByAlt(const QString &letters)
     for (int i = 0; i < names.size(); ++i) {
         QMenu *menu = MainMenuBar::Instance().findChild<QMenu *>(names[i]);
         tap(letters.at(i).toLower().unicode(), kAltL);
-        const bool opened = waitFor([menu] { return QApplication::activePopupWidget() == menu; }, 1500);
+        const bool opened = waitFor([menu] { return QApplication::activePopupWidget() == menu; });
         say(QStringLiteral("MENU"), {names[i], QString(letters.at(i)), QString::number(opened ? 1 : 0)});
         tap(kEscape);
         if (QApplication::activePopupWidget())
@@ -401,7 +421,7 @@ void openHelpItem(QChar helpLetter, const QString &item)
 {
     QMenu *help = MainMenuBar::Instance().findChild<QMenu *>(QStringLiteral("AideMenu"));
     tap(helpLetter.toLower().unicode(), kAltL);
-    waitFor([help] { return QApplication::activePopupWidget() == help; }, 1500);
+    waitFor([help] { return QApplication::activePopupWidget() == help; });
     for (int i = 0; i < 8 && (!help->activeAction() || help->activeAction()->objectName() != item); ++i)
         tap(kDown);
     if (!help->activeAction() || help->activeAction()->objectName() != item) {
@@ -524,7 +544,8 @@ int runChild(int argc, char **argv, int language)
         XvfbChild::whenReady([] { return MW::Instance().TextArea1->toPlainText().contains(QStringLiteral("SliderV2 = ")); },
                              [language] {
                                  static XTestInput input;
-                                 g_input = &input;
+                                 static KeyDelivery keys(input);
+                                 g_keys = &keys;
                                  if (!input.isOpen()) {
                                      XvfbChild::say(QStringLiteral("NOXTEST"));
                                  } else {
@@ -533,7 +554,10 @@ int runChild(int argc, char **argv, int language)
                                  XvfbChild::say(QStringLiteral("END"));
                                  if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
                                      quit->trigger();
-                             });
+                             },
+                             // The window's first paints, polled every 50 ms
+                             // for up to a minute on a busy machine.
+                             1200);
         XvfbChild::endAfter(280000);
     });
 }

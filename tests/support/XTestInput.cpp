@@ -62,7 +62,7 @@ void XTestInput::releaseButton(int button)
     fake(XCB_BUTTON_RELEASE, std::uint8_t(button));
 }
 
-std::uint8_t XTestInput::keycodeOf(std::uint32_t keysym) const
+std::uint8_t XTestInput::keycode(std::uint32_t keysym) const
 {
     if (!m_connection)
         return 0;
@@ -89,10 +89,10 @@ std::uint8_t XTestInput::keycodeOf(std::uint32_t keysym) const
 
 bool XTestInput::fakeKey(std::uint8_t type, std::uint32_t keysym)
 {
-    const std::uint8_t keycode = keycodeOf(keysym);
-    if (keycode == 0)
+    const std::uint8_t code = keycode(keysym);
+    if (code == 0)
         return false;
-    fake(type, keycode);
+    fake(type, code);
     return true;
 }
 

@@ -36,6 +36,9 @@ public:
     bool releaseKey(std::uint32_t keysym);
     // Press and release; with `modifier` (a keysym such as kControlL) held.
     bool tapKey(std::uint32_t keysym, std::uint32_t modifier = 0);
+    // The key that gives the keysym without Shift, as the X server numbers
+    // it (a key event's native scan code); 0 when there is none.
+    std::uint8_t keycode(std::uint32_t keysym) const;
 
     // Tries to grab the pointer for this connection and gives it back at once:
     // false when another client holds it (or the display is not open).
@@ -45,7 +48,6 @@ private:
     void fake(std::uint8_t type, std::uint8_t detail, const QPoint &onScreen = QPoint());
     // A key press or release of keysym; false when no key gives it.
     bool fakeKey(std::uint8_t type, std::uint32_t keysym);
-    std::uint8_t keycodeOf(std::uint32_t keysym) const;
 
     xcb_connection_t *m_connection = nullptr;
     std::uint32_t m_root = 0;

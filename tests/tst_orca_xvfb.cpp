@@ -1,0 +1,619 @@
+// What a screen reader user hears: Debian's Orca, started on a virtual X
+// display with a small window manager, in a private D-Bus session with the
+// accessibility bus, listens to the real program while real key presses
+// (XTest) walk it. Orca speaks to no synthesiser here: each utterance is a
+// "SPEECH OUTPUT" line of its debug log, which the walk reads as it goes.
+// Each step of the walk is a key and what Orca must say after it: the name,
+// the role word and the value a sighted user sees, matched loosely enough to
+// survive Orca's punctuation, strictly on those facts.
+#include "support/XvfbChild.h"
+#ifdef QUORVANE_HAVE_XTEST
+#include "support/XTestInput.h"
+#endif
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtTest>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <optional>
+
+namespace {
+
+constexpr const char *kChildArgument = "--listen-with-orca";
+const QString kPython = QStringLiteral("/usr/bin/python3");
+const QString kListener = QStringLiteral(QUORVANE_ORCA_DIR "/listen.py");
+
+// The program is built beside the tests.
+QString programPath()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane");
+}
+
+// Keysyms of the keys the walk presses.
+constexpr std::uint32_t kTab = 0xff09;
+constexpr std::uint32_t kShiftL = 0xffe1;
+constexpr std::uint32_t kReturn = 0xff0d;
+constexpr std::uint32_t kEscape = 0xff1b;
+constexpr std::uint32_t kHome = 0xff50;
+constexpr std::uint32_t kLeft = 0xff51;
+constexpr std::uint32_t kUp = 0xff52;
+constexpr std::uint32_t kRight = 0xff53;
+constexpr std::uint32_t kDown = 0xff54;
+constexpr std::uint32_t kEnd = 0xff57;
+
+// Orca, Python, the program and the desktop's helpers all start on a machine
+// that may be busy with other builds: every wait is for an event, and these
+// limits only end a wait that something has already gone wrong with.
+constexpr int kStartMs = 90000;
+constexpr int kUtteranceMs = 30000;
+// Once Orca has spoken after a key and then kept quiet this long without
+// saying what was expected, it is not going to: the step has failed.
+constexpr int kQuietMs = 4000;
+
+// One step of the walk: a key (none: what Orca says as the window comes up),
+// and what Orca must and must not say after it, as patterns matched without
+// regard to case against all it said since the key. With `tabsUpTo`, Tab is
+// pressed until Orca says it, at most that many times: the step finds a
+// control in a dialog whose order is not the point.
+struct Step
+{
+    QString id;
+    std::uint32_t key = 0;
+    std::uint32_t modifier = 0;
+    QStringList said;
+    QStringList notSaid;
+    int tabsUpTo = 0;
+};
+
+enum Language { English = 0, French = 1 };
+
+// The texts that change with the language; role words are checked in
+// English only (Orca speaks them in its own language).
+struct Texts
+{
+    QString checkUpdate;
+    QString getDate;
+    QString log;
+    QStringList timeFields;
+    QLocale locale;
+};
+
+Texts textsOf(Language language)
+{
+    if (language == French)
+        return {QStringLiteral("Vérifier les mises à jour"), QStringLiteral("Fixer une date"),
+                QStringLiteral("Identification de version et relevé des événements"),
+                {QStringLiteral("Heure"), QStringLiteral("Minute"), QStringLiteral("Seconde")},
+                QLocale(QLocale::French, QLocale::France)};
+    return {QStringLiteral("Check Update"), QStringLiteral("Get date"), QStringLiteral("Versions ID and events log"),
+            {QStringLiteral("Hour"), QStringLiteral("Minute"), QStringLiteral("Second")},
+            QLocale(QLocale::English, QLocale::UnitedKingdom)};
+}
+
+QString literally(const QString &text)
+{
+    return QRegularExpression::escape(text);
+}
+
+// A number alone: a value in its whole.
+QString number(const QString &value)
+{
+    return QStringLiteral("(^|[^\\d.,])") + literally(value) + QStringLiteral("($|[^\\d])");
+}
+
+// A day of the grid told as a date: its weekday, its number and its month.
+QStringList dayTold(const QDate &day, const QLocale &locale)
+{
+    return {literally(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)), number(QString::number(day.day())),
+            literally(locale.monthName(day.month(), QLocale::LongFormat))};
+}
+
+// The walk in a language, from the day the program opens its date dialog on.
+QList<Step> walkOf(Language language, const QDate &today)
+{
+    const Texts texts = textsOf(language);
+    const bool english = language == English;
+    const auto role = [english](const char *word) {
+        return english ? QStringList{QLatin1String(word)} : QStringList();
+    };
+    // A spin button is never told as a text.
+    const QStringList notText = english ? QStringList{QStringLiteral("\\btext\\b")} : QStringList();
+    const QStringList notRadians{QStringLiteral("\\d\\.\\d\\d")};
+
+    const auto stop = [](const QString &id, const QStringList &said, const QStringList &notSaid = {}) {
+        return Step{id, kTab, 0, said, notSaid, 0};
+    };
+    const auto key = [](const QString &id, std::uint32_t keysym, const QStringList &said,
+                        const QStringList &notSaid = {}) { return Step{id, keysym, 0, said, notSaid, 0}; };
+
+    QList<Step> walk;
+    // The main window, Tab after Tab in reading order.
+    walk << Step{QStringLiteral("window opens on Check Update"), 0, 0,
+                 QStringList{literally(texts.checkUpdate)} + role("push button"), {}, 0};
+    walk << stop(QStringLiteral("Tab to Get date"), QStringList{literally(texts.getDate)} + role("push button"));
+    walk << stop(QStringLiteral("Tab to the lone field"), {QStringLiteral("CEditNum1"), number(QStringLiteral("6.14"))});
+    walk << stop(QStringLiteral("Tab to the upper knob"),
+                 QStringList{QStringLiteral("RoundButton1"), number(QStringLiteral("90"))} + role("dial"), notRadians);
+    walk << key(QStringLiteral("Up on the upper knob"), kUp, {number(QStringLiteral("91"))}, notRadians);
+    walk << key(QStringLiteral("Down on the upper knob"), kDown, {number(QStringLiteral("90"))}, notRadians);
+    walk << stop(QStringLiteral("Tab to the standard field"),
+                 QStringList{literally(QStringLiteral("Hauteur relative (en pixels)")), number(QStringLiteral("3.14"))}
+                     + role("spin button"),
+                 notText);
+    walk << stop(QStringLiteral("Tab to the up-down field"),
+                 QStringList{literally(QStringLiteral("Height (in pixels)")), number(QStringLiteral("3.14"))}
+                     + role("spin button"),
+                 notText);
+    walk << key(QStringLiteral("Up on the up-down field"), kUp, {QStringLiteral("\\d")},
+                notText + QStringList{QStringLiteral("unselected"), number(QStringLiteral("3.14"))});
+    walk << stop(QStringLiteral("Tab to the left-right field"),
+                 QStringList{literally(QStringLiteral("Width (pixels)")), number(QStringLiteral("3.14"))}
+                     + role("spin button"),
+                 notText);
+    walk << stop(QStringLiteral("Tab to the long button"),
+                 QStringList{literally(QStringLiteral("A very very long button"))} + role("push button"));
+    walk << stop(QStringLiteral("Tab to the popup"),
+                 QStringList{literally(QStringLiteral("Right-Bottom Container icon choice"))} + role("combo box"));
+    walk << stop(QStringLiteral("Tab to the log"), {literally(texts.log)});
+    walk << stop(QStringLiteral("Tab to the left upright slider"),
+                 QStringList{QStringLiteral("SliderV2"), number(QStringLiteral("100"))} + role("slider"));
+    walk << stop(QStringLiteral("Tab to the right upright slider"),
+                 QStringList{QStringLiteral("SliderV1"), number(QStringLiteral("200"))} + role("slider"));
+    walk << stop(QStringLiteral("Tab to the upper level slider"),
+                 QStringList{QStringLiteral("SliderH1"), number(QStringLiteral("1000"))} + role("slider"));
+    walk << stop(QStringLiteral("Tab to the lower level slider"),
+                 QStringList{QStringLiteral("SliderH2"), number(QStringLiteral("100"))} + role("slider"));
+    walk << stop(QStringLiteral("Tab to the lower knob"),
+                 QStringList{QStringLiteral("RoundButton2"), number(QStringLiteral("0"))} + role("dial"), notRadians);
+    walk << key(QStringLiteral("Up on the lower knob"), kUp, {number(QStringLiteral("1"))}, notRadians);
+    walk << stop(QStringLiteral("Tab round to Check Update"), {literally(texts.checkUpdate)});
+    walk << Step{QStringLiteral("Shift+Tab back to the lower knob"), kTab, kShiftL,
+                 {QStringLiteral("RoundButton2"), number(QStringLiteral("1"))}, notRadians, 0};
+    walk << stop(QStringLiteral("Tab on to Check Update"), {literally(texts.checkUpdate)});
+    walk << stop(QStringLiteral("Tab on to Get date"), {literally(texts.getDate)});
+
+    // The date dialog, opened on today: the grid tells the chosen day, then
+    // each day the keys reach, with its weekday.
+    walk << key(QStringLiteral("Return opens the date dialog"), kReturn, role("dialog") + QStringList{QStringLiteral(".")});
+    const QDate nextDay = today.addDays(1);
+    const QDate weekOn = nextDay.addDays(7);
+    const QDate first(weekOn.year(), weekOn.month(), 1);
+    const QDate last(weekOn.year(), weekOn.month(), weekOn.daysInMonth());
+    walk << Step{QStringLiteral("Tab into the grid tells the chosen day"), kTab, 0,
+                 dayTold(today, texts.locale) + QStringList{number(QString::number(today.year()))} + role("selected"),
+                 {}, 12};
+    walk << key(QStringLiteral("Right tells the next day"), kRight, dayTold(nextDay, texts.locale));
+    walk << key(QStringLiteral("Down tells the day a week on"), kDown, dayTold(weekOn, texts.locale));
+    walk << key(QStringLiteral("Home tells the month's first day"), kHome, dayTold(first, texts.locale));
+    walk << key(QStringLiteral("End tells the month's last day"), kEnd, dayTold(last, texts.locale));
+    walk << key(QStringLiteral("Left tells the day before"), kLeft, dayTold(last.addDays(-1), texts.locale));
+    walk << Step{QStringLiteral("Tab to the hour field"), kTab, 0,
+                 QStringList{QStringLiteral("\\b") + literally(texts.timeFields[0]) + QStringLiteral("\\b")}
+                     + role("spin button"),
+                 notText, 12};
+    walk << stop(QStringLiteral("Tab to the minute field"),
+                 QStringList{QStringLiteral("\\b") + literally(texts.timeFields[1]) + QStringLiteral("\\b")}
+                     + role("spin button"),
+                 notText);
+    walk << stop(QStringLiteral("Tab to the second field"),
+                 QStringList{QStringLiteral("\\b") + literally(texts.timeFields[2]) + QStringLiteral("\\b")}
+                     + role("spin button"),
+                 notText);
+    walk << key(QStringLiteral("Escape closes the date dialog"), kEscape, {literally(texts.getDate)});
+    return walk;
+}
+
+// What Orca said after a step: the step, whether it held, and the utterances.
+struct Heard
+{
+    QString id;
+    bool held = false;
+    QStringList utterances;
+};
+
+// The child's report of a step, one line: HEARD<TAB>id<TAB>0|1<TAB>utterance<TAB>...
+QList<Heard> heardIn(const QString &output)
+{
+    QList<Heard> heard;
+    for (const QString &line : output.split(u'\n')) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() >= 3 && fields[0] == QLatin1String("HEARD"))
+            heard.append(Heard{fields[1], fields[2] == QLatin1String("1"), fields.mid(3)});
+    }
+    return heard;
+}
+
+QString heardText(const QStringList &utterances)
+{
+    return utterances.isEmpty() ? QStringLiteral("(nothing)") : QLatin1Char('"') + utterances.join(QStringLiteral("\" \"")) + QLatin1Char('"');
+}
+
+// Whether all Orca said meets the step: each pattern of `said` is somewhere
+// in it, none of `notSaid` anywhere.
+bool meets(const QStringList &utterances, const Step &step)
+{
+    const QString all = utterances.join(QStringLiteral(" | "));
+    for (const QString &pattern : step.said) {
+        if (!QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(all).hasMatch())
+            return false;
+    }
+    for (const QString &pattern : step.notSaid) {
+        if (QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption).match(all).hasMatch())
+            return false;
+    }
+    return true;
+}
+
+// The utterances of Orca's debug log, read as it grows.
+class SpeechLog
+{
+public:
+    explicit SpeechLog(const QString &path) : m_file(path) {}
+
+    // The utterances logged since the last call.
+    QStringList fresh()
+    {
+        if (!m_file.isOpen() && !m_file.open(QIODevice::ReadOnly))
+            return {};
+        m_pending += m_file.readAll();
+        QStringList found;
+        qsizetype end;
+        while ((end = m_pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromUtf8(m_pending.left(end));
+            m_pending.remove(0, end + 1);
+            if (std::optional<QString> utterance = utteranceOf(line))
+                found.append(*utterance);
+        }
+        return found;
+    }
+
+private:
+    // "… SPEECH OUTPUT: 'text'" and what Orca adds after the closing quote
+    // (the voice); the text itself may hold quotes.
+    static std::optional<QString> utteranceOf(const QString &line)
+    {
+        static const QString kStart = QStringLiteral("SPEECH OUTPUT: '");
+        const qsizetype start = line.indexOf(kStart);
+        if (start < 0)
+            return std::nullopt;
+        const qsizetype from = start + kStart.size();
+        static const QRegularExpression kEnd(QStringLiteral("'(\\s*voice=\\S+)?\\s*(None|\\{.*\\})?\\s*$"));
+        const QRegularExpressionMatch end = kEnd.match(line, from);
+        const QString text = end.hasMatch() ? line.mid(from, end.capturedStart() - from) : line.mid(from);
+        return text.trimmed();
+    }
+
+    QFile m_file;
+    QByteArray m_pending;
+};
+
+#ifdef QUORVANE_HAVE_XTEST
+
+void say(const QStringList &fields)
+{
+    XvfbChild::say(fields.join(u'\t'));
+}
+
+// Polls until `condition` holds or `ms` went by; the loop runs meanwhile, so
+// the child's processes are served.
+bool waitFor(const std::function<bool()> &condition, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > ms)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(30);
+    }
+    return true;
+}
+
+// Listens after a key: true as soon as all Orca said meets the step; false
+// when it said nothing within the limit, or spoke and then kept quiet without
+// meeting it.
+bool listen(SpeechLog &log, const Step &step, QStringList &heard)
+{
+    QElapsedTimer sinceLast;
+    sinceLast.start();
+    QElapsedTimer clock;
+    clock.start();
+    bool held = false;
+    waitFor(
+        [&] {
+            const QStringList fresh = log.fresh();
+            if (!fresh.isEmpty()) {
+                heard += fresh;
+                sinceLast.restart();
+            }
+            held = meets(heard, step);
+            return held || (!heard.isEmpty() && sinceLast.elapsed() > kQuietMs) || clock.elapsed() > kUtteranceMs;
+        },
+        kUtteranceMs + 1000);
+    return held;
+}
+
+QProcess *startProcess(const QString &program, const QStringList &arguments, const QString &output,
+                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
+{
+    auto *process = new QProcess(qApp);
+    process->setProcessEnvironment(environment);
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->setStandardOutputFile(output);
+    process->start(program, arguments);
+    return process;
+}
+
+void stopProcess(QProcess *process)
+{
+    if (!process || process->state() == QProcess::NotRunning)
+        return;
+    process->terminate();
+    if (!process->waitForFinished(10000)) {
+        process->kill();
+        process->waitForFinished(5000);
+    }
+}
+
+// Whether a window manager has taken the display: it names its check window
+// on the root window.
+bool windowManagerRuns()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
+}
+
+// The preferences the program finds at its first start: the language, and no
+// update check over the network.
+bool writePreferences(const QString &configHome, Language language)
+{
+    const QString folder = configHome + QStringLiteral("/Maravell");
+    QDir().mkpath(folder);
+    QFile file(folder + QStringLiteral("/MacPrefsQuorvane.txt"));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    const QStringList lines{QStringLiteral("PrefsVersion"), QStringLiteral("3"), QStringLiteral("Ref Length"),
+                            QStringLiteral("135.00000"), QStringLiteral("Units"), QStringLiteral("0"),
+                            QStringLiteral("Langage"), QString::number(language), QStringLiteral("Orientation"),
+                            QStringLiteral("1"), QStringLiteral("CheckAtStart"), QStringLiteral("false"),
+                            QStringLiteral("0")};
+    return file.write((lines.join(u'\n') + u'\n').toUtf8()) > 0;
+}
+
+void showFile(const QString &title, const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly))
+        std::fprintf(stderr, "---- %s:\n%s\n", qPrintable(title), file.readAll().right(20000).constData());
+}
+
+int runChild(int argc, char **argv, const QString &folder, Language language, const QDate &today)
+{
+    QCoreApplication application(argc, argv);
+    // Everything the desktop's helpers would keep goes below the test's folder.
+    for (const char *name : {"home", "data", "cache", "orca"})
+        QDir(folder).mkpath(QLatin1String(name));
+    qputenv("HOME", QFile::encodeName(folder + QStringLiteral("/home")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + QStringLiteral("/cache")));
+    qputenv("GSETTINGS_BACKEND", "memory");
+    qputenv("PYTHONDONTWRITEBYTECODE", "1");
+    // With no desktop settings to say that a screen reader runs, the program
+    // is told so directly.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    // The program runs in the xcb platform like any other desktop program.
+    qputenv("QT_QPA_PLATFORM", "xcb");
+
+    XTestInput input;
+    if (!input.isOpen()) {
+        say({QStringLiteral("ERROR"), QStringLiteral("the display has no XTEST")});
+        return 1;
+    }
+    if (!writePreferences(qEnvironmentVariable("XDG_CONFIG_HOME"), language)) {
+        say({QStringLiteral("ERROR"), QStringLiteral("the preferences cannot be written")});
+        return 1;
+    }
+
+    const QString logPath = folder + QStringLiteral("/orca-debug.txt");
+    QProcess *windowManager = startProcess(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")},
+                                           folder + QStringLiteral("/openbox.txt"));
+    QProcess *orca = nullptr;
+    QProcess *program = nullptr;
+    int failures = 0;
+    const auto end = [&](int code) {
+        stopProcess(program);
+        stopProcess(orca);
+        stopProcess(windowManager);
+        if (code != 0 || failures != 0) {
+            showFile(QStringLiteral("Orca's output"), folder + QStringLiteral("/orca.txt"));
+            showFile(QStringLiteral("the program's output"), folder + QStringLiteral("/program.txt"));
+        }
+        say({QStringLiteral("END"), QString::number(code)});
+        return code;
+    };
+    if (!waitFor(windowManagerRuns, kStartMs)) {
+        say({QStringLiteral("ERROR"), QStringLiteral("the window manager did not start")});
+        return end(1);
+    }
+
+    orca = startProcess(kPython, {QStringLiteral("-I"), kListener, folder + QStringLiteral("/orca"), logPath},
+                        folder + QStringLiteral("/orca.txt"));
+    SpeechLog log(logPath);
+    QStringList greeting;
+    // Orca greets once it listens to the desktop.
+    if (!waitFor([&] { return !(greeting += log.fresh()).isEmpty() || orca->state() == QProcess::NotRunning; },
+                 kStartMs)
+        || greeting.isEmpty()) {
+        say({QStringLiteral("ERROR"), QStringLiteral("Orca did not start")});
+        return end(1);
+    }
+    say(QStringList{QStringLiteral("GREETING")} + greeting);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    program = startProcess(programPath(), {}, folder + QStringLiteral("/program.txt"), environment);
+    for (const Step &step : walkOf(language, today)) {
+        if (program->state() == QProcess::NotRunning) {
+            say({QStringLiteral("ERROR"), QStringLiteral("the program ended")});
+            return end(1);
+        }
+        QStringList heard;
+        bool held = false;
+        for (int tab = 0; tab < std::max(1, step.tabsUpTo) && !held; ++tab) {
+            heard.clear();
+            if (step.key != 0)
+                input.tapKey(step.key, step.modifier);
+            held = listen(log, step, heard);
+        }
+        if (!held)
+            ++failures;
+        say(QStringList{QStringLiteral("HEARD"), step.id, held ? QStringLiteral("1") : QStringLiteral("0")} + heard);
+        // The first utterance is the window coming up: the walk has no
+        // window to walk without it.
+        if (step.key == 0 && heard.isEmpty()) {
+            say({QStringLiteral("ERROR"), QStringLiteral("Orca said nothing of the program's window")});
+            return end(1);
+        }
+    }
+    return end(0);
+}
+
+#endif // QUORVANE_HAVE_XTEST
+
+bool pythonHasOrca()
+{
+    QProcess python;
+    python.start(kPython, {QStringLiteral("-I"), QStringLiteral("-c"),
+                           QStringLiteral("import importlib.util, sys; sys.exit(importlib.util.find_spec('orca') is None)")});
+    return python.waitForFinished(20000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+}
+
+} // namespace
+
+class TestOrcaXvfb : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+#ifndef QUORVANE_HAVE_XTEST
+        QSKIP("libxcb-xtest is not installed");
+#endif
+        for (const char *tool : {"xvfb-run", "dbus-run-session", "openbox", "xprop"}) {
+            if (QStandardPaths::findExecutable(QLatin1String(tool)).isEmpty())
+                QSKIP(qPrintable(QStringLiteral("%1 is not installed").arg(QLatin1String(tool))));
+        }
+        if (!pythonHasOrca())
+            QSKIP("Orca is not installed for /usr/bin/python3 (orca)");
+        if (!QFileInfo::exists(programPath()))
+            QSKIP("the program is not built");
+    }
+
+    void whatOrcaSays_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("step");
+        for (const Language language : {English, French}) {
+            const QList<Step> walk = walkOf(language, QDate::currentDate());
+            for (qsizetype i = 0; i < walk.size(); ++i) {
+                const QString name = (language == English ? QStringLiteral("English: ") : QStringLiteral("French: "))
+                                     + walk[i].id;
+                QTest::newRow(qPrintable(name)) << int(language) << int(i);
+            }
+        }
+    }
+
+    // Each step of the walk, in each language: Orca said what the step asks.
+    void whatOrcaSays()
+    {
+        QFETCH(int, language);
+        QFETCH(int, step);
+        const Session &session = sessionIn(Language(language));
+        QVERIFY2(session.run.finished, "the session did not end");
+        const QStringList errors = linesOf(session.run.output, QStringLiteral("ERROR"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n') + u'\n' + session.run.errors.right(20000)));
+        const Step &expected = session.walk.at(step);
+        const QList<Heard> heard = heardIn(session.run.output);
+        const auto found = std::find_if(heard.cbegin(), heard.cend(),
+                                        [&](const Heard &h) { return h.id == expected.id; });
+        QVERIFY2(found != heard.cend(), qPrintable(QStringLiteral("the walk never came to this step")));
+        QVERIFY2(found->held, qPrintable(QStringLiteral("Orca said %1; expected /%2/%3")
+                                             .arg(heardText(found->utterances), expected.said.join(QStringLiteral("/, /")),
+                                                  expected.notSaid.isEmpty()
+                                                      ? QString()
+                                                      : QStringLiteral(" and not /") + expected.notSaid.join(QStringLiteral("/, /"))
+                                                            + u'/')));
+    }
+
+private:
+    struct Session
+    {
+        bool ran = false;
+        QList<Step> walk;
+        XvfbChild::Result run;
+    };
+
+    static QStringList linesOf(const QString &output, const QString &kind)
+    {
+        QStringList found;
+        for (const QString &line : output.split(u'\n')) {
+            if (line.startsWith(kind + u'\t'))
+                found.append(line.mid(kind.size() + 1));
+        }
+        return found;
+    }
+
+    // The session in a language, run once, when a step of it is first checked.
+    const Session &sessionIn(Language language)
+    {
+        Session &session = m_sessions[language];
+        if (session.ran)
+            return session;
+        session.ran = true;
+        const QDate today = QDate::currentDate();
+        session.walk = walkOf(language, today);
+        QTemporaryDir dir;
+        const QStringList command{QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+                                  QCoreApplication::applicationFilePath(), QLatin1String(kChildArgument),
+                                  dir.path(), QString::number(language), today.toString(Qt::ISODate)};
+        session.run = XvfbChild::run(dir.path(), command, 240000);
+        std::fprintf(stderr, "---- %s session:\n%s\n", language == English ? "English" : "French",
+                     qPrintable(session.run.output));
+        if (session.run.output.contains(QStringLiteral("\nERROR")))
+            std::fprintf(stderr, "---- its error output:\n%s\n", qPrintable(session.run.errors.right(20000)));
+        return session;
+    }
+
+    Session m_sessions[2];
+};
+
+int main(int argc, char *argv[])
+{
+#ifdef QUORVANE_HAVE_XTEST
+    for (int i = 1; i + 3 < argc; ++i) {
+        if (qstrcmp(argv[i], kChildArgument) == 0)
+            return runChild(argc, argv, QString::fromLocal8Bit(argv[i + 1]), Language(QByteArray(argv[i + 2]).toInt()),
+                            QDate::fromString(QString::fromLatin1(argv[i + 3]), Qt::ISODate));
+    }
+#endif
+    QCoreApplication application(argc, argv);
+    TestOrcaXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_orca_xvfb.moc"
