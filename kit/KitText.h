@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "kit/TFont.h"
 
 #include <QFont>
@@ -9,7 +10,7 @@
 // Fonts and text measures shared by the kit's text-sized controls. A font
 // name of "System" (or an empty one) and a size of 0 both mean the
 // application's default font; any other size is a size in pixels.
-namespace KitText {
+namespace KitText QUORVANE_KIT_EXPORT {
 
 // Sets the family of f to the named font, or to the default family for "System".
 void applyFontName(QFont &f, const QString &name);
