@@ -1,5 +1,5 @@
 # The commands of the README: `make run`, `make test`, `make bench`, `make fuzz`,
-# `make install` and `make uninstall`.
+# `make install`, `make uninstall` and `make deb`.
 # Each installs whatever the machine lacks (Debian), then builds. Building,
 # testing and running never need root: only the package installation does,
 # through sudo, or by printing the apt-get line to run as root.
@@ -7,6 +7,7 @@
 BUILD_DIR      ?= build
 BUILD_TYPE     ?= RelWithDebInfo
 SANITIZE_DIR   ?= build-sanitize
+DEB_DIR        ?= build-deb
 JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # dbus, at-spi2-core and python3-pyatspi: the test that reads the program as a
 # screen reader does, over a private D-Bus session and the accessibility bus.
@@ -16,15 +17,16 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # entry and the metainfo with their validators; qt6ct: the test that runs the
 # program in a dark desktop colour scheme; orca and openbox: the test that
 # runs the screen reader itself against the program, with a window manager
-# to make its window the active one.
+# to make its window the active one; dpkg-dev and lintian: `make deb`
+# finds the package's dependencies and checks the package.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
                   dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
-                  orca openbox
+                  orca openbox dpkg-dev lintian
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local
 
-.PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean install uninstall
+.PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean install uninstall deb
 
 # Installs the Debian packages of $(1) that the machine lacks: as root with
 # apt-get, otherwise through sudo, or by printing the line to run as root.
@@ -88,6 +90,16 @@ install:
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DQUORVANE_PREFIX="$(PREFIX)" -P packaging/Uninstall.cmake
 
+# The Debian package of the program, the kit and its Designer plugin, built in
+# a tree of its own configured for the prefix /usr (no tests), then checked:
+# lintian finds no error, and the package holds what it must.
+deb: deps
+	cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
+	cmake --build $(DEB_DIR) -j $(JOBS)
+	rm -f $(DEB_DIR)/quorvane_*.deb
+	cd $(DEB_DIR) && cpack -G DEB
+	packaging/check-deb.sh $(DEB_DIR)/quorvane_*.deb
+
 # Quorvane against a plain-Qt reference window on a virtual X display of its own;
 # BENCH_ARGS may set --runs N and --moves N.
 bench: deps
@@ -115,4 +127,4 @@ fuzz-smoke:
 	$(MAKE) fuzz FUZZ_SECONDS=20
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(DEB_DIR)

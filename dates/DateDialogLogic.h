@@ -1,12 +1,13 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "platform/Date.h"
 
 #include <QString>
 
 // The arithmetic and layout rules behind the date dialog and the year-or-month
 // dialog, kept apart from the widgets so they can be checked from tables.
-namespace DateDialogLogic {
+namespace DateDialogLogic QUORVANE_KIT_EXPORT {
 
 // --- Moving the working date ------------------------------------------------
 // Each keeps the time of day. A day that the target month lacks becomes that

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QDialog>
 
 class CombiEditNumStd;
@@ -9,7 +11,7 @@ class QPushButton;
 // year (Choix 0, 1904 to 5000) or a month (Choix 1, 1 to 12). The caller sets
 // Choix and the number to show, runs ShowModal and, when IsOk, reads the
 // number back from Year or Month.
-class DlgAskDate : public QDialog
+class QUORVANE_KIT_EXPORT DlgAskDate : public QDialog
 {
     Q_OBJECT
 

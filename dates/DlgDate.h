@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QDialog>
 
 class CombiEditNumStd;
@@ -12,7 +14,7 @@ class TCalendar;
 // hour, minute and second fields, the chosen date in words, copy and paste of
 // a date-time, Ok and Cancel. The caller sets TotalSeconds, runs ShowModal and,
 // when IsOk, takes GetValue.
-class DlgDate : public QDialog
+class QUORVANE_KIT_EXPORT DlgDate : public QDialog
 {
     Q_OBJECT
 

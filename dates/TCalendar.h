@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "platform/Date.h"
 
 #include <QColor>
@@ -14,7 +15,7 @@
 // starting on the Sunday on or before the 1st of the month of MyDate. Days of
 // the neighbouring months are grey, today is red, the chosen day sits on a
 // grey cell; a click on a day of the shown month makes it MyDate's day.
-class TCalendar : public QTableWidget
+class QUORVANE_KIT_EXPORT TCalendar : public QTableWidget
 {
     Q_OBJECT
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 
 // The language table of the date controls: captions and titles of the two
 // date dialogs, the weekday initials of the month grid, and month, weekday
 // and whole-date names in the interface language (KitLanguage::Current()).
-namespace ZizavDate {
+namespace ZizavDate QUORVANE_KIT_EXPORT {
 
 inline constexpr const char *Version = "2.0.5";
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QAccessible>
 #include <QLabel>
 
@@ -8,7 +10,7 @@
 // click once Tab has brought the focus here. It shows the focus as the style
 // draws it, and a reader finds it in the role given (a button, a link), named
 // by the text shown, with a press action.
-class ActionLabel : public QLabel
+class QUORVANE_KIT_EXPORT ActionLabel : public QLabel
 {
     Q_OBJECT
 

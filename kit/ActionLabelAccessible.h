@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QAccessibleWidget>
 
 class ActionLabel;
@@ -7,7 +9,7 @@ class ActionLabel;
 // What a reader finds in an action label: the role its owner gave it, named
 // by the text shown unless the owner named it, with a press action that acts
 // as the click does.
-class ActionLabelAccessible : public QAccessibleWidget
+class QUORVANE_KIT_EXPORT ActionLabelAccessible : public QAccessibleWidget
 {
 public:
     explicit ActionLabelAccessible(ActionLabel *label);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QAccessibleWidget>
 
 #include <optional>
@@ -7,7 +9,7 @@
 // What a reader finds in one arrow of the kit's arrow pairs (a picture arrow,
 // or a button of UpDownArrows): a button named, in the current language, by
 // the way it moves the value, whose press action does what a click does.
-class ArrowAccessible : public QAccessibleWidget
+class QUORVANE_KIT_EXPORT ArrowAccessible : public QAccessibleWidget
 {
 public:
     enum Way { Increase, Decrease };

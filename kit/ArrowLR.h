@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QWidget>
 
 class PictureArrow;
@@ -15,7 +17,7 @@ class QPixmap;
 // Life cycle: the owner creates and places the pair, then calls Open()
 // once (its opening step), which shows the resting pictures. The pair keeps
 // whatever size its owner gives it.
-class ArrowLR : public QWidget
+class QUORVANE_KIT_EXPORT ArrowLR : public QWidget
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QWidget>
 
 class PictureArrow;
@@ -15,7 +17,7 @@ class QPixmap;
 // Life cycle: the owner creates and places the pair, then calls Open()
 // once (its opening step), which shows the resting pictures and gives the
 // pair its size of 12 x 31 whatever size it had.
-class ArrowUD : public QWidget
+class QUORVANE_KIT_EXPORT ArrowUD : public QWidget
 {
     Q_OBJECT
 

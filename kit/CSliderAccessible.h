@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
@@ -9,7 +11,7 @@ class CSliderBase;
 // and key step in the slider's own units, as it reports them, whose value a
 // reader can set as a press would. The canvas the slider draws on is part of
 // it, not a child of its own.
-class CSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class QUORVANE_KIT_EXPORT CSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
     explicit CSliderAccessible(CSliderBase *slider);

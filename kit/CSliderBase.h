@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/KitColours.h"
+#include "kit/KitExport.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,7 +11,6 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
-
 
 #include <functional>
 #include <optional>
@@ -39,7 +39,7 @@ class QPainter;
 // the minimum and the maximum. A focus the mouse gave keeps the keys only
 // while the mouse is over the canvas; a focus that came from the keyboard
 // keeps them until it goes.
-class CSliderBase : public QWidget
+class QUORVANE_KIT_EXPORT CSliderBase : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms. Each setter gives the

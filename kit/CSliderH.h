@@ -1,13 +1,14 @@
 #pragma once
 
 #include "kit/CSliderBase.h"
+#include "kit/KitExport.h"
 // Owners place and drive the canvas that Cnvs() hands them.
 #include "kit/KitCanvas.h"
 
 // The horizontal picture slider: the minimum at the left end of the track,
 // the maximum at the right end. LegPos 0 puts ruler and value text above the
 // track with a downward thumb, LegPos 1 below it with an upward thumb.
-class CSliderH : public CSliderBase
+class QUORVANE_KIT_EXPORT CSliderH : public CSliderBase
 {
     Q_OBJECT
 

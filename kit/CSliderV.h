@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/CSliderBase.h"
+#include "kit/KitExport.h"
 // Owners place and drive the canvas that Cnvs() hands them.
 #include "kit/KitCanvas.h"
 
@@ -14,7 +15,7 @@
 // track at the left with ruler and value text to its right, LegPos 1 the
 // text at the left and the track to its right. The value text reads from
 // bottom to top.
-class CSliderV : public CSliderBase
+class QUORVANE_KIT_EXPORT CSliderV : public CSliderBase
 {
     Q_OBJECT
 

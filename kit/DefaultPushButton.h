@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QPushButton>
 
 class QKeyEvent;
@@ -8,7 +10,7 @@ class QKeyEvent;
 // among them) mark the default button as they mark the focus, so Tab would
 // reach it with nothing to see: while it has the focus it adds the style's
 // focus ring over its face.
-class DefaultPushButton : public QPushButton
+class QUORVANE_KIT_EXPORT DefaultPushButton : public QPushButton
 {
     Q_OBJECT
 

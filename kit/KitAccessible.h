@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 class QObject;
 
 // How the kit's hand-drawn controls reach assistive technology. Qt asks a
@@ -7,7 +9,7 @@ class QObject;
 // reader, a test) asks about a widget; the kit installs its own factory the
 // first time one of its controls is made, so any program that links the kit
 // gets it, and nothing is made before a reader asks.
-namespace KitAccessible {
+namespace KitAccessible QUORVANE_KIT_EXPORT {
 
 // Installs the kit's interface factory; once, however often it is called.
 void install();

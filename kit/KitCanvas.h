@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -9,7 +11,7 @@ class QPainter;
 // it paints nothing itself and hands its paint and left-button mouse events to
 // its owner as signals, the way the owner's handlers are named. A press is
 // claimed, so the drags that follow come to the same canvas.
-class KitCanvas : public QWidget
+class QUORVANE_KIT_EXPORT KitCanvas : public QWidget
 {
     Q_OBJECT
 
@@ -39,7 +41,7 @@ protected:
     void leaveEvent(QEvent *event) override;
 };
 
-namespace KitOutline {
+namespace KitOutline QUORVANE_KIT_EXPORT {
 
 // The kit's optional outline: a one-pixel rounded rectangle on the control's
 // own edge pixels, with corners of `margin` pixels, whole at any screen scale.

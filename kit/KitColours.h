@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QPalette>
 
@@ -15,7 +17,7 @@ class QWidget;
 // Any other colour is the owner's own and is drawn as given. A field that
 // sets its own light background keeps its black text: that black is not
 // resolved here.
-namespace KitColours {
+namespace KitColours QUORVANE_KIT_EXPORT {
 
 // The grey of control outlines: a slider's default, a round button's, the
 // date fields'.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QPalette>
 #include <QRect>
 
 class QPainter;
 class QWidget;
 
-namespace KitFocusRing {
+namespace KitFocusRing QUORVANE_KIT_EXPORT {
 
 // Draws the style's focus ring of `widget` over `rect` (in the painter's
 // coordinates), on a background of the palette's `background` role. The

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QtGlobal>
 
 class QWidget;
@@ -8,7 +10,7 @@ class QWidget;
 // larger than QWIDGETSIZE_MAX, so a margin or an offset beyond it means
 // nothing more; held there, the sums of a few of them stay well inside Int32
 // and no part's far edge wraps round.
-namespace KitGeometry {
+namespace KitGeometry QUORVANE_KIT_EXPORT {
 
 // v held within -QWIDGETSIZE_MAX to QWIDGETSIZE_MAX: a margin or a position.
 qint32 boundedOffset(qint64 v);

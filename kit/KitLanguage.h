@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -8,7 +10,7 @@
 // before it asks the controls to relabel; the controls read it each time they
 // write one of their texts. Any other index leaves a control's texts as they
 // were (a month or day name is then empty).
-namespace KitLanguage {
+namespace KitLanguage QUORVANE_KIT_EXPORT {
 
 qint32 Current();
 void SetCurrent(qint32 langage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "kit/TFont.h"
 
 #include <QFont>
@@ -10,7 +11,7 @@
 // name of "System" (or an empty one) and a size of 0 both mean the
 // application's default font; any other size is a size in pixels at the
 // design font, which follows the desktop's font in proportion (KitScale).
-namespace KitText {
+namespace KitText QUORVANE_KIT_EXPORT {
 
 // Sets the family of f to the named font, or to the default family for "System".
 void applyFontName(QFont &f, const QString &name);

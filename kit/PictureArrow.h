@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QWidget>
 
 class QPixmap;
@@ -9,7 +11,7 @@ class QPixmap;
 // left-button press with the position in its own coordinates. The press is not
 // followed, so holding the button repeats nothing. A missing picture draws
 // nothing; the pictures come from accessors so they are read only when shown.
-class PictureArrow : public QWidget
+class QUORVANE_KIT_EXPORT PictureArrow : public QWidget
 {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QImageReader>
+#include <QStringList>
 #include <QThreadPool>
 
 #include <future>
@@ -17,6 +18,17 @@ namespace {
 
 class BundlePicture;
 std::vector<BundlePicture *> &loadedPictures();
+
+bool &builtInSwitch()
+{
+    static bool use = true;
+    return use;
+}
+
+bool useBuiltIn()
+{
+    return builtInSwitch();
+}
 
 // One picture of the family: its file name and, once read, the picture itself.
 class BundlePicture
@@ -32,22 +44,19 @@ public:
         if (m_picture)
             return m_picture.get();
         const FileRef folder = FileRef::ResourcesFolder();
-        if (!folder.Directory()) {
-            m_pending = {};
-            return nullptr;
+        for (const QString &path : sourcesIn(folder)) {
+            QImage decoded = takeDecoded(path);
+            if (decoded.isNull())
+                decoded = QImageReader(path).read();
+            if (decoded.isNull())
+                continue;
+            m_picture = std::make_unique<QPixmap>(QPixmap::fromImage(std::move(decoded)));
+            loadedPictures().push_back(this);
+            return m_picture.get();
         }
-        const FileRef file = folder.Child(m_fileName);
-        QImage decoded = takeDecoded(file.AbsolutePath());
-        if (!file.Exists())
-            return nullptr;
-        QPixmap loaded;
-        if (!decoded.isNull())
-            loaded = QPixmap::fromImage(std::move(decoded));
-        else if (!loaded.load(file.AbsolutePath()))
-            return nullptr;
-        m_picture = std::make_unique<QPixmap>(std::move(loaded));
-        loadedPictures().push_back(this);
-        return m_picture.get();
+        m_pending = {};
+        warnMissing(folder);
+        return nullptr;
     }
 
     // The decoding of this picture in `folder`, for a worker thread to run,
@@ -58,7 +67,10 @@ public:
     {
         if (m_picture || m_pending.image.valid())
             return nullptr;
-        const QString path = folder.Child(m_fileName).AbsolutePath();
+        const QStringList sources = sourcesIn(folder);
+        if (sources.isEmpty())
+            return nullptr;
+        const QString path = sources.first();
         auto decode = std::make_shared<std::packaged_task<QImage()>>([path] { return QImageReader(path).read(); });
         m_pending.path = path;
         m_pending.image = decode->get_future();
@@ -78,6 +90,39 @@ private:
         std::future<QImage> image;
     };
 
+    // Where this picture may be read, best first: the file of the resources
+    // folder, which lets a program replace any picture, then the copy
+    // compiled into the kit, so that a program with no such folder (another
+    // project's, Designer, an installed one) still draws.
+    QStringList sourcesIn(const FileRef &folder) const
+    {
+        QStringList sources;
+        if (folder.Directory()) {
+            const FileRef file = folder.Child(m_fileName);
+            if (file.Exists() && !file.Directory())
+                sources << file.AbsolutePath();
+        }
+        if (useBuiltIn())
+            sources << builtInPath();
+        return sources;
+    }
+
+    QString builtInPath() const { return QStringLiteral(":/quorvane/pictures/") + m_fileName; }
+
+    // Said once a picture, not at every paint that asks for it again.
+    void warnMissing(const FileRef &folder)
+    {
+        if (m_warned)
+            return;
+        m_warned = true;
+        if (useBuiltIn())
+            qWarning("The picture %s was found neither in the folder %s nor among the kit's own pictures (%s)",
+                     qPrintable(m_fileName), qPrintable(folder.AbsolutePath()), qPrintable(builtInPath()));
+        else
+            qWarning("The picture %s was not found in the folder %s", qPrintable(m_fileName),
+                     qPrintable(folder.AbsolutePath()));
+    }
+
     // What was decoded ahead for `path`, waiting for it if need be; a null
     // image when nothing was, or when it was for another file.
     QImage takeDecoded(const QString &path)
@@ -92,6 +137,7 @@ private:
     QString m_fileName;
     std::unique_ptr<QPixmap> m_picture;
     Decoding m_pending;
+    bool m_warned = false;
 };
 
 // Pixmaps must not outlive the application object, so they are let go with it.
@@ -186,11 +232,14 @@ const AccessorBundle kBundles[] = {QV_PICTURES(QV_ENTRY)};
 
 #undef QV_PICTURES
 
+void setBuiltInPicturesForTests(bool use)
+{
+    builtInSwitch() = use;
+}
+
 void ReadAhead(std::initializer_list<Accessor> accessors)
 {
     const FileRef folder = FileRef::ResourcesFolder();
-    if (!folder.Directory())
-        return;
     std::vector<std::shared_ptr<std::packaged_task<QImage()>>> decodes;
     for (const Accessor accessor : accessors)
         for (const AccessorBundle &entry : kBundles)

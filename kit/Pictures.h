@@ -1,13 +1,18 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QPixmap>
 
 #include <initializer_list>
 
-// The pictures of the resources folder, one accessor each. A picture is read
-// at its first successful call and the same object is returned from then on;
-// nullptr means it could not be read, and the next call tries again.
-namespace Pictures {
+// The kit's pictures, one accessor each. Each is read from the folder
+// "Resources" beside the executable's folder when that holds a readable file
+// of its name, otherwise from the copy compiled into the kit. A picture is
+// read at its first successful call and the same object is returned from then
+// on; nullptr means it could be read from neither (said once by a warning that
+// names it and both places), and the next call tries again.
+namespace Pictures QUORVANE_KIT_EXPORT {
 
 using Accessor = const QPixmap *(*)();
 
@@ -16,6 +21,10 @@ using Accessor = const QPixmap *(*)();
 // thread that calls them, with the rules above; a picture decoded from
 // another folder than the one in force at its first call is not used.
 void ReadAhead(std::initializer_list<Accessor> accessors);
+
+// Tests of a kit without pictures turn the compiled-in copies off; true
+// turns them back on.
+void setBuiltInPicturesForTests(bool use);
 
 // A copy of a picture, or a null picture when it is missing. Copies are cheap
 // (shared data) and spare the painting any file lookup.

@@ -2,6 +2,7 @@
 
 #include "kit/KitCanvas.h"
 #include "kit/KitColours.h"
+#include "kit/KitExport.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -27,7 +28,7 @@ class UpDownArrows;
 // While it has the focus it shows the style's focus ring around the knob,
 // Up, Right and "+" act as its up arrow, Down, Left and "-" as its down
 // arrow, and Page Up and Page Down turn it kPageDegrees at a time.
-class RoundButton : public QWidget
+class QUORVANE_KIT_EXPORT RoundButton : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms. Each setter resizes

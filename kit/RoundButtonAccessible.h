@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QAccessibleValueInterface>
 #include <QAccessibleWidget>
 
@@ -9,7 +11,7 @@ class RoundButton;
 // degrees it shows (0 to 359, in steps of one), read as its degree label,
 // and which a reader can turn by the rules of a drag. Its children are the
 // degree label and the pair of arrows; the canvas is the dial itself.
-class RoundButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class QUORVANE_KIT_EXPORT RoundButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface
 {
 public:
     explicit RoundButtonAccessible(RoundButton *knob);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QString>
@@ -18,7 +20,7 @@ class TFont;
 // 12 pixels, plain, left aligned) without resizing anything. Only the two
 // SetText forms resize; the other setters take effect at the next SetText.
 // The container's Left and Top never change: it grows right and down.
-class STText : public QWidget
+class QUORVANE_KIT_EXPORT STText : public QWidget
 {
     Q_OBJECT
     // The design property, for Qt Designer and .ui forms.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -19,7 +21,7 @@ class TFont;
 //
 // Open() is the control's opening step; it does nothing, and exists so
 // owners open every control alike.
-class STTextO : public QWidget
+class QUORVANE_KIT_EXPORT STTextO : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: the text and its

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QAccessibleWidget>
 
 class STTextO;
 
 // What a reader finds in a turned text: static text that reads its text.
-class STTextOAccessible : public QAccessibleWidget
+class QUORVANE_KIT_EXPORT STTextOAccessible : public QAccessibleWidget
 {
 public:
     explicit STTextOAccessible(STTextO *label);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QColor>
 #include <QString>
 
 // A font description handed to the text setters of the kit; receivers copy
 // the fields they use, so changing a TFont later never changes a control.
-class TFont
+class QUORVANE_KIT_EXPORT TFont
 {
 public:
     static constexpr const char *Version = "2.0.5";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QPushButton>
 #include <QSize>
 #include <QString>
@@ -14,7 +16,7 @@ class TFont;
 // Life cycle: the owner creates and places the button, then calls
 // Open() once (its opening step), which sizes it to its caption.
 // Clicks are QPushButton's own clicked() signal.
-class TPB : public QPushButton
+class QUORVANE_KIT_EXPORT TPB : public QPushButton
 {
     Q_OBJECT
     // The caption as a design property sizes the button, as SetText does.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QComboBox>
 #include <QFont>
 #include <QList>
@@ -20,7 +22,7 @@
 // Life cycle: the owner creates and places the control, may add rows, then
 // calls Open() once (its opening step), which rebuilds the control from
 // its rows and selects the first.
-class TPUMenu : public QComboBox
+class QUORVANE_KIT_EXPORT TPUMenu : public QComboBox
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: the rows in the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QWidget>
 
 class QToolButton;
@@ -8,7 +10,7 @@ class QToolButton;
 // press raises Up() or Down() exactly once; a held button does not repeat, so
 // the owner decides how far one step goes. The pair never takes the keyboard
 // focus, so clicking it leaves the focus in the field being stepped.
-class UpDownArrows : public QWidget
+class QUORVANE_KIT_EXPORT UpDownArrows : public QWidget
 {
     Q_OBJECT
 

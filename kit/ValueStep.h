@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QList>
 #include <QObject>
 
@@ -40,7 +42,7 @@ class QWidget;
 //     the control again first; then the new value is reported as the next.
 //  5. Nothing is reported before the control's first painting, and nothing
 //     for a control that is not painted.
-class ValueStep : public QObject
+class QUORVANE_KIT_EXPORT ValueStep : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -37,7 +39,7 @@ class QWidget;
 //     meantime belongs to a stream of values (a timer, a queued call, a held
 //     key); while a stream lasts nothing is held, and the window repaints
 //     on every pass, showing the value of the round before at the latest.
-class ValueStepQueue : public QObject
+class QUORVANE_KIT_EXPORT ValueStepQueue : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "numeric/NumericEntry.h"
 
 #include <QColor>
@@ -19,7 +20,7 @@ class TFont;
 // step) and Activate() each time its window is shown. Until Open() or the first
 // SetValue every change of the text is ignored, and Open() switches the bounds
 // off, so owners set bounds after opening.
-class CEditNum : public QWidget
+class QUORVANE_KIT_EXPORT CEditNum : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: whether the field

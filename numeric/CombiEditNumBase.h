@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "numeric/CombiLayout.h"
 
 #include <QColor>
@@ -28,7 +29,7 @@ class TFont;
 // creating the control, sets DispoLeg, DispoArrow and the text styles, then
 // SetText, then Resize (which arranges and shows the parts), then value,
 // bounds and step; and Activate() each time its window is shown.
-class CombiEditNumBase : public QWidget
+class QUORVANE_KIT_EXPORT CombiEditNumBase : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: the caption, and the

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "numeric/CombiEditNumBase.h"
 
 class ArrowLR;
@@ -11,7 +12,7 @@ class ArrowLR;
 // arrows take the opposite side; beside it, they go above (DispoArrow 0) or
 // below (1) the field. There are no underline setters: the TFont forms of
 // SetTextFont carry the underline style.
-class CombiEditNumLR : public CombiEditNumBase
+class QUORVANE_KIT_EXPORT CombiEditNumLR : public CombiEditNumBase
 {
     Q_OBJECT
 

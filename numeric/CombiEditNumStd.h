@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "numeric/CombiEditNumBase.h"
 
 class UpDownArrows;
@@ -8,7 +9,7 @@ class UpDownArrows;
 // press steps the field once and repaints the control. The caption stands
 // above (DispoLeg 0), left (1), right (2) or below (3) the field; with the
 // caption above or below, the arrows are right (DispoArrow 0) or left (1) of it.
-class CombiEditNumStd : public CombiEditNumBase
+class QUORVANE_KIT_EXPORT CombiEditNumStd : public CombiEditNumBase
 {
     Q_OBJECT
 

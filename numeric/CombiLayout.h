@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QPoint>
 #include <QSize>
 #include <QtGlobal>
@@ -14,7 +16,7 @@
 //
 // A margin counts for no more than QWIDGETSIZE_MAX either way, and the
 // container's size stays within what a widget can be (0 to QWIDGETSIZE_MAX).
-namespace CombiLayout {
+namespace CombiLayout QUORVANE_KIT_EXPORT {
 
 struct Parts {
     QSize caption;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -7,7 +9,7 @@
 // text becomes once the characters that break the number grammar are taken
 // out, whether its value lies within the bounds, the warning texts, and what
 // one step up or down writes. CEditNum applies these results to its field.
-namespace NumericEntry {
+namespace NumericEntry QUORVANE_KIT_EXPORT {
 
 // The field's mode codes: integer is 0 and real is 2 (there is no 1).
 enum Mode : qint32 { Integer = 0, Real = 2 };

@@ -1,7 +1,9 @@
 # Removes every file of an install under QUORVANE_PREFIX (below DESTDIR when
 # that is set), as named by the list the install left there, then the folders
-# that this leaves empty. The prefix and the folders right below it (bin,
-# lib, share...) stay: they are the system's, not the program's.
+# that this leaves empty. The list names each file relative to the prefix, so
+# only what lies below this prefix is touched, even in a copy of another one.
+# The prefix and the folders right below it (bin, lib, share...) stay: they
+# are the system's, not the program's.
 if(NOT QUORVANE_PREFIX)
     message(FATAL_ERROR "Give the prefix: cmake -DQUORVANE_PREFIX=<prefix> -P Uninstall.cmake")
 endif()
@@ -13,7 +15,22 @@ endif()
 file(STRINGS "${list_file}" paths)
 set(folders)
 foreach(path IN LISTS paths)
-    set(file "$ENV{DESTDIR}${path}")
+    # A list written by an older install names absolute paths; only those
+    # below this very prefix are taken, as the same path relative to it.
+    if(IS_ABSOLUTE "${path}")
+        string(LENGTH "${QUORVANE_PREFIX}/" prefix_length)
+        string(SUBSTRING "${path}" 0 ${prefix_length} head)
+        if(NOT head STREQUAL "${QUORVANE_PREFIX}/")
+            message(STATUS "Left alone, outside ${QUORVANE_PREFIX}: ${path}")
+            continue()
+        endif()
+        string(SUBSTRING "${path}" ${prefix_length} -1 path)
+    endif()
+    if(path MATCHES "(^|/)\\.\\.(/|$)")
+        message(STATUS "Left alone, outside ${QUORVANE_PREFIX}: ${path}")
+        continue()
+    endif()
+    set(file "${root}/${path}")
     if(EXISTS "${file}" OR IS_SYMLINK "${file}")
         message(STATUS "Removing: ${file}")
         file(REMOVE "${file}")

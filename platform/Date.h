@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QDate>
 
 #include <functional>
@@ -12,7 +14,7 @@
 // The supported range is 1 January of year 1, 00:00:00, to 31 December 9999,
 // 23:59:59: every total and every setter argument gives a date in it, values
 // beyond it being clamped to its ends and NaN reading as the origin.
-class Date
+class QUORVANE_KIT_EXPORT Date
 {
 public:
     // The current local date and time (from the clock, which tests can set).

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "platform/UiBackend.h"
 
 // The real desktop: QMessageBox, QApplication::beep and QDesktopServices.
-class DesktopUi : public UiBackend
+class QUORVANE_KIT_EXPORT DesktopUi : public UiBackend
 {
 public:
     int messageBox(const QString &text, int code, const QString &title) override;

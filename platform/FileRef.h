@@ -1,11 +1,13 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 
 // A reference to a file or folder that may not exist yet, reporting the outcome
 // of its last operation with the classic file error codes the rest of the
 // program tells the user about.
-class FileRef
+class QUORVANE_KIT_EXPORT FileRef
 {
 public:
     enum ErrorCode {

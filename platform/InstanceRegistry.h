@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QObject>
 #include <QPointer>
 
 // The one instance of each window class: created hidden at first use, never
 // closed, and destroyed by this registry (newest first) before QApplication
 // goes away, since no widget may outlive it.
-class InstanceRegistry
+class QUORVANE_KIT_EXPORT InstanceRegistry
 {
 public:
     static void adopt(QObject *instance);

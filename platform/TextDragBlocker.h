@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QObject>
 
 class QAbstractScrollArea;
@@ -16,7 +18,7 @@ class QTextEdit;
 // lost from then on and each click drops the text where it lands. With the
 // blocker a press drops the selection first and so always starts a new one.
 // Every text view the program creates gets one.
-class TextDragBlocker : public QObject
+class QUORVANE_KIT_EXPORT TextDragBlocker : public QObject
 {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 #include <QStringView>
 #include <QtGlobal>
@@ -8,7 +10,7 @@
 // behaviour the rest of the code was written against: forgiving parsing that
 // never throws, pattern formatting with "#", "0", "." and "e", and one single
 // Double-to-Int32 conversion.
-namespace Fw {
+namespace Fw QUORVANE_KIT_EXPORT {
 
 // Truncates toward zero, saturates at the Int32 limits; NaN gives 0.
 qint32 toInt32(double x);

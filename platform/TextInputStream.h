@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "platform/FileRef.h"
 
 #include <QStringList>
@@ -9,7 +10,7 @@
 // Line-by-line reading of a small UTF-8 text file. The file is read whole at
 // opening (bounded in size), so later reads cannot fail half-way; reading past
 // the last line gives "" and marks the stream as having run short.
-class TextInputStream
+class QUORVANE_KIT_EXPORT TextInputStream
 {
 public:
     static constexpr qint64 kMaxBytes = 1024 * 1024;

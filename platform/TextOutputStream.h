@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "platform/FileRef.h"
 
 #include <QSaveFile>
@@ -9,7 +10,7 @@
 // Line-by-line writing that replaces the file only when everything was
 // written: the text goes to a temporary file that Close() commits, so a failed
 // save never leaves a truncated file behind.
-class TextOutputStream
+class QUORVANE_KIT_EXPORT TextOutputStream
 {
 public:
     // Nullptr when the file cannot be created; the reason is then in file.LastErrorCode().

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QString>
 #include <QUrl>
 
 // What the program asks of the desktop: modal messages, the beep, and handing
 // addresses or documents to the system. The application talks to the real
 // desktop; tests install a backend that records and answers without blocking.
-class UiBackend
+class QUORVANE_KIT_EXPORT UiBackend
 {
 public:
     enum class ThreeButtonChoice { Action, Alternate, Cancel };

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "kit/KitExport.h"
 #include "platform/UiBackend.h"
 
 // The one door to the desktop services for the whole program, so that every
 // message, beep and opened address can be seen and answered by a test.
-namespace UiService {
+namespace UiService QUORVANE_KIT_EXPORT {
 
 // The box codes the program shows: the warning icon (48) with an OK button,
 // and the warning icon with Yes and No buttons (4).

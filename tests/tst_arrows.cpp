@@ -139,12 +139,17 @@ private slots:
             QVERIFY(highlighted.save(m_pictures.filePath(QLatin1String(c.fileN))));
         }
     }
-    void cleanupTestCase() { FileRef::setResourcesFolderForTests(QString()); }
+    void cleanupTestCase()
+    {
+        FileRef::setResourcesFolderForTests(QString());
+        Pictures::setBuiltInPicturesForTests(true);
+    }
 
     // Runs first: once read, a picture stays loaded for the rest of the run.
     void missingPicturesDrawNothing()
     {
         FileRef::setResourcesFolderForTests(m_noPictures.path());
+        Pictures::setBuiltInPicturesForTests(false);
         if (Pictures::ArrowLeftG15x12())
             QSKIP("The arrow pictures were already loaded");
         Fixture f;
@@ -334,7 +339,11 @@ private slots:
     }
 
 private:
-    void usePictures() { FileRef::setResourcesFolderForTests(m_pictures.path()); }
+    void usePictures()
+    {
+        FileRef::setResourcesFolderForTests(m_pictures.path());
+        Pictures::setBuiltInPicturesForTests(true);
+    }
 
     QTemporaryDir m_noPictures;
     QTemporaryDir m_pictures;

@@ -1,7 +1,7 @@
 #include "kit/KitLanguage.h"
 #include "kit/TFont.h"
 #include "numeric/CEditNum.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 #include "platform/TextFunctions.h"
 
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "numeric/CombiEditNumLR.h"
 #include "numeric/CombiEditNumStd.h"
 #include "numeric/CombiEditNumUD.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
 

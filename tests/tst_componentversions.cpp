@@ -1,6 +1,6 @@
 #include "kit/CQVGlobals.h"
 #include "kit/TFont.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 
 #include <QtTest>
 

@@ -6,7 +6,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/FileRef.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -8,7 +8,7 @@
 #include "numeric/CombiEditNumStd.h"
 #include "platform/Date.h"
 #include "platform/FileRef.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -1,11 +1,14 @@
 // The install, as a packager and a user meet it: `cmake --install` with
 // DESTDIR into a temporary prefix puts the program, its desktop entry, icon
-// and metainfo, the kit's package and the Designer plugin in place; the
+// and metainfo, the kit's shared library, public headers and package and the
+// Designer plugin in place, and no header that only the tests use; the
 // installed program, started through its command from another folder on a
 // virtual X display, shows the same window as the build's own and writes
 // nothing into the prefix; its plugins load from where they were installed;
-// another project builds against the kit's package and runs; the uninstall
-// leaves nothing behind.
+// another project builds a Designer form against the kit's package and its
+// checks pass; the prefix /usr puts the Designer plugin in Qt's own plugin
+// folder; uninstalling a copy of the prefix leaves the original whole, and
+// the uninstall leaves nothing behind.
 #include "shell/NetworkModule.h"
 #include "shell/OwnModule.h"
 #include "shell/PrintModule.h"
@@ -174,10 +177,15 @@ private slots:
     void installsProgramKitAndDesktopFiles_data();
     void installsProgramKitAndDesktopFiles();
     void publicHeadersIncludeOnlyWhatIsInstalled();
+    void noTestOnlyHeaderIsInstalled_data();
+    void noTestOnlyHeaderIsInstalled();
+    void kitPicturesAreNotFiles();
     void desktopEntryAndMetainfoAreValid();
     void installedPluginsLoad();
     void installedProgramShowsTheBuildsWindow();
     void consumerBuildsAgainstThePackage();
+    void qtPrefixPutsThePluginInQtsFolder();
+    void uninstallingACopyLeavesTheOriginalWhole();
     void uninstallLeavesNothing();
 
 private:
@@ -218,9 +226,11 @@ void TestInstallXvfb::installsProgramKitAndDesktopFiles_data()
         "include/quorvane/numeric/CombiEditNumStd.h", "include/quorvane/dates/TCalendar.h",
         "include/quorvane/platform/Date.h", "lib/cmake/QuorvaneKit/QuorvaneKitConfig.cmake",
         "lib/cmake/QuorvaneKit/QuorvaneKitConfigVersion.cmake", "lib/cmake/QuorvaneKit/QuorvaneKitTargets.cmake",
-        "lib/qt6/plugins/designer/libquorvane_designer.so", "share/quorvane/Resources/PointeurDown.png",
-        // GNUInstallDirs' library folder for this prefix.
-        "lib/libquorvane_kit.a", "lib/libquorvane_platform.a",
+        "lib/qt6/plugins/designer/libquorvane_designer.so", "include/quorvane/kit/KitExport.h",
+        // GNUInstallDirs' library folder for this prefix: the library, its
+        // name for the loader and the one other projects link.
+        "lib/libquorvane_kit.so.1.0.0", "lib/libquorvane_kit.so.1", "lib/libquorvane_kit.so",
+        "share/doc/quorvane/copyright",
     };
     for (const char *size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128"})
         paths << QStringLiteral("share/icons/hicolor/%1/apps/example.quorvane.Quorvane.png").arg(QLatin1String(size));
@@ -258,6 +268,33 @@ void TestInstallXvfb::publicHeadersIncludeOnlyWhatIsInstalled()
         }
     }
     QVERIFY(headers > 40);
+}
+
+void TestInstallXvfb::noTestOnlyHeaderIsInstalled_data()
+{
+    // What the tests share among themselves, the stand-in for the desktop
+    // included, is theirs alone.
+    QTest::addColumn<QString>("header");
+    const QDir support(QStringLiteral(QUORVANE_SOURCE_DIR "/tests/support"));
+    for (const QString &header : support.entryList({QStringLiteral("*.h")}, QDir::Files))
+        QTest::newRow(qPrintable(header)) << header;
+}
+
+void TestInstallXvfb::noTestOnlyHeaderIsInstalled()
+{
+    QFETCH(QString, header);
+    for (const QString &path : std::as_const(m_installed))
+        QVERIFY2(QFileInfo(path).fileName() != header, qPrintable(path));
+}
+
+void TestInstallXvfb::kitPicturesAreNotFiles()
+{
+    // They are inside the kit's library: only the program's own folder keeps
+    // copies, where they may replace the library's.
+    for (const QString &path : std::as_const(m_installed))
+        QVERIFY2(!path.endsWith(QLatin1String("/PointeurDown.png"))
+                     || path == QStringLiteral("usr/local/lib/quorvane/Resources/PointeurDown.png"),
+                 qPrintable(path));
 }
 
 void TestInstallXvfb::desktopEntryAndMetainfoAreValid()
@@ -310,7 +347,7 @@ void TestInstallXvfb::consumerBuildsAgainstThePackage()
                           QStringLiteral("-DCMAKE_PREFIX_PATH=") + root(),
                           QStringLiteral("-DCMAKE_BUILD_TYPE=Release"),
                           QStringLiteral("-DCMAKE_CXX_COMPILER=" QUORVANE_CXX_COMPILER),
-                          // The kit's libraries carry the sanitizers of the tree that built them.
+                          // The kit's library carries the sanitizers of the tree that built it.
                           QStringLiteral("-DCMAKE_CXX_FLAGS=" QUORVANE_CONSUMER_FLAGS),
                           QStringLiteral("-DCMAKE_EXE_LINKER_FLAGS=" QUORVANE_CONSUMER_FLAGS)};
     if (!QStringLiteral(QUORVANE_CCACHE).isEmpty())
@@ -319,15 +356,66 @@ void TestInstallXvfb::consumerBuildsAgainstThePackage()
     const Run configured = run(QStringLiteral(QUORVANE_CMAKE), configure, environment, m_dir.path(), 60000);
     QVERIFY2(configured.finished && configured.exitCode == 0, qPrintable(configured.output));
     const Run built = run(QStringLiteral(QUORVANE_CMAKE), {QStringLiteral("--build"), build}, environment,
-                          m_dir.path(), 120000);
+                          m_dir.path(), 150000);
     QVERIFY2(built.finished && built.exitCode == 0, qPrintable(built.output));
 
-    // The pictures were placed where the kit looks for them.
-    QVERIFY(QFileInfo::exists(build + QStringLiteral("/Resources/PointeurDown.png")));
+    // Nothing placed beside it: the pictures come from the kit's library.
+    QVERIFY(!QFileInfo::exists(build + QStringLiteral("/Resources")));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("Resources"))));
     QProcessEnvironment offscreen = environment;
     offscreen.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    const Run ran = run(build + QStringLiteral("/bin/consumer"), {}, offscreen, m_dir.path(), 30000);
-    QVERIFY2(ran.finished && ran.exitCode == 0 && ran.output.contains(QLatin1String("PASS")), qPrintable(ran.output));
+    // A prefix that is not Qt's: its plugin folder is named, as the README says.
+    offscreen.insert(QStringLiteral("QT_PLUGIN_PATH"), root() + QStringLiteral("/lib/qt6/plugins"));
+    const Run ran = run(build + QStringLiteral("/consumer"), {}, offscreen, m_dir.path(), 60000);
+    QVERIFY2(ran.finished && ran.exitCode == 0 && ran.output.contains(QLatin1String(", 0 failed")),
+             qPrintable(ran.output));
+}
+
+void TestInstallXvfb::qtPrefixPutsThePluginInQtsFolder()
+{
+    const QString stage = m_dir.filePath(QStringLiteral("stage-qt"));
+    const QString prefix = QStringLiteral(QUORVANE_QT_PREFIX);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), stage);
+    const Run install = run(QStringLiteral(QUORVANE_CMAKE),
+                            {QStringLiteral("--install"), QStringLiteral(QUORVANE_BUILD_DIR), QStringLiteral("--prefix"), prefix},
+                            environment, m_dir.path(), 60000);
+    QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.output));
+    const QString plugin = QStringLiteral(QUORVANE_QT_PLUGINS "/designer/libquorvane_designer.so");
+    QVERIFY2(QFileInfo::exists(stage + prefix + u'/' + plugin), qPrintable(plugin));
+    const QStringList files = filesBelow(stage + prefix);
+    QCOMPARE(files.filter(QStringLiteral("libquorvane_designer.so")), QStringList{plugin});
+
+    // The list of what was installed names it relative to the prefix, and
+    // the uninstall finds it there.
+    QFile list(stage + prefix + QStringLiteral("/lib/quorvane/installed-files.txt"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    QVERIFY(QString::fromUtf8(list.readAll()).split(u'\n').contains(plugin));
+    const Run uninstall = run(QStringLiteral(QUORVANE_CMAKE),
+                              {QStringLiteral("-DQUORVANE_PREFIX=") + prefix, QStringLiteral("-P"),
+                               QStringLiteral(QUORVANE_SOURCE_DIR "/packaging/Uninstall.cmake")},
+                              environment, m_dir.path(), 60000);
+    QVERIFY2(uninstall.finished && uninstall.exitCode == 0, qPrintable(uninstall.output));
+    QCOMPARE(filesBelow(stage), QStringList());
+}
+
+void TestInstallXvfb::uninstallingACopyLeavesTheOriginalWhole()
+{
+    const QString copy = m_dir.filePath(QStringLiteral("copy"));
+    const Run copied = run(QStringLiteral("cp"), {QStringLiteral("-a"), root(), copy},
+                           QProcessEnvironment::systemEnvironment(), m_dir.path(), 60000);
+    QVERIFY2(copied.finished && copied.exitCode == 0, qPrintable(copied.output));
+    QVERIFY(!filesBelow(copy).isEmpty());
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DESTDIR"));
+    const Run uninstall = run(QStringLiteral(QUORVANE_CMAKE),
+                              {QStringLiteral("-DQUORVANE_PREFIX=") + copy, QStringLiteral("-P"),
+                               QStringLiteral(QUORVANE_SOURCE_DIR "/packaging/Uninstall.cmake")},
+                              environment, m_dir.path(), 60000);
+    QVERIFY2(uninstall.finished && uninstall.exitCode == 0, qPrintable(uninstall.output));
+    QCOMPARE(filesBelow(copy), QStringList());
+    QCOMPARE(filesBelow(m_stage), m_installed);
 }
 
 void TestInstallXvfb::uninstallLeavesNothing()

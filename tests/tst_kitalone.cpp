@@ -13,7 +13,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/Date.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 #include "support/ImageChecks.h"
 #include "support/InkContrast.h"
 #include "support/ModalDialogs.h"

@@ -19,7 +19,7 @@
 #include "numeric/CombiEditNumLR.h"
 #include "numeric/CombiEditNumStd.h"
 #include "numeric/CombiEditNumUD.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 #include "support/KitPaints.h"
 #include "support/SliderChecks.h"
 #include "support/ValueTimeline.h"

@@ -15,8 +15,9 @@
 #include <QToolButton>
 #include <QtTest>
 
-// The kit with an empty resources folder: every picture is missing, and the
-// controls must still lay out, follow the mouse and report their values.
+// The kit with an empty resources folder and its own pictures turned off:
+// every picture is missing, and the controls must still lay out, follow the
+// mouse and report their values.
 class TestKitNoPictures : public QObject
 {
     Q_OBJECT
@@ -34,11 +35,16 @@ private slots:
     {
         QVERIFY(m_empty.isValid());
         FileRef::setResourcesFolderForTests(m_empty.path());
+        Pictures::setBuiltInPicturesForTests(false);
         QVERIFY(!Pictures::LineLeft());
         QVERIFY(!Pictures::RButtonWithArrow());
     }
 
-    void cleanupTestCase() { FileRef::setResourcesFolderForTests(QString()); }
+    void cleanupTestCase()
+    {
+        FileRef::setResourcesFolderForTests(QString());
+        Pictures::setBuiltInPicturesForTests(true);
+    }
 
     void horizontalSlider()
     {

@@ -67,15 +67,21 @@ private slots:
         QVERIFY2(QFileInfo(m_bundleFolder).isDir(), qPrintable(m_bundleFolder));
     }
 
-    void cleanup() { FileRef::setResourcesFolderForTests(QString()); }
+    void cleanup()
+    {
+        FileRef::setResourcesFolderForTests(QString());
+        Pictures::setBuiltInPicturesForTests(true);
+    }
 
     // These first tests must see pictures that no earlier call has loaded, since
     // a loaded picture is kept for the rest of the process: keep them first.
+    // Those about the folder alone turn the kit's own copies off.
     void missingFileIsLookedForAgainUntilItAppears()
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         FileRef::setResourcesFolderForTests(folder.path());
+        Pictures::setBuiltInPicturesForTests(false);
 
         QCOMPARE(Pictures::RButtonBlue(), nullptr);
         QCOMPARE(Pictures::RButtonBlue(), nullptr);
@@ -98,6 +104,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         FileRef::setResourcesFolderForTests(folder.path());
+        Pictures::setBuiltInPicturesForTests(false);
 
         QFile garbage(folder.filePath(QStringLiteral("RButtonYingYang.png")));
         QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -121,6 +128,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         FileRef::setResourcesFolderForTests(folder.filePath(QStringLiteral("no-such-folder")));
+        Pictures::setBuiltInPicturesForTests(false);
         QCOMPARE(Pictures::IconCopy28x28(), nullptr);
 
         // A file standing where the folder should be is no resources folder.
@@ -134,6 +142,91 @@ private slots:
         const QPixmap *icon = Pictures::IconCopy28x28();
         QVERIFY(icon != nullptr);
         QCOMPARE(icon->size(), QSize(28, 28));
+    }
+
+    // A program with no Resources folder of its own (another project's,
+    // Designer, an installed one) draws with the copies compiled into the kit.
+    void builtInCopyStandsInForAMissingFile_data()
+    {
+        QTest::addColumn<Accessor>("accessor");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("folderState");
+        QTest::addColumn<bool>("readAhead");
+        QTest::newRow("no folder") << Accessor(&Pictures::PointeurLeft) << QStringLiteral("PointeurLeft.png")
+                                   << QStringLiteral("none") << false;
+        QTest::newRow("empty folder") << Accessor(&Pictures::PointeurRight) << QStringLiteral("PointeurRight.png")
+                                      << QStringLiteral("empty") << false;
+        QTest::newRow("empty folder, read ahead") << Accessor(&Pictures::PointeurRightOn)
+                                                  << QStringLiteral("PointeurRightOn.png") << QStringLiteral("empty")
+                                                  << true;
+        QTest::newRow("unreadable file") << Accessor(&Pictures::ArrowUpG12x15) << QStringLiteral("ArrowUpG12x15.png")
+                                         << QStringLiteral("garbage") << false;
+        QTest::newRow("unreadable file, read ahead") << Accessor(&Pictures::ArrowUpN12x15)
+                                                     << QStringLiteral("ArrowUpN12x15.png")
+                                                     << QStringLiteral("garbage") << true;
+    }
+
+    void builtInCopyStandsInForAMissingFile()
+    {
+        QFETCH(Accessor, accessor);
+        QFETCH(QString, fileName);
+        QFETCH(QString, folderState);
+        QFETCH(bool, readAhead);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        if (folderState == QLatin1String("none")) {
+            FileRef::setResourcesFolderForTests(folder.filePath(QStringLiteral("no-such-folder")));
+        } else {
+            FileRef::setResourcesFolderForTests(folder.path());
+            if (folderState == QLatin1String("garbage")) {
+                QFile garbage(folder.filePath(fileName));
+                QVERIFY(garbage.open(QIODevice::WriteOnly));
+                garbage.write("this is not a picture");
+            }
+        }
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("picture")));
+        if (readAhead)
+            Pictures::ReadAhead({accessor});
+        const QPixmap *picture = accessor();
+        QVERIFY(picture != nullptr);
+        QImage shipped(m_bundleFolder + u'/' + fileName);
+        QVERIFY(!shipped.isNull());
+        QCOMPARE(picture->toImage().convertToFormat(QImage::Format_ARGB32),
+                 shipped.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    // The folder beside the executable comes first, so a program may replace
+    // any picture with its own.
+    void folderCopyComesFirst()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        // Of the shipped size, so that the checks of the sizes below still hold.
+        QImage own(12, 15, QImage::Format_ARGB32);
+        own.fill(QColor(200, 10, 30));
+        QVERIFY(own.save(folder.filePath(QStringLiteral("ArrowDownG12x15.png"))));
+        FileRef::setResourcesFolderForTests(folder.path());
+        const QPixmap *picture = Pictures::ArrowDownG12x15();
+        QVERIFY(picture != nullptr);
+        QCOMPARE(picture->toImage().convertToFormat(QImage::Format_ARGB32), own);
+    }
+
+    // A picture found nowhere is said once, with its name and where the kit
+    // looked, however often the controls ask for it again.
+    void pictureFoundNowhereWarnsOnce()
+    {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        FileRef::setResourcesFolderForTests(folder.path());
+        Pictures::setBuiltInPicturesForTests(false);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("PointeurLeftOn\\.png.*")
+                                                              + QRegularExpression::escape(folder.path())));
+        QCOMPARE(Pictures::PointeurLeftOn(), nullptr);
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("PointeurLeftOn")));
+        Pictures::ReadAhead({&Pictures::PointeurLeftOn});
+        QCOMPARE(Pictures::PointeurLeftOn(), nullptr);
+        QCOMPARE(Pictures::PointeurLeftOn(), nullptr);
     }
 
     // Reading ahead decodes on worker threads; what the accessor then gives
@@ -184,6 +277,7 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         FileRef::setResourcesFolderForTests(folder.path());
+        Pictures::setBuiltInPicturesForTests(false);
         const QString path = folder.filePath(fileName);
         if (!content.isEmpty()) {
             QFile garbage(path);
@@ -245,6 +339,11 @@ private slots:
         QCOMPARE(picture->size(), size);
         QCOMPARE(accessor(), picture);
         QCOMPARE(accessor(), picture);
+
+        // The copy compiled into the kit is the same picture.
+        const QImage builtIn(QStringLiteral(":/quorvane/pictures/") + fileName);
+        QCOMPARE(builtIn.convertToFormat(QImage::Format_ARGB32),
+                 QImage(path).convertToFormat(QImage::Format_ARGB32));
     }
 
     void thereAreThirtyTwoDistinctPictures()

@@ -1,4 +1,4 @@
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 #include "platform/UiService.h"
 
 #include <QtTest>

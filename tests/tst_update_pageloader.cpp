@@ -1,7 +1,7 @@
 #include "support/LoopbackSite.h"
 #include "dialogs/HTMLViewer.h"
 #include "dialogs/PageLoader.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

@@ -5,7 +5,7 @@
 
 #include "numeric/CEditNum.h"
 #include "numeric/NumericEntry.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 #include "platform/TextFunctions.h"
 
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "dialogs/UpdateModule.h"
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"
 #include "shell/ZizavBasic.h"

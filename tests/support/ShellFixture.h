@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/RecordingUi.h"
+#include "support/RecordingUi.h"
 
 #include <QLocale>
 #include <QStringList>
