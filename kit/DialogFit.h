@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QRect>
 #include <QSize>
 
@@ -13,7 +15,7 @@ class QWidget;
 // too, is reached by scrolling, and Tab scrolls the focused control into view.
 // A dialog that already has a place on the screen is moved back inside the
 // available area.
-namespace DialogFit {
+namespace DialogFit QUORVANE_KIT_EXPORT {
 
 // The room a window may take on the screen it shows on (or will show on):
 // the available area less the frame the window system draws around it.

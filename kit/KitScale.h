@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/KitExport.h"
+
 #include <QFont>
 #include <QtGlobal>
 
@@ -10,7 +12,7 @@
 // in proportion, so texts keep the room the design gave them. A display scale
 // (QT_SCALE_FACTOR, a high-dpi screen) needs nothing here: Qt already counts
 // those sizes in logical pixels.
-namespace KitScale {
+namespace KitScale QUORVANE_KIT_EXPORT {
 
 // The pixel height of the font the design was drawn with.
 constexpr double kDesignFontPixels = 12.0;
