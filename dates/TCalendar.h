@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPointer>
+#include <QSize>
 #include <QTableWidget>
 
 #include <array>
@@ -54,6 +55,7 @@ public:
 
     // The opening step: the working date becomes now, the columns and headings
     // are set, a first grid is filled and today's date is fixed for the run.
+    // A new grid opens as it is made; Open changes nothing after that.
     void Open();
 
     // Rebuilds the 42 cells for the month of MyDate, writes the year, month and
@@ -100,6 +102,7 @@ signals:
     void DateKeyed();
 
 protected:
+    bool event(QEvent *event) override;
     // With the focus: the arrows choose the day before or after, or a week
     // earlier or later; Home and End the first and last day of the month;
     // Page Up and Page Down the month before or after, and with Ctrl the
@@ -120,4 +123,5 @@ private:
     void applyCellLook();
     void writeLongDate();
     void nameForReader(int shownMonth);
+    bool m_opened = false;
 };

@@ -2,6 +2,7 @@
 
 #include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
+#include "kit/KitGeometry.h"
 #include "kit/KitScale.h"
 #include "kit/Pictures.h"
 #include "kit/ValueStep.h"
@@ -92,6 +93,11 @@ RoundButton::RoundButton(QWidget *parent)
 
     connect(m_udRot, &UpDownArrows::Up, this, &RoundButton::UDRot_Up);
     connect(m_udRot, &UpDownArrows::Down, this, &RoundButton::UDRot_Down);
+
+    // Complete as made: built from the first settings, drawn and reporting.
+    myOpen();
+    m_inited = true;
+    repaintForValue();
 }
 
 RoundButton::~RoundButton()
@@ -221,9 +227,11 @@ void RoundButton::myOpen()
     m_offset = offsetFor(m_buttonName);
     m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
 
-    // The label's box follows the desktop's font, so that every angle shows whole.
-    m_stDegre->resize(degreeLabelSize());
-    const Layout l = layoutFor(picture.size(), m_size, m_margin, m_stDegre->size());
+    // The degrees keep their box, in proportion to the desktop's font,
+    // unless the label's own font needs more.
+    const QSize labelSize = degreeLabelSize().expandedTo(m_stDegre->sizeHint());
+    m_stDegre->resize(labelSize);
+    const Layout l = layoutFor(picture.size(), m_size, m_margin, labelSize);
     m_zoom = l.zoom;
     m_rButtonWidth = l.knobWidth;
     m_rButtonHeight = l.knobHeight;
@@ -235,7 +243,25 @@ void RoundButton::myOpen()
     m_cnvs->setGeometry(l.canvas);
     m_udRot->setGeometry(l.arrows);
     m_stDegre->move(l.label.topLeft());
-    resize(l.control);
+    KitGeometry::takeSize(this, m_neededSize, l.control);
+}
+
+QSize RoundButton::sizeHint() const
+{
+    return m_neededSize;
+}
+
+QSize RoundButton::minimumSizeHint() const
+{
+    return m_neededSize;
+}
+
+void RoundButton::changeEvent(QEvent *event)
+{
+    // The degrees' label follows the knob's font; a larger one makes room.
+    if (event->type() == QEvent::FontChange && m_inited)
+        myOpen();
+    QWidget::changeEvent(event);
 }
 
 double RoundButton::GetAngle() const
@@ -275,10 +301,28 @@ void RoundButton::DrawMe(QPainter &g)
     m_valueStep->TakeInPaint();
     if (m_knob.isNull())
         return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
-    g.rotate(m_rotation * 180.0 / kPi);
-    g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : devicePixelRatioF();
+    g.drawPixmap(0, 0, turnedKnob(ratio));
+}
+
+// A turned picture drawn straight into a partial repaint takes its smoothed
+// edge pixels from where the repaint begins, unlike a fresh paint; turned once
+// into a picture and copied, every repaint leaves the same pixels.
+const QPixmap &RoundButton::turnedKnob(qreal ratio)
+{
+    const TurnedKey key{m_rotation, m_knob.cacheKey(), ratio, m_cnvs->size()};
+    if (key == m_turnedKey && !m_turned.isNull())
+        return m_turned;
+    m_turnedKey = key;
+    m_turned = QPixmap((QSizeF(key.size) * ratio).toSize());
+    m_turned.setDevicePixelRatio(ratio);
+    m_turned.fill(Qt::transparent);
+    QPainter p(&m_turned);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
+    p.rotate(m_rotation * 180.0 / kPi);
+    p.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
+    return m_turned;
 }
 
 std::optional<double> RoundButton::takeValue()
