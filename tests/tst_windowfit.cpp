@@ -269,12 +269,15 @@ class TestWindowFit : public QObject
 private:
     std::unique_ptr<ShellFixture> m_fixture;
     QString m_setup;
+    // Every window is looked at even after one fails, so that one run names
+    // all that do not fit.
+    QStringList m_faults;
 
-    void expectFits(QWidget *window, const QString &name)
+    void lookAt(QWidget *window, const QString &name)
     {
         const QStringList faults = faultsOf(window);
-        QVERIFY2(faults.isEmpty(),
-                 qPrintable(m_setup + u' ' + name + QStringLiteral(":\n") + faults.join(u'\n')));
+        if (!faults.isEmpty())
+            m_faults << name + QStringLiteral(":\n") + faults.join(u'\n');
     }
 
 private slots:
@@ -316,7 +319,8 @@ private slots:
         QFETCH(int, language);
         applyLanguage(language);
 
-        QVERIFY(WindowTexts::visitEveryWindow([this](QWidget *window, const QString &name) { expectFits(window, name); }));
+        m_faults.clear();
+        QVERIFY(WindowTexts::visitEveryWindow([this](QWidget *window, const QString &name) { lookAt(window, name); }));
 
         // A message box of the desktop, as the program shows its warnings.
         bool boxSeen = false;
@@ -328,7 +332,7 @@ private slots:
                 return;
             poll.stop();
             boxSeen = true;
-            expectFits(box, QStringLiteral("message box"));
+            lookAt(box, QStringLiteral("message box"));
             box->reject();
         });
         QTimer::singleShot(10000, this, [] {
@@ -339,6 +343,7 @@ private slots:
         // The question asked before quitting with unsaved changes: Yes, No and Cancel.
         DesktopUi().messageBox(ZizavBasic::LastWarningBeforeLiving, 35, ZizavBasic::Warning);
         QVERIFY(boxSeen);
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_setup + u'\n' + m_faults.join(u'\n')));
     }
 };
 
