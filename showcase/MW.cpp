@@ -273,13 +273,12 @@ void MW::Layout()
     // wherever they fit, the client fills the area exactly and no scroll bar
     // shows; a window too small for them scrolls instead of piling them up.
     // The area itself takes no focus: Tab goes from control to control, and
-    // the area brings the focused one into view.
+    // the area brings the focused one into view. Neither has a name: a
+    // control is still known by its own name under the window.
     m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("MWScroll"));
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFocusPolicy(Qt::NoFocus);
     m_client = new QWidget;
-    m_client->setObjectName(QStringLiteral("MWClient"));
     m_scroll->setWidget(m_client);
     setCentralWidget(m_scroll);
     setMinimumSize(64, 64);

@@ -1,11 +1,5 @@
 #include "support/ShellFixture.h"
 #include "support/WindowTexts.h"
-#include "dates/DlgAskDate.h"
-#include "dates/DlgDate.h"
-#include "dialogs/AboutDlg.h"
-#include "dialogs/PrefsDlg.h"
-#include "dialogs/UpdateDlg.h"
-#include "dialogs/UpdateModule.h"
 #include "shell/App.h"
 #include "shell/NetworkInfo.h"
 #include "shell/ZizavBasic.h"
@@ -19,7 +13,6 @@
 
 using WindowTexts::applyLanguage;
 using WindowTexts::clippedTexts;
-using WindowTexts::whileShown;
 
 // The main window and every dialog, in each language, show every text of
 // their labels, buttons, check boxes, radio buttons, popups and kit text
@@ -62,63 +55,10 @@ private slots:
     {
         QFETCH(int, language);
         applyLanguage(language);
-
-        MW &window = MW::Instance();
-        window.show();
-        expectWhole(&window, QStringLiteral("main window"));
-        if (QTest::currentTestFailed())
-            return;
-
         // The about box with the longest address it can show: an IPv6 one in
         // its longest textual form.
         App::Instance().IPAdress = QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7334");
-        for (QDialog *dialog : std::initializer_list<QDialog *>{&PrefsDlg::Instance(), &AboutDlg::Instance()}) {
-            dialog->show();
-            expectWhole(dialog, dialog->objectName() + dialog->metaObject()->className());
-            dialog->hide();
-            if (QTest::currentTestFailed())
-                return;
-        }
-
-        // The date dialog sets the date texts that the year-or-month dialog reads.
-        DlgDate &date = DlgDate::Instance();
-        date.TotalSeconds = 3'400'000'000.0;
-        date.show();
-        expectWhole(&date, QStringLiteral("date dialog"));
-        date.hide();
-        for (int mode : {0, 1}) {
-            DlgAskDate &ask = DlgAskDate::Instance();
-            ask.Choix = mode;
-            ask.Year = 2010;
-            ask.Month = 3;
-            ask.show();
-            expectWhole(&ask, mode == 0 ? QStringLiteral("year dialog") : QStringLiteral("month dialog"));
-            ask.hide();
-        }
-        if (QTest::currentTestFailed())
-            return;
-
-        // The update dialog in each of its layouts, with versions as the site gives them.
-        UpdateDlg &update = UpdateDlg::Instance();
-        const QString newer = QStringLiteral("%1.0.0").arg(App::MajorVersion() + 1);
-        const auto complete = [&update](bool versionFound, const QString &version) {
-            update.NoError = true;
-            update.VersionFound = versionFound;
-            update.LastVersion = version;
-            update.HTMLViewer1_DocumentComplete(update.WebAdress);
-        };
-        const bool shown = whileShown(update, [] { UpdateModule::CheckUpdate(true); }, [&] {
-            // The waiting text blinks: it is checked while shown.
-            update.STProgramIsUpdate->setVisible(true);
-            expectWhole(&update, QStringLiteral("update dialog, waiting"));
-            complete(true, newer);
-            expectWhole(&update, QStringLiteral("update dialog, offer"));
-            complete(true, QStringLiteral("0.9.9"));
-            expectWhole(&update, QStringLiteral("update dialog, up to date"));
-            complete(false, QString());
-            expectWhole(&update, QStringLiteral("update dialog, address"));
-        });
-        QVERIFY(shown);
+        QVERIFY(WindowTexts::visitEveryWindow(expectWhole));
     }
 
     // The check sees a button whose text no longer fits. The sample button,

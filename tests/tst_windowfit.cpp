@@ -1,19 +1,12 @@
 #include "support/ShellFixture.h"
 #include "support/TextInk.h"
 #include "support/WindowTexts.h"
-#include "dates/DlgAskDate.h"
-#include "dates/DlgDate.h"
 #include "dates/TCalendar.h"
-#include "dialogs/AboutDlg.h"
-#include "dialogs/PrefsDlg.h"
-#include "dialogs/UpdateDlg.h"
-#include "dialogs/UpdateModule.h"
 #include "platform/DesktopUi.h"
 #include "platform/Screen.h"
 #include "shell/App.h"
 #include "shell/NetworkInfo.h"
 #include "shell/ZizavBasic.h"
-#include "showcase/MW.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -276,12 +269,15 @@ class TestWindowFit : public QObject
 private:
     std::unique_ptr<ShellFixture> m_fixture;
     QString m_setup;
+    // Every window is looked at even after one fails, so that one run names
+    // all that do not fit.
+    QStringList m_faults;
 
-    void expectFits(QWidget *window, const QString &name)
+    void lookAt(QWidget *window, const QString &name)
     {
         const QStringList faults = faultsOf(window);
-        QVERIFY2(faults.isEmpty(),
-                 qPrintable(m_setup + u' ' + name + QStringLiteral(":\n") + faults.join(u'\n')));
+        if (!faults.isEmpty())
+            m_faults << name + QStringLiteral(":\n") + faults.join(u'\n');
     }
 
 private slots:
@@ -323,49 +319,8 @@ private slots:
         QFETCH(int, language);
         applyLanguage(language);
 
-        MW &window = MW::Instance();
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        expectFits(&window, QStringLiteral("main window"));
-        window.hide();
-
-        for (QDialog *dialog : std::initializer_list<QDialog *>{&PrefsDlg::Instance(), &AboutDlg::Instance()}) {
-            dialog->show();
-            expectFits(dialog, QLatin1String(dialog->metaObject()->className()));
-            dialog->hide();
-        }
-
-        DlgDate &date = DlgDate::Instance();
-        date.TotalSeconds = 3'400'000'000.0;
-        date.show();
-        expectFits(&date, QStringLiteral("date dialog"));
-        date.hide();
-        for (int mode : {0, 1}) {
-            DlgAskDate &ask = DlgAskDate::Instance();
-            ask.Choix = mode;
-            ask.Year = 2010;
-            ask.Month = 3;
-            ask.show();
-            expectFits(&ask, mode == 0 ? QStringLiteral("year choice") : QStringLiteral("month choice"));
-            ask.hide();
-        }
-
-        UpdateDlg &update = UpdateDlg::Instance();
-        const auto complete = [&update](bool versionFound, const QString &version) {
-            update.NoError = true;
-            update.VersionFound = versionFound;
-            update.LastVersion = version;
-            update.HTMLViewer1_DocumentComplete(update.WebAdress);
-        };
-        const bool shown = WindowTexts::whileShown(update, [] { UpdateModule::CheckUpdate(true); }, [&] {
-            update.STProgramIsUpdate->setVisible(true);
-            expectFits(&update, QStringLiteral("update dialog, waiting"));
-            complete(true, QStringLiteral("%1.0.0").arg(App::MajorVersion() + 1));
-            expectFits(&update, QStringLiteral("update dialog, offer"));
-            complete(false, QString());
-            expectFits(&update, QStringLiteral("update dialog, address"));
-        });
-        QVERIFY(shown);
+        m_faults.clear();
+        QVERIFY(WindowTexts::visitEveryWindow([this](QWidget *window, const QString &name) { lookAt(window, name); }));
 
         // A message box of the desktop, as the program shows its warnings.
         bool boxSeen = false;
@@ -377,7 +332,7 @@ private slots:
                 return;
             poll.stop();
             boxSeen = true;
-            expectFits(box, QStringLiteral("message box"));
+            lookAt(box, QStringLiteral("message box"));
             box->reject();
         });
         QTimer::singleShot(10000, this, [] {
@@ -388,6 +343,7 @@ private slots:
         // The question asked before quitting with unsaved changes: Yes, No and Cancel.
         DesktopUi().messageBox(ZizavBasic::LastWarningBeforeLiving, 35, ZizavBasic::Warning);
         QVERIFY(boxSeen);
+        QVERIFY2(m_faults.isEmpty(), qPrintable(m_setup + u'\n' + m_faults.join(u'\n')));
     }
 };
 

@@ -1,8 +1,15 @@
 #include "WindowTexts.h"
 
 #include "support/TextInk.h"
-#include "kit/RoundButton.h"
+#include "dates/DlgAskDate.h"
+#include "dates/DlgDate.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/PrefsDlg.h"
+#include "dialogs/UpdateDlg.h"
+#include "dialogs/UpdateModule.h"
+#include "shell/App.h"
 #include "shell/ZizavBasic.h"
+#include "showcase/MW.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,9 +24,11 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTextEdit>
 #include <QTimer>
+#include <QtTest>
 
 namespace WindowTexts {
 
@@ -28,19 +37,14 @@ namespace {
 // Texts that are not held to their control's room, each for its reason.
 bool excludedItself(const QWidget *widget)
 {
-    // The log's lines and the typed fields: text that grows without bound
-    // scrolls inside its control by design, and the log's newest line is
-    // held in view by its own test.
-    if (qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QLineEdit *>(widget))
+    // The log's lines: text that grows without bound scrolls inside its
+    // control by design, and the log's newest line is held in view by its own
+    // test. The typed fields are held to their value's room below.
+    if (qobject_cast<const QPlainTextEdit *>(widget))
         return true;
     // The update dialog's page view shows a web page, which scrolls.
     if (qobject_cast<const QTextEdit *>(widget))
         return true;
-    // The knob's angle label has a fixed size too small for every angle.
-    for (const QWidget *w = widget->parentWidget(); w; w = w->parentWidget()) {
-        if (const auto *knob = qobject_cast<const RoundButton *>(w); knob && widget == knob->STDegre())
-            return true;
-    }
     return false;
 }
 
@@ -130,9 +134,34 @@ QString nameOf(const QWidget *widget)
     return QLatin1String(widget->metaObject()->className()) + u' ' + name;
 }
 
+// A field's value shown in part reads as another value ("6.14" cut to "5.14"):
+// the text it holds must fit the room its style gives the text. (A text a
+// little wider than the line edit's own margins allow is shifted into that
+// room, its ink whole.)
+QStringList clippedFieldText(const QLineEdit *field)
+{
+    QStyleOptionFrame option;
+    option.initFrom(field);
+    option.lineWidth = field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect room = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field)
+                           .marginsRemoved(field->textMargins());
+    const QFontMetrics metrics(field->font());
+    const int width = metrics.horizontalAdvance(field->text());
+    if (width <= room.width() && metrics.height() <= room.height())
+        return {};
+    return {QStringLiteral("%1: \"%2\" needs %3x%4, has %5x%6")
+                .arg(nameOf(field), field->text())
+                .arg(width).arg(metrics.height())
+                .arg(room.width()).arg(room.height())};
+}
+
 // The texts of one control, as it draws them now, that are not whole in its room.
 QStringList clippedTextsOf(QWidget *widget)
 {
+    if (const auto *field = qobject_cast<const QLineEdit *>(widget))
+        return clippedFieldText(field);
     QStringList faults;
     const QRect room = roomOf(widget);
     for (const TextInk::DrawnText &drawn : TextInk::drawnTexts(widget)) {
@@ -207,6 +236,63 @@ bool whileShown(QDialog &dialog, const std::function<void()> &start, const std::
     poll.start();
     start();
     return looked;
+}
+
+bool visitEveryWindow(const std::function<void(QWidget *, const QString &)> &look)
+{
+    const auto visit = [&look](QWidget *window, const QString &name) {
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window))
+            qWarning("%s was never exposed", qPrintable(name));
+        look(window, name);
+        window->hide();
+        return !QTest::currentTestFailed();
+    };
+    if (!visit(&MW::Instance(), QStringLiteral("MW")))
+        return true;
+    for (QDialog *dialog : std::initializer_list<QDialog *>{&PrefsDlg::Instance(), &AboutDlg::Instance()}) {
+        if (!visit(dialog, QLatin1String(dialog->metaObject()->className())))
+            return true;
+    }
+    // The date dialog sets the date texts that the year-or-month dialog reads.
+    DlgDate &date = DlgDate::Instance();
+    date.TotalSeconds = 3'400'000'000.0;
+    if (!visit(&date, QStringLiteral("DlgDate")))
+        return true;
+    for (int mode : {0, 1}) {
+        DlgAskDate &ask = DlgAskDate::Instance();
+        ask.Choix = mode;
+        ask.Year = 2010;
+        ask.Month = 3;
+        if (!visit(&ask, QStringLiteral("DlgAskDate-%1").arg(mode)))
+            return true;
+    }
+
+    // The update dialog in each of its layouts, with versions as the site gives them.
+    UpdateDlg &update = UpdateDlg::Instance();
+    const auto complete = [&update](bool versionFound, const QString &version) {
+        update.NoError = true;
+        update.VersionFound = versionFound;
+        update.LastVersion = version;
+        update.HTMLViewer1_DocumentComplete(update.WebAdress);
+    };
+    return whileShown(update, [] { UpdateModule::CheckUpdate(true); }, [&] {
+        // The waiting text blinks: it is looked at while shown.
+        update.STProgramIsUpdate->setVisible(true);
+        look(&update, QStringLiteral("UpdateDlg-waiting"));
+        if (QTest::currentTestFailed())
+            return;
+        complete(true, QStringLiteral("%1.0.0").arg(App::MajorVersion() + 1));
+        look(&update, QStringLiteral("UpdateDlg-offer"));
+        if (QTest::currentTestFailed())
+            return;
+        complete(true, QStringLiteral("0.9.9"));
+        look(&update, QStringLiteral("UpdateDlg-uptodate"));
+        if (QTest::currentTestFailed())
+            return;
+        complete(false, QString());
+        look(&update, QStringLiteral("UpdateDlg-address"));
+    });
 }
 
 } // namespace WindowTexts

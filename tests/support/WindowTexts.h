@@ -25,6 +25,15 @@ QStringList clippedTexts(QWidget *window);
 // Sets the shell's language and relabels everything, as the preferences do.
 void applyLanguage(int language);
 
+// Shows each window of the program in turn as a user would open it, calls
+// `look` with it and its name while it is up, and hides it again: the main
+// window ("MW"), the preferences ("PrefsDlg"), the about box ("AboutDlg"), the
+// date dialog ("DlgDate"), the year and month choices ("DlgAskDate-0",
+// "DlgAskDate-1") and the update dialog in each of its layouts
+// ("UpdateDlg-waiting", "-offer", "-uptodate", "-address"). False when the
+// update dialog never came up. A failure in `look` ends the visit.
+bool visitEveryWindow(const std::function<void(QWidget *, const QString &)> &look);
+
 // Runs the dialog as `start` does and calls `look` once it is up; false
 // when it never came up (it is hidden after ten seconds at most).
 bool whileShown(QDialog &dialog, const std::function<void()> &start, const std::function<void()> &look);
