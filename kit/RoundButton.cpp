@@ -2,6 +2,7 @@
 
 #include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
+#include "kit/KitScale.h"
 #include "kit/Pictures.h"
 #include "kit/ValueStep.h"
 #include "kit/UpDownArrows.h"
@@ -42,6 +43,13 @@ QString degreeText(qint32 phi)
     return Fw::Str(phi) + QChar(0x00B0);
 }
 
+// The degrees' box: 40 x 22 pixels at the design font, in proportion to the
+// desktop's font otherwise.
+QSize degreeLabelSize()
+{
+    return {KitScale::scaled(40), KitScale::scaled(22)};
+}
+
 } // namespace
 
 RoundButton::RoundButton(QWidget *parent)
@@ -74,7 +82,7 @@ RoundButton::RoundButton(QWidget *parent)
 
     m_stDegre = new QLabel(degreeText(0), this);
     m_stDegre->setObjectName(QStringLiteral("STDegre"));
-    m_stDegre->setGeometry(20, 0, 40, 22);
+    m_stDegre->setGeometry(QRect(QPoint(20, 0), degreeLabelSize()));
     // Centred in its box, which is itself centred over the knob, so the
     // degrees stay over the knob's middle whatever their width.
     m_stDegre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -212,6 +220,8 @@ void RoundButton::myOpen()
     m_offset = offsetFor(m_buttonName);
     m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
 
+    // The label's box follows the desktop's font, so that every angle shows whole.
+    m_stDegre->resize(degreeLabelSize());
     const Layout l = layoutFor(picture.size(), m_size, m_margin, m_stDegre->size());
     m_zoom = l.zoom;
     m_rButtonWidth = l.knobWidth;

@@ -3,6 +3,7 @@
 #include "kit/KitColours.h"
 #include "kit/KitGeometry.h"
 #include "kit/KitLanguage.h"
+#include "kit/KitScale.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
@@ -105,7 +106,8 @@ void CEditNum::Event_Open()
 void CEditNum::Event_Activate()
 {
     SetLangage();
-    Resize(Margin, m_ef->width());
+    // The field keeps the width it has: it was scaled when it was given.
+    resizeTo(Margin, m_ef->width());
 }
 
 void CEditNum::applyStyle()
@@ -286,7 +288,14 @@ void CEditNum::stepOnce(Direction direction)
 
 void CEditNum::Resize(qint32 margin, qint32 width)
 {
-    m_ef->resize(KitGeometry::boundedSize(width), m_ef->height());
+    // The width is the design's, at the design font: the field's text grows
+    // with the desktop's font, and so must the room that shows it whole.
+    resizeTo(margin, KitScale::scaled(width));
+}
+
+void CEditNum::resizeTo(qint32 margin, qint32 fieldWidth)
+{
+    m_ef->resize(KitGeometry::boundedSize(fieldWidth), m_ef->height());
     const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font())));
     Margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);

@@ -75,7 +75,8 @@ public:
     void Increase();
     void Decrease();
 
-    // margin: at least 5; width: the width of EF. EF's height follows its font.
+    // margin: at least 5; width: the width of EF at the design font, which
+    // grows in proportion with the desktop's font. EF's height follows its font.
     void Resize(qint32 margin, qint32 width);
 
     // The colour given here is the field's normal text colour: it also comes
@@ -123,6 +124,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Resize with EF's width as it is to be on screen, already scaled.
+    void resizeTo(qint32 margin, qint32 fieldWidth);
     bool refusesKey(const QKeyEvent &event) const;
     void EF_Open();
     void Event_Open();

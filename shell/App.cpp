@@ -30,6 +30,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include <cmath>
 #include <optional>
 
@@ -167,6 +169,15 @@ QPoint App::CentredPosition(const QRect &available, qint32 width, qint32 height,
     return QPoint(Fw::toInt32(left), Fw::toInt32(top));
 }
 
+QPoint App::KeptInside(const QPoint &place, const QRect &available, qint32 outerHeight, qint32 windowBarHeight)
+{
+    const qint64 overrun = qint64(place.y()) + outerHeight - (qint64(available.top()) + available.height());
+    if (overrun <= 0)
+        return place;
+    const qint64 highest = qint64(available.top()) + windowBarHeight;
+    return QPoint(place.x(), Fw::toInt32(double(std::max(highest, qint64(place.y()) - overrun))));
+}
+
 double App::scaleFor(double length)
 {
     return length / 500.0;
@@ -243,6 +254,13 @@ void App::Event_Open()
         update->TimerUpdate->stop();
     window.PBCheckUpdate->setVisible(true);
     window.PBCheckUpdate->resize(window.PBCheckUpdate->width(), ZizavBasic::PBHeight);
+    // Centred by its client height, a window fitted to the screen would end
+    // below it by about its menu bar's height, which the language's menus
+    // have only now given it: it rises as far as needed.
+    const QPoint placed = window.geometry().topLeft();
+    const QPoint inside = KeptInside(placed, Screen::availableGeometry(), window.height(), WindowBarHeight);
+    if (inside != placed)
+        window.SetTop(inside.y());
     UpdateModule::InitUpdate();
 }
 

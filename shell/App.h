@@ -58,6 +58,10 @@ public:
     // Where a window of the given client size goes to stand centred on the
     // available area below a window bar of the given height.
     static QPoint CentredPosition(const QRect &available, qint32 width, qint32 height, qint32 windowBarHeight);
+    // The place moved up as far as needed for a window of the given outer
+    // height (menu bar included) to end inside the available area, but never
+    // above the area's top plus the window bar.
+    static QPoint KeptInside(const QPoint &place, const QRect &available, qint32 outerHeight, qint32 windowBarHeight);
     // The calibration length as the preferences file stores and reads it back:
     // rounded as written, and the first-start length for anything that is not
     // a finite number above 0 (a word, 0, a negative or an endless number).

@@ -4,6 +4,7 @@
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/KitLanguage.h"
+#include "kit/KitScale.h"
 #include "kit/STText.h"
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
@@ -365,7 +366,8 @@ void SetLangage()
     NoPressed = 7;
 
     PBLinuxHeight = 25;
-    PBStandardHeight = 20;
+    // The buttons' design height, at the desktop's font: their captions grow with it.
+    PBStandardHeight = KitScale::scaled(20);
     ProgBarLinuxHeight = 28;
     ProgBarStandardHeight = 20;
 

@@ -11,6 +11,7 @@
 #include "kit/CSliderV.h"
 #include "kit/DefaultPushButton.h"
 #include "kit/KitColours.h"
+#include "kit/KitScale.h"
 #include "kit/Pictures.h"
 #include "kit/RoundButton.h"
 #include "kit/STText.h"
@@ -41,7 +42,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -65,6 +68,19 @@ constexpr const char *kPseudologiaPage = "https://en.wikipedia.org/wiki/Pseudolo
 constexpr const char *kPsychopathiePage = "https://fr.wikipedia.org/wiki/Psychopathie";
 
 constexpr int kCanvasMaxWidth = 400;
+
+// The date button's design place and width: it moves right only to stay
+// clear of an update button that a language or a large font made wider, and
+// widens only as far as its caption needs.
+constexpr int kDateButtonLeft = 337;
+constexpr int kDateButtonWidth = 154;
+constexpr int kDateButtonGap = 20;
+
+// The log's design font, in pixels at the design font.
+constexpr int kLogFontPixels = 12;
+// Lines the log keeps in view however small the window: below that the
+// window's content scrolls instead.
+constexpr int kLogLeastLines = 5;
 
 // The names the log gives the controls whose values it writes; a screen
 // reader hears the same names for those that show none beside them.
@@ -141,13 +157,25 @@ void placeTurnedTexts(MW::Placement &p)
 
 // The lower knob in the bottom-right corner; left of it the sample text,
 // the integer slider centred on the knob's height and the real slider below.
+// With a large font the sample text grows taller than the room above the
+// slider's centred place: the slider then starts 5 pixels below the text,
+// and where that takes the lower slider past the window's bottom edge less 5
+// pixels, the whole row rises so that it ends there.
 void placeKnobRow(MW::Placement &p, const QSize &window)
 {
-    place(p.RoundButton2, window.width() - 20 - p.RoundButton2.width(), window.height() - 20 - p.RoundButton2.height());
-    place(p.STText1, p.RoundButton2.x() - p.STText1.width() - 20, p.RoundButton2.y());
-    place(p.CSliderH1, p.RoundButton2.x() - p.CSliderH1.width() - 20,
-          Fw::toInt32(p.RoundButton2.y() + (p.RoundButton2.height() - p.CSliderH1.height()) / 2.0));
-    place(p.CSliderH2, p.RoundButton2.x() - p.CSliderH2.width() - 20, bottomOf(p.CSliderH1) + 5);
+    const int knobTop = window.height() - 20 - p.RoundButton2.height();
+    const auto placeRow = [&p, &window](int top) {
+        place(p.RoundButton2, window.width() - 20 - p.RoundButton2.width(), top);
+        place(p.STText1, p.RoundButton2.x() - p.STText1.width() - 20, top);
+        const int centred = Fw::toInt32(top + (p.RoundButton2.height() - p.CSliderH1.height()) / 2.0);
+        place(p.CSliderH1, p.RoundButton2.x() - p.CSliderH1.width() - 20,
+              std::max(centred, bottomOf(p.STText1) + 5));
+        place(p.CSliderH2, p.RoundButton2.x() - p.CSliderH2.width() - 20, bottomOf(p.CSliderH1) + 5);
+    };
+    placeRow(knobTop);
+    const int below = bottomOf(p.CSliderH2) - (window.height() - 5);
+    if (below > 0)
+        placeRow(knobTop - below);
 }
 
 bool sharesRows(const QRect &a, const QRect &b)
@@ -156,9 +184,12 @@ bool sharesRows(const QRect &a, const QRect &b)
 }
 
 // Bottom left: the vertical sliders, then the picture between them and the
-// log (400 wide at most), centred on the window's height. The popup above the
-// log reaches further left than the log in some languages: where it shares
-// rows with the picture, the picture stops short of it as it does of the log.
+// log (400 wide at most), centred on the window's height. The controls to its
+// right reach further left than the log in some languages and at large fonts
+// (the popup, the sample text, the lower sliders): where one shares rows with
+// the picture, the picture stops short of it as it does of the log. In a
+// window too low for the picture below the turned text above it, it moves
+// down to stand 10 pixels below that text.
 // The picture's height is fixed, so its top is known before its width.
 void placeBottomLeft(MW::Placement &p, int windowHeight)
 {
@@ -166,9 +197,15 @@ void placeBottomLeft(MW::Placement &p, int windowHeight)
     place(p.CSliderV1, rightOf(p.CSliderV2) + 5, p.CSliderV2.y());
     p.Canvas1.moveLeft(rightOf(p.CSliderV1) + 10);
     p.Canvas1.moveTop(Fw::toInt32((windowHeight - p.Canvas1.height()) / 2.0));
+    if (rightOf(p.STTextO4) > p.Canvas1.x() && p.Canvas1.y() < bottomOf(p.STTextO4))
+        p.Canvas1.moveTop(bottomOf(p.STTextO4) + 10);
     int clearOf = p.TextArea1.x();
-    if (sharesRows(p.Canvas1, p.TPUMenu1))
-        clearOf = std::min(clearOf, p.TPUMenu1.x());
+    for (const QRect *right : {&p.TPUMenu1, &p.CEditNum1, &p.CombiEditNumStd1, &p.CombiEditNumUD1,
+                               &p.CombiEditNumLR1, &p.TPB1, &p.STEditTitle, &p.STText1, &p.CSliderH1,
+                               &p.CSliderH2}) {
+        if (sharesRows(p.Canvas1, *right))
+            clearOf = std::min(clearOf, right->x());
+    }
     const double room = std::min(double(clearOf) - 15 - p.Canvas1.x(), double(kCanvasMaxWidth));
     p.Canvas1.setWidth(std::max(0, Fw::toInt32(room)));
 }
@@ -231,7 +268,19 @@ void MW::Layout()
     // the registry holds the bar through a QPointer, which lets it go then.
     setMenuBar(&MainMenuBar::Instance());
     MainMenuBar::Instance().installEventFilter(this);
-    setCentralWidget(new QWidget(this));
+    // The controls stand on a client widget inside a frameless scrolled area:
+    // wherever they fit, the client fills the area exactly and no scroll bar
+    // shows; a window too small for them scrolls instead of piling them up.
+    // The area itself takes no focus: Tab goes from control to control, and
+    // the area brings the focused one into view.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("MWScroll"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("MWClient"));
+    m_scroll->setWidget(m_client);
+    setCentralWidget(m_scroll);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
     SetWidth(1024);
@@ -246,7 +295,7 @@ void MW::CreateControls()
 
 void MW::CreateControls0()
 {
-    QWidget *client = centralWidget();
+    QWidget *client = m_client;
     const auto named = [](QWidget *control, const char *name, const QRect &design) {
         control->setObjectName(QLatin1String(name));
         control->setGeometry(design);
@@ -314,7 +363,7 @@ void MW::CreateControls0()
     named(TextArea1, "TextArea1", QRect(586, 347, 265, 182));
     TextDragBlocker::install(TextArea1);
     QFont logFont = QApplication::font();
-    logFont.setPixelSize(12);
+    logFont.setPixelSize(std::max(1, KitScale::scaled(kLogFontPixels)));
     TextArea1->setFont(logFont);
     TextArea1->setReadOnly(true);
     TextArea1->setFrameShape(QFrame::NoFrame);
@@ -355,7 +404,7 @@ void MW::CreateControls0()
     connect(Canvas1, &Canvas::Paint, this, &MW::Canvas1_Paint);
 
     PBGetDate = new DefaultPushButton(QStringLiteral("Get date"), client);
-    named(PBGetDate, "PBGetDate", QRect(337, 14, 154, 20));
+    named(PBGetDate, "PBGetDate", QRect(kDateButtonLeft, 14, kDateButtonWidth, 20));
     PBGetDate->setDefault(true);
     connect(PBGetDate, &QPushButton::clicked, this, &MW::PBGetDate_Action);
 
@@ -371,9 +420,10 @@ void MW::CreateControls0()
     CSliderV1->setAccessibleName(QLatin1String(kLogSliderV1));
     CSliderV2->setAccessibleName(QLatin1String(kLogSliderV2));
 
-    // A new language gives the log's title and the popup other sizes.
+    // A new language gives the log's title, the popup and the update button other sizes.
     STEditTitle->installEventFilter(this);
     TPUMenu1->installEventFilter(this);
+    PBCheckUpdate->installEventFilter(this);
 }
 
 // The controls' own opening steps, in creation order, before the window's own.
@@ -578,6 +628,8 @@ void MW::Event_Open()
     // The window ends 5 pixels wider than the controls were placed for.
     SetWidth(Width() + 5);
 
+    GrowToContent();
+
     // The version list is the log's first entry.
     AppendToLog(ScanVersions());
 
@@ -631,7 +683,101 @@ MW::Placement MW::Relayout(const Placement &current, const QSize &window, qint32
     // the design height rather than make the button vanish.
     if (buttonHeight > 0)
         p.PBGetDate.setHeight(buttonHeight);
+    p.PBGetDate.moveLeft(std::max(kDateButtonLeft, rightOf(p.PBCheckUpdate) + kDateButtonGap));
     return p;
+}
+
+bool MW::IsClear(const Placement &p, const QSize &window, qint32 minLogHeight)
+{
+    if (p.TextArea1.height() < minLogHeight)
+        return false;
+    const QRect client(QPoint(0, 0), window);
+    QList<QRect> places;
+    for (const QRect &r : {p.PBCheckUpdate, p.CEditNum1, p.CombiEditNumStd1, p.CombiEditNumUD1, p.CombiEditNumLR1,
+                           p.TPB1, p.TPUMenu1, p.STTextO1, p.STTextO2, p.STTextO3, p.STTextO4, p.RoundButton2,
+                           p.STText1, p.CSliderH1, p.CSliderH2, p.TextArea1, p.CSliderV1, p.CSliderV2,
+                           p.RoundButton1, p.STEditTitle, p.Canvas1, p.PBGetDate}) {
+        // The picture may narrow to nothing; a control of no size covers nothing.
+        if (r.isEmpty())
+            continue;
+        if (!client.contains(r))
+            return false;
+        for (const QRect &other : std::as_const(places)) {
+            if (other.intersects(r))
+                return false;
+        }
+        places.append(r);
+    }
+    return true;
+}
+
+QSize MW::SmallestClearSize(const Placement &current, qint32 buttonHeight, qint32 minLogHeight)
+{
+    constexpr int kLeast = 64;
+    constexpr int kMost = 32000;
+    const auto clear = [&](int width, int height) {
+        const QSize window(width, height);
+        return IsClear(Relayout(current, window, buttonHeight), window, minLogHeight);
+    };
+    if (!clear(kMost, kMost))
+        return {kLeast, kLeast};
+    // Each room only grows with the window, so the edge is found by halving:
+    // first the width in the tallest window, then the height at that width.
+    const auto smallest = [](int low, int high, const auto &fits) {
+        while (low < high) {
+            const int middle = low + (high - low) / 2;
+            if (fits(middle))
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        return low;
+    };
+    const int width = smallest(kLeast, kMost, [&](int w) { return clear(w, kMost); });
+    const int height = smallest(kLeast, kMost, [&](int h) { return clear(width, h); });
+    return {width, height};
+}
+
+QSize MW::ClientSize(const QSize &area, const QSize &least, qint32 scrollBarExtent)
+{
+    // A bar for one direction takes room from the other, which may then need
+    // its own bar: two rounds settle it.
+    bool across = false;
+    bool down = false;
+    for (int round = 0; round < 2; ++round) {
+        across = area.width() - (down ? scrollBarExtent : 0) < least.width();
+        down = area.height() - (across ? scrollBarExtent : 0) < least.height();
+    }
+    const QSize viewport(area.width() - (down ? scrollBarExtent : 0), area.height() - (across ? scrollBarExtent : 0));
+    return viewport.expandedTo(least);
+}
+
+qint32 MW::MinimumLogHeight() const
+{
+    const int bar = TextArea1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TextArea1);
+    return kLogLeastLines * QFontMetrics(TextArea1->font()).lineSpacing() + bar;
+}
+
+void MW::FitToFont()
+{
+    QFont logFont = QApplication::font();
+    logFont.setPixelSize(std::max(1, KitScale::scaled(kLogFontPixels)));
+    if (TextArea1->font() != logFont)
+        TextArea1->setFont(logFont);
+    const int dateWidth = std::max(kDateButtonWidth, PBGetDate->sizeHint().width());
+    if (PBGetDate->width() != dateWidth)
+        PBGetDate->resize(dateWidth, PBGetDate->height());
+}
+
+void MW::GrowToContent()
+{
+    const QSize least = SmallestClearSize(CurrentPlacement(), ZizavBasic::PBHeight, MinimumLogHeight());
+    const QSize available = Screen::availableGeometry().size();
+    // The same margins as the fitting to the screen leaves.
+    if (least.width() > Width())
+        SetWidth(std::max(Width(), std::min(least.width(), available.width() - 25)));
+    if (least.height() > Height())
+        SetHeight(std::max(Height(), std::min(least.height(), available.height() - 65)));
 }
 
 void MW::ApplyPlacement(const Placement &p)
@@ -645,7 +791,14 @@ void MW::ApplyPlacement(const Placement &p)
 
 void MW::DoResize()
 {
-    ApplyPlacement(Relayout(CurrentPlacement(), QSize(Width(), Height()), ZizavBasic::PBHeight));
+    FitToFont();
+    const Placement current = CurrentPlacement();
+    const QSize least = SmallestClearSize(current, ZizavBasic::PBHeight, MinimumLogHeight());
+    const QSize client = ClientSize(QSize(Width(), Height()), least,
+                                    m_scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll));
+    if (m_client->size() != client)
+        m_client->resize(client);
+    ApplyPlacement(Relayout(current, client, ZizavBasic::PBHeight));
     // Their values are unchanged, so the repaint reports nothing.
     CSliderH1->update();
     CSliderV1->update();
@@ -842,7 +995,25 @@ bool MW::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         ActivateControls();
+    // The desktop's font changed: the log's font, the date button and every
+    // place follow it, once the widgets have all taken the new font.
+    if (event->type() == QEvent::ApplicationFontChange && isVisible())
+        QueueRelayout();
     return QMainWindow::event(event);
+}
+
+void MW::QueueRelayout()
+{
+    if (m_relayoutQueued)
+        return;
+    m_relayoutQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_relayoutQueued = false;
+            DoResize();
+        },
+        Qt::QueuedConnection);
 }
 
 // The language routine relabels the log's title and refills the popup while
@@ -865,17 +1036,9 @@ bool MW::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    if (event->type() == QEvent::Resize && (watched == STEditTitle || watched == TPUMenu1) && isVisible()
-        && !m_relayoutQueued) {
-        m_relayoutQueued = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                m_relayoutQueued = false;
-                DoResize();
-            },
-            Qt::QueuedConnection);
-    }
+    if (event->type() == QEvent::Resize && (watched == STEditTitle || watched == TPUMenu1 || watched == PBCheckUpdate)
+        && isVisible())
+        QueueRelayout();
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -906,6 +1069,33 @@ void MW::keyPressEvent(QKeyEvent *event)
     if (DefaultPushButton::pressForReturn(event, focusWidget(), PBGetDate))
         return;
     QMainWindow::keyPressEvent(event);
+}
+
+// The opening places the window by its client area and a design window bar;
+// the frame the desktop really gives it is known only once it is shown.
+void MW::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    QMetaObject::invokeMethod(this, &MW::KeepOnScreen, Qt::QueuedConnection);
+}
+
+void MW::KeepOnScreen()
+{
+    if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    const QRect available = Screen::availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint shift;
+    if (frame.bottom() > available.bottom())
+        shift.setY(available.bottom() - frame.bottom());
+    if (frame.top() + shift.y() < available.top())
+        shift.setY(available.top() - frame.top());
+    if (frame.right() > available.right())
+        shift.setX(available.right() - frame.right());
+    if (frame.left() + shift.x() < available.left())
+        shift.setX(available.left() - frame.left());
+    if (!shift.isNull())
+        move(pos() + shift);
 }
 
 void MW::resizeEvent(QResizeEvent *event)

@@ -20,6 +20,7 @@ class CSliderV;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class RoundButton;
 class STText;
 class STTextO;
@@ -87,6 +88,10 @@ public:
     Canvas *Canvas1 = nullptr;
     QPushButton *PBGetDate = nullptr;
 
+    // The widget that holds the controls. It fills the window's client area,
+    // and scrolls inside it when the window is too small for its content.
+    QWidget *Client() const { return m_client; }
+
     // Fits the window to the screen, configures and places every control and
     // writes the component versions into the log. Runs once, at creation.
     void Event_Open();
@@ -145,6 +150,19 @@ public:
     // the date button keeps its height.
     static Placement OpeningPlacement(const Placement &configured, const QSize &window);
 
+    // Whether places leave every control inside a client area of the given
+    // size and clear of every other, with the log at least minLogHeight high.
+    static bool IsClear(const Placement &p, const QSize &window, qint32 minLogHeight);
+    // The smallest client size at which the re-layout of these places is
+    // clear: below it the window's content scrolls instead of overlapping.
+    // The smallest window, 64 x 64, when no size is clear.
+    static QSize SmallestClearSize(const Placement &current, qint32 buttonHeight, qint32 minLogHeight);
+    // The client's size in a window whose client area is `area`: the area
+    // less the scroll bars it needs, but no smaller than `least`.
+    static QSize ClientSize(const QSize &area, const QSize &least, qint32 scrollBarExtent);
+    // The log's least height: five lines above its horizontal scroll bar.
+    qint32 MinimumLogHeight() const;
+
     // The window's size after the opening fitted it to a screen's available
     // area, before the opening widens it; moveToTop when its top goes to 0.
     struct ScreenFit
@@ -183,6 +201,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void Layout();
@@ -194,7 +213,20 @@ private:
     // Writes "name = value" on a line of its own.
     void LogValue(const QString &name, double value, const QString &pattern);
     int menuBarHeight() const;
+    // The sizes that follow the desktop's font and the language but that no
+    // control sets itself: the log's font and the date button's width.
+    void FitToFont();
+    // Grows the opened window toward its content's smallest clear size, as
+    // far as the screen's available area allows.
+    void GrowToContent();
+    // One re-layout once the events at hand are handled, however many ask.
+    void QueueRelayout();
+    // Moves the shown window, frame and all, into the screen's available
+    // area where it overruns it, as far as its size allows.
+    void KeepOnScreen();
 
+    QScrollArea *m_scroll = nullptr;
+    QWidget *m_client = nullptr;
     // Kept ready so that the canvas never loads a file while it paints.
     QPixmap m_tessik;
     bool m_relayoutQueued = false;

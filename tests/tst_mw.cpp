@@ -240,12 +240,12 @@ private slots:
                                 "TextArea1",     "CSliderV1",    "CSliderV2",        "RoundButton1",    "STEditTitle",
                                 "Canvas1",       "PBGetDate"};
         QStringList children;
-        for (QObject *child : MW::Instance().centralWidget()->children()) {
+        for (QObject *child : MW::Instance().Client()->children()) {
             if (child->isWidgetType())
                 children << child->objectName();
         }
         QCOMPARE(children, names);
-        for (QObject *child : MW::Instance().centralWidget()->children())
+        for (QObject *child : MW::Instance().Client()->children())
             QVERIFY2(static_cast<QWidget *>(child)->isVisible(), qPrintable(child->objectName()));
     }
 
@@ -815,7 +815,7 @@ private slots:
     {
         QFETCH(QString, control);
         MW &window = MW::Instance();
-        QWidget *target = window.centralWidget()->findChild<QWidget *>(control);
+        QWidget *target = window.Client()->findChild<QWidget *>(control);
         QVERIFY(target);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -12,6 +12,7 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
 
@@ -242,7 +243,8 @@ private slots:
                             QRect(942, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 167, 400, 400),
                             QRect(337, 14, 154, 20)};
         // The log still ends above the knob's design place, over the knob's row;
-        // the canvas stops 15 pixels short of the popup, which shares its rows.
+        // the canvas stops 15 pixels short of the sample text, which shares its
+        // rows and reaches further left than the popup.
         QTest::newRow("900 x 600, the log reaches past the lower knob")
             << QSize(900, 600)
             << QList<QRect>{QRect(20, 14, 116, 17),   QRect(692, 14, 60, 31),   QRect(574, 50, 178, 54),
@@ -251,7 +253,7 @@ private slots:
                             QRect(58, 41, 41, 401),   QRect(104, 41, 201, 21),  QRect(764, 418, 91, 97),
                             QRect(225, 418, 519, 21), QRect(472, 448, 272, 37), QRect(422, 490, 322, 37),
                             QRect(605, 313, 147, 313), QRect(141, 193, 37, 272), QRect(99, 193, 37, 322),
-                            QRect(802, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 67, 358, 400),
+                            QRect(802, 14, 53, 56),   QRect(639, 275, 147, 33), QRect(188, 67, 22, 400),
                             QRect(337, 14, 154, 20)};
     }
     void openingPlacement()
@@ -297,12 +299,12 @@ private slots:
         QTest::newRow("100 more each way") << QSize(1129, 868) << 20 << QPoint(1056, 14) << QPoint(976, 14)
                                            << QRect(876, 278, 160, 437) << QPoint(1018, 735)
                                            << QRect(228, 234, 400, 400) << 20 << false << QStringList();
-        // The log would leave the canvas 304 wide, over the popup's left end.
-        // The sample text left of the lower knob reaches into the canvas: no
-        // rule places either against the other.
-        QTest::newRow("canvas narrower than 400, clear of the popup")
+        // The log would leave the canvas 304 wide, over the popup's left end,
+        // and the popup 264, over the sample text left of the lower knob: the
+        // canvas stops 15 pixels short of the sample text.
+        QTest::newRow("canvas narrower than 400, clear of the popup and the sample text")
             << QSize(800, 600) << 20 << QPoint(727, 14) << QPoint(647, 14) << QRect(547, 278, 160, 169)
-            << QPoint(689, 467) << QRect(228, 100, 264, 400) << 20 << false << QStringList{"STText1/Canvas1"};
+            << QPoint(689, 467) << QRect(228, 100, 26, 400) << 20 << false << QStringList();
         QTest::newRow("wide and tall, canvas stays 400") << QSize(4000, 3000) << 20 << QPoint(3927, 14)
                                                          << QPoint(3847, 14) << QRect(3747, 278, 160, 2569)
                                                          << QPoint(3889, 2867) << QRect(228, 1300, 400, 400) << 20
@@ -317,7 +319,7 @@ private slots:
         piledUpInGerman.insert(1, QStringLiteral("PBCheckUpdate/CSliderV2"));
         QTest::newRow("64 x 64, no negative size") << QSize(64, 64) << 20 << QPoint(-9, 14) << QPoint(-89, 14)
                                                    << QRect(-189, 278, 160, 0) << QPoint(-47, -69)
-                                                   << QRect(228, -168, 0, 400) << 20 << false << piledUp;
+                                                   << QRect(228, 79, 0, 400) << 20 << false << piledUp;
         QTest::newRow("no standard height yet") << QSize(1029, 768) << 0 << QPoint(956, 14) << QPoint(876, 14)
                                                 << QRect(776, 278, 160, 337) << QPoint(918, 635)
                                                 << QRect(228, 184, 400, 400) << 25 << false << QStringList();
@@ -328,7 +330,7 @@ private slots:
                                             << QRect(228, 184, 322, 400) << 20 << true << QStringList();
         QTest::newRow("German, 64 x 64, the smallest window")
             << QSize(64, 64) << 20 << QPoint(-9, 14) << QPoint(-89, 14) << QRect(-351, 278, 322, 0)
-            << QPoint(-47, -69) << QRect(228, -168, 0, 400) << 20 << true << piledUpInGerman;
+            << QPoint(-47, -69) << QRect(228, 79, 0, 400) << 20 << true << piledUpInGerman;
         QTest::newRow("German, 32000 x 32000, the largest window")
             << QSize(32000, 32000) << 20 << QPoint(31927, 14) << QPoint(31847, 14) << QRect(31585, 278, 322, 31569)
             << QPoint(31889, 31867) << QRect(228, 15800, 400, 400) << 20 << true << QStringList();
@@ -496,15 +498,32 @@ private slots:
         }
     }
 
-    void tinyWindow()
+    // Below the smallest size at which the controls stand clear of each
+    // other the content keeps that size and scrolls; above it the client
+    // fills the window again and no scroll bar shows.
+    void tinyWindowScrolls()
     {
         MW &window = MW::Instance();
         const QSize size(window.Width(), window.Height());
+        auto *area = window.findChild<QScrollArea *>();
+        QVERIFY(area);
         resizeClient(window, 64, 64);
-        QCOMPARE(window.TextArea1->height(), 0);
-        QCOMPARE(window.Canvas1->width(), 0);
+        const QSize least = window.Client()->size();
+        QVERIFY2(least.width() > 64 && least.height() > 64, qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+        QVERIFY(MW::IsClear(window.CurrentPlacement(), least, window.MinimumLogHeight()));
+        QVERIFY(overlapping(window.CurrentPlacement()).isEmpty());
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        QVERIFY(area->verticalScrollBar()->isVisible());
+        // The far corner can be scrolled into view.
+        area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QCOMPARE(window.Client()->mapTo(area->viewport(), QPoint(least.width(), least.height())),
+                 QPoint(area->viewport()->width(), area->viewport()->height()));
         QVERIFY(!window.grab().isNull());
         resizeClient(window, size.width(), size.height());
+        QCOMPARE(window.Client()->size(), size);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        QVERIFY(!area->verticalScrollBar()->isVisible());
         QVERIFY(window.TextArea1->height() > 0);
         QVERIFY(window.Canvas1->width() > 0);
     }

@@ -41,7 +41,7 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
             // handlers change is painted in the update that follows.
             QTest::qWait(100);
             MW &window = MW::Instance();
-            QWidget *client = window.centralWidget();
+            QWidget *client = window.Client();
             const QPoint origin = client->mapToGlobal(QPoint(0, 0));
             XvfbChild::say(QStringLiteral("CLIENT:%1,%2,%3,%4").arg(origin.x()).arg(origin.y()).arg(client->width()).arg(client->height()));
             for (QObject *child : client->children()) {

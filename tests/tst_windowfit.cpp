@@ -1,0 +1,395 @@
+#include "support/ShellFixture.h"
+#include "support/TextInk.h"
+#include "support/WindowTexts.h"
+#include "dates/DlgAskDate.h"
+#include "dates/DlgDate.h"
+#include "dates/TCalendar.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/PrefsDlg.h"
+#include "dialogs/UpdateDlg.h"
+#include "dialogs/UpdateModule.h"
+#include "platform/DesktopUi.h"
+#include "platform/Screen.h"
+#include "shell/App.h"
+#include "shell/NetworkInfo.h"
+#include "shell/ZizavBasic.h"
+#include "showcase/MW.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QHash>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTableWidget>
+#include <QTimer>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+using WindowTexts::applyLanguage;
+
+namespace {
+
+// The desktop this run of the test stands for: its font in points
+// (QUORVANE_FIT_POINTS, 9 by default) and its screen in device pixels
+// (QUORVANE_FIT_SCREEN, 1440x900 by default). The display scale is Qt's own
+// (QT_SCALE_FACTOR), set by the ctest entry.
+double desktopPoints()
+{
+    bool ok = false;
+    const double points = qEnvironmentVariable("QUORVANE_FIT_POINTS").toDouble(&ok);
+    return ok && points > 0 ? points : 9.0;
+}
+
+QSize screenPixels()
+{
+    const QStringList parts = qEnvironmentVariable("QUORVANE_FIT_SCREEN", QStringLiteral("1440x900")).split(u'x');
+    if (parts.size() == 2 && parts[0].toInt() > 0 && parts[1].toInt() > 0)
+        return {parts[0].toInt(), parts[1].toInt()};
+    return {1440, 900};
+}
+
+// The screen's available area in logical pixels, below a 26-pixel panel.
+QRect availableArea()
+{
+    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    const QSize pixels = screenPixels();
+    const int panel = int(std::ceil(26 / scale));
+    return QRect(0, panel, int(pixels.width() / scale), int((pixels.height() - 26) / scale));
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// Overlaps the design intends, by the two controls' names (either order).
+const QList<QPair<QString, QString>> kIntendedOverlaps = {};
+
+bool intended(const QWidget *a, const QWidget *b)
+{
+    for (const auto &pair : kIntendedOverlaps) {
+        if ((a->objectName() == pair.first && b->objectName() == pair.second)
+            || (a->objectName() == pair.second && b->objectName() == pair.first))
+            return true;
+    }
+    return false;
+}
+
+// A widget that only holds controls, drawing nothing of its own.
+bool isContainer(const QWidget *w)
+{
+    return w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QScrollArea *>(w)
+           || qobject_cast<const QGroupBox *>(w);
+}
+
+// Where the widget can be seen: its rectangle cut by every ancestor's, in the window's coordinates.
+QRect visibleRect(const QWidget *widget, const QWidget *window)
+{
+    QRect r = QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
+    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
+        r &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
+    return r & window->rect();
+}
+
+// The controls of a window: what its containers hold, group boxes included.
+void collectControls(QWidget *container, QWidget *window, QList<QWidget *> &controls)
+{
+    QList<QWidget *> children = container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+    if (auto *area = qobject_cast<QScrollArea *>(container))
+        children = area->widget() ? QList<QWidget *>{area->widget()} : QList<QWidget *>{};
+    for (QWidget *child : children) {
+        if (child->isWindow() || !child->isVisibleTo(window) || visibleRect(child, window).isEmpty())
+            continue;
+        if (qobject_cast<QGroupBox *>(child))
+            controls << child;
+        if (isContainer(child))
+            collectControls(child, window, controls);
+        else
+            controls << child;
+    }
+}
+
+// Where the control and what it holds ink their texts, in the window's
+// coordinates, as far as they can be seen.
+QList<QRect> inkOf(QWidget *control, QWidget *window)
+{
+    QList<QRect> inks;
+    QList<QWidget *> parts{control};
+    parts += control->findChildren<QWidget *>();
+    for (QWidget *part : std::as_const(parts)) {
+        if (!part->isVisibleTo(window))
+            continue;
+        const QRect seen = visibleRect(part, window);
+        const QPoint offset = part->mapTo(window, QPoint(0, 0));
+        for (const TextInk::DrawnText &drawn : TextInk::drawnTexts(part)) {
+            const QRect ink = TextInk::inkOf(drawn).translated(offset) & seen;
+            if (!ink.isEmpty())
+                inks << ink;
+        }
+    }
+    return inks;
+}
+
+bool isAncestor(const QWidget *a, const QWidget *b)
+{
+    for (const QWidget *w = b->parentWidget(); w; w = w->parentWidget()) {
+        if (w == a)
+            return true;
+    }
+    return false;
+}
+
+// Two visible controls of which one covers the other's text. A control's
+// box may reach over another's where neither draws (an outline's margin).
+QStringList overlaps(QWidget *window)
+{
+    QList<QWidget *> controls;
+    collectControls(window, window, controls);
+    QHash<QWidget *, QList<QRect>> inks;
+    for (QWidget *control : std::as_const(controls))
+        inks.insert(control, inkOf(control, window));
+    QStringList faults;
+    for (QWidget *covering : std::as_const(controls)) {
+        const QRect cover = visibleRect(covering, window);
+        for (QWidget *covered : std::as_const(controls)) {
+            if (covering == covered || isAncestor(covering, covered) || isAncestor(covered, covering)
+                || intended(covering, covered))
+                continue;
+            for (const QRect &ink : inks.value(covered)) {
+                if (!(ink & cover).isEmpty()) {
+                    faults << QStringLiteral("%1 covers text of %2 at %3")
+                                  .arg(WindowTexts::nameOf(covering), WindowTexts::nameOf(covered),
+                                       describe(ink & cover));
+                    break;
+                }
+            }
+        }
+    }
+    return faults;
+}
+
+// Every day of the shown month whose number does not fit its cell, or whose
+// cell lies outside the grid's view. The next month's first days, in grey,
+// may fall below the view.
+QStringList cutDays(QWidget *window)
+{
+    QStringList faults;
+    for (TCalendar *grid : window->findChildren<TCalendar *>()) {
+        if (!grid->isVisibleTo(window))
+            continue;
+        // Qt's item view keeps this much room each side of a cell's text.
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                const QTableWidgetItem *item = grid->item(row, column);
+                if (!item || item->text().isEmpty() || !grid->CellTag(row, column).isEmpty())
+                    continue;
+                const QRect cell = grid->visualItemRect(item);
+                const QFontMetrics metrics(item->font());
+                const int needed = metrics.horizontalAdvance(item->text()) + 2 * margin;
+                if (!grid->viewport()->rect().contains(cell) || cell.width() < needed || cell.height() < metrics.height())
+                    faults << QStringLiteral("grid: \"%1\" needs %2x%3, cell %4 in view %5")
+                                  .arg(item->text())
+                                  .arg(needed)
+                                  .arg(metrics.height())
+                                  .arg(describe(cell), describe(grid->viewport()->rect()));
+            }
+        }
+    }
+    return faults;
+}
+
+// The window, and every button it shows, inside the screen's available
+// area; a button inside a scrolled area need only lie inside what scrolls.
+QStringList offScreen(QWidget *window)
+{
+    QStringList faults;
+    const QRect available = Screen::availableGeometry();
+    if (!available.contains(window->frameGeometry()))
+        faults << QStringLiteral("window at %1 outside the available %2")
+                      .arg(describe(window->frameGeometry()), describe(available));
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || button->window() != window)
+            continue;
+        QScrollArea *scrolled = nullptr;
+        for (QWidget *w = button->parentWidget(); w && w != window && !scrolled; w = w->parentWidget())
+            scrolled = qobject_cast<QScrollArea *>(w);
+        if (scrolled && scrolled->widget()) {
+            const QRect inContent(button->mapTo(scrolled->widget(), QPoint(0, 0)), button->size());
+            if (!scrolled->widget()->rect().contains(inContent))
+                faults << QStringLiteral("%1 at %2 outside its scrolled area %3")
+                              .arg(WindowTexts::nameOf(button), describe(inContent),
+                                   describe(scrolled->widget()->rect()));
+            continue;
+        }
+        const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
+        if (!available.contains(onScreen) || !visibleRect(button, window).contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())))
+            faults << QStringLiteral("%1 at %2 not wholly on the window and screen")
+                          .arg(WindowTexts::nameOf(button), describe(onScreen));
+    }
+    return faults;
+}
+
+// Qt's own boxes lay themselves out; their controls get at least the room
+// they ask for. (Their labels' accents may reach a pixel above the line's
+// box, as in any Qt label: the ink check would hold Qt to more than it gives.)
+QStringList squeezedInLayout(QWidget *window)
+{
+    QStringList faults;
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(window) || w->isWindow())
+            continue;
+        const QSize least = w->minimumSizeHint();
+        if (least.isValid() && (w->width() < least.width() || w->height() < least.height()))
+            faults << QStringLiteral("%1 is %2x%3, needs %4x%5")
+                          .arg(WindowTexts::nameOf(w))
+                          .arg(w->width()).arg(w->height())
+                          .arg(least.width()).arg(least.height());
+    }
+    return faults;
+}
+
+QStringList faultsOf(QWidget *window)
+{
+    QApplication::processEvents();
+    const QStringList texts =
+        qobject_cast<QMessageBox *>(window) ? squeezedInLayout(window) : WindowTexts::clippedTexts(window);
+    return texts + cutDays(window) + overlaps(window) + offScreen(window);
+}
+
+} // namespace
+
+// Every window at the desktop's font and scale this run stands for, in each
+// language: its texts whole, its controls clear of each other's texts, and
+// the window and its buttons on the screen or within reach of scrolling.
+class TestWindowFit : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellFixture> m_fixture;
+    QString m_setup;
+
+    void expectFits(QWidget *window, const QString &name)
+    {
+        const QStringList faults = faultsOf(window);
+        QVERIFY2(faults.isEmpty(),
+                 qPrintable(m_setup + u' ' + name + QStringLiteral(":\n") + faults.join(u'\n')));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QFont font = QApplication::font();
+        font.setPointSizeF(desktopPoints());
+        QApplication::setFont(font);
+        m_setup = QStringLiteral("%1 pt, scale %2, screen %3")
+                      .arg(desktopPoints())
+                      .arg(QGuiApplication::primaryScreen()->devicePixelRatio())
+                      .arg(describe(availableArea()));
+    }
+    void init()
+    {
+        m_fixture = std::make_unique<ShellFixture>();
+        Screen::setAvailableGeometry(availableArea());
+        ShellFixture::openApplication();
+        NetworkInfo::setConnectedForTests(true);
+        // The longest address the about box can show: an IPv6 one in its longest form.
+        App::Instance().IPAdress = QStringLiteral("2001:0db8:85a3:0000:0000:8a2e:0370:7334");
+    }
+    void cleanup()
+    {
+        NetworkInfo::setConnectedForTests(std::nullopt);
+        applyLanguage(0);
+        m_fixture.reset();
+    }
+
+    void everyWindowFits_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << 0;
+        QTest::newRow("French") << 1;
+        QTest::newRow("German") << 2;
+    }
+    void everyWindowFits()
+    {
+        QFETCH(int, language);
+        applyLanguage(language);
+
+        MW &window = MW::Instance();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        expectFits(&window, QStringLiteral("main window"));
+        window.hide();
+
+        for (QDialog *dialog : std::initializer_list<QDialog *>{&PrefsDlg::Instance(), &AboutDlg::Instance()}) {
+            dialog->show();
+            expectFits(dialog, QLatin1String(dialog->metaObject()->className()));
+            dialog->hide();
+        }
+
+        DlgDate &date = DlgDate::Instance();
+        date.TotalSeconds = 3'400'000'000.0;
+        date.show();
+        expectFits(&date, QStringLiteral("date dialog"));
+        date.hide();
+        for (int mode : {0, 1}) {
+            DlgAskDate &ask = DlgAskDate::Instance();
+            ask.Choix = mode;
+            ask.Year = 2010;
+            ask.Month = 3;
+            ask.show();
+            expectFits(&ask, mode == 0 ? QStringLiteral("year choice") : QStringLiteral("month choice"));
+            ask.hide();
+        }
+
+        UpdateDlg &update = UpdateDlg::Instance();
+        const auto complete = [&update](bool versionFound, const QString &version) {
+            update.NoError = true;
+            update.VersionFound = versionFound;
+            update.LastVersion = version;
+            update.HTMLViewer1_DocumentComplete(update.WebAdress);
+        };
+        const bool shown = WindowTexts::whileShown(update, [] { UpdateModule::CheckUpdate(true); }, [&] {
+            update.STProgramIsUpdate->setVisible(true);
+            expectFits(&update, QStringLiteral("update dialog, waiting"));
+            complete(true, QStringLiteral("%1.0.0").arg(App::MajorVersion() + 1));
+            expectFits(&update, QStringLiteral("update dialog, offer"));
+            complete(false, QString());
+            expectFits(&update, QStringLiteral("update dialog, address"));
+        });
+        QVERIFY(shown);
+
+        // A message box of the desktop, as the program shows its warnings.
+        bool boxSeen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            boxSeen = true;
+            expectFits(box, QStringLiteral("message box"));
+            box->reject();
+        });
+        QTimer::singleShot(10000, this, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        poll.start();
+        // The question asked before quitting with unsaved changes: Yes, No and Cancel.
+        DesktopUi().messageBox(ZizavBasic::LastWarningBeforeLiving, 35, ZizavBasic::Warning);
+        QVERIFY(boxSeen);
+    }
+};
+
+QTEST_MAIN(TestWindowFit)
+#include "tst_windowfit.moc"
