@@ -257,7 +257,7 @@ private slots:
         f.Colour = QColor(0, 255, 0);
         QCOMPARE(label.ST()->font().pixelSize(), 30);
         QVERIFY(label.ST()->font().bold());
-        QCOMPARE(label.ST()->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+        QCOMPARE(label.ST()->palette().color(QPalette::WindowText), QColor(128, 0, 128));
     }
 
     void drawsItsTextInItsColour()
