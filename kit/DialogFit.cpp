@@ -1,5 +1,7 @@
 #include "kit/DialogFit.h"
 
+#include "platform/Screen.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
@@ -91,7 +93,11 @@ QRect availableArea(const QWidget *window)
     const QScreen *screen = screenOf(window);
     if (!screen)
         return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return screen->availableGeometry().marginsRemoved(frameOf(window));
+    // The first screen's area through the program's one seam for it, which
+    // tests set to any screen size.
+    const QRect area =
+        screen == QGuiApplication::primaryScreen() ? Screen::availableGeometry() : screen->availableGeometry();
+    return area.marginsRemoved(frameOf(window));
 }
 
 QSize contentSize(const QWidget *dialog)
@@ -133,11 +139,17 @@ void setFixedContentSize(QWidget *dialog, const QSize &content)
 
 void keepOnScreen(QWidget *dialog)
 {
-    if (!dialog->isVisible() && !dialog->testAttribute(Qt::WA_Moved))
-        return;
     // The room is counted inside the frame, and move() places the frame.
     const QRect room = availableArea(dialog);
-    const QRect inner = dialog->geometry();
+    QRect inner = dialog->geometry();
+    if (!dialog->isVisible() && !dialog->testAttribute(Qt::WA_Moved)) {
+        // Not placed yet: centred on the window it comes from, as Qt would,
+        // and then kept inside the room the program knows of.
+        const QWidget *over = dialog->parentWidget() ? dialog->parentWidget()->window() : QApplication::activeWindow();
+        const QRect centreOn = over && over != dialog && over->isVisible() ? over->geometry() : room;
+        inner.moveCenter(centreOn.center());
+        dialog->move(inner.topLeft());
+    }
     const int left = std::max(room.left(), std::min(inner.left(), room.right() + 1 - inner.width()));
     const int top = std::max(room.top(), std::min(inner.top(), room.bottom() + 1 - inner.height()));
     if (left != inner.left() || top != inner.top())

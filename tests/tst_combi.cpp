@@ -465,11 +465,11 @@ private slots:
         c.SetTextSize(21, 13);
         QCOMPARE(fieldFont().pixelSize(), 21);
         QCOMPARE(captionFont().pixelSize(), 13);
-        c.SetTextColor(QColor(0, 0, 255), QColor(0, 128, 0));
+        c.SetTextColor(QColor(0, 0, 255), QColor(0, 100, 0));
         QCOMPARE(c.EditNumC()->EF()->palette().color(QPalette::Text), QColor(0, 0, 255));
-        QCOMPARE(c.STTextC()->ST()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(c.STTextC()->ST()->palette().color(QPalette::WindowText), QColor(0, 100, 0));
         c.SetTextColor(QColor(1, 2, 3));
-        QCOMPARE(c.STTextC()->ST()->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+        QCOMPARE(c.STTextC()->ST()->palette().color(QPalette::WindowText), QColor(0, 100, 0));
 
         TFont big;
         big.Init();

@@ -74,9 +74,9 @@ private slots:
     {
         QTest::addColumn<int>("extraWidth");
         QTest::addColumn<int>("extraHeight");
-        QTest::newRow("too tall") << 0 << 400;
-        QTest::newRow("too wide") << 400 << 0;
-        QTest::newRow("too tall and too wide") << 400 << 400;
+        QTest::newRow("too tall") << 0 << 300;
+        QTest::newRow("too wide") << 300 << 0;
+        QTest::newRow("too tall and too wide") << 300 << 300;
     }
     void scrollsWhereTooLarge()
     {
@@ -84,8 +84,9 @@ private slots:
         QFETCH(int, extraHeight);
         QWidget probe;
         const QRect room = DialogFit::availableArea(&probe);
-        const QSize content(std::min(room.width() - 40, 400) + extraWidth,
-                            std::min(room.height() - 40, 300) + extraHeight);
+        // Larger than the room in the directions the row names, well inside it otherwise.
+        const QSize content(extraWidth ? room.width() + extraWidth : room.width() / 2,
+                            extraHeight ? room.height() + extraHeight : room.height() / 2);
         PlacedDialog placed(content);
         QDialog &dialog = placed.dialog;
         dialog.show();

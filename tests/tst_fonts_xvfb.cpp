@@ -8,10 +8,12 @@
 #include "dates/TCalendar.h"
 #include "dialogs/AboutDlg.h"
 #include "kit/DialogFit.h"
+#include "kit/KitColours.h"
 #include "numeric/CEditNum.h"
 #include "shell/Startup.h"
 #include "showcase/MW.h"
 #include "support/InkContrast.h"
+#include "support/Qt6ctRun.h"
 #include "support/XvfbChild.h"
 
 #include <QApplication>
@@ -37,7 +39,6 @@
 namespace {
 
 constexpr const char *kChildArgument = "--run-with-large-font";
-const QString kScheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
 constexpr int kFontPoints = 18;
 
 // The screen as a picture at one pixel per logical pixel.
@@ -207,8 +208,21 @@ void checkAboutBox()
             if (label->isVisible() && shown.contains(place))
                 shownLabels << u'/' + label->objectName() + QStringLiteral(" text");
         }
-        const QList<InkContrast::Measure> measures = InkContrast::measure(
-            &about, screenShot(), about.mapToGlobal(QPoint(0, 0)), {{QStringLiteral("EFAbout"), QColor(0, 0, 0)}});
+        // The links' pixels, under their underline, are not found reliably:
+        // their colour is read from the palette they draw with.
+        QList<InkContrast::OwnColour> own{{QStringLiteral("EFAbout"), QColor(0, 0, 0)}};
+        for (const QLabel *link : {about.STURL, about.STmailName}) {
+            const QColor drawn = link->palette().color(QPalette::WindowText);
+            const double ratio = KitColours::contrast(drawn, link->palette().color(QPalette::Window));
+            own.append({link->objectName(), drawn});
+            if (end == 0)
+                XvfbChild::say(QStringLiteral("%1 ABOUT LINK:%2 %3 %4")
+                                   .arg(ratio >= KitColours::kTextContrast && drawn.hsvHue() == 240 ? "PASS" : "FAIL",
+                                        link->objectName(), drawn.name())
+                                   .arg(ratio, 0, 'f', 2));
+        }
+        const QList<InkContrast::Measure> measures =
+            InkContrast::measure(&about, screenShot(), about.mapToGlobal(QPoint(0, 0)), own);
         for (const InkContrast::Measure &m : measures) {
             if (std::none_of(shownLabels.cbegin(), shownLabels.cend(),
                              [&m](const QString &name) { return m.what.contains(name); }))
@@ -247,43 +261,26 @@ class TestFontsXvfb : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            QSKIP("xvfb-run is not installed");
-        const QString theme =
-            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqt6ct.so");
-        if (!QFile::exists(theme) || !QFile::exists(kScheme))
-            QSKIP("qt6ct is not installed (make installs it)");
+        const QString missing = Qt6ctRun::missing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
     }
 
     void largeFontDarkSchemeOnTheScreen()
     {
         QTemporaryDir dir;
-        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/config/qt6ct")));
-        QFile config(dir.path() + QStringLiteral("/config/qt6ct/qt6ct.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Text));
-        config.write(QStringLiteral("[Appearance]\ncolor_scheme_path=%1\ncustom_palette=true\nstyle=Fusion\n"
-                                    "[Fonts]\ngeneral=\"DejaVu Sans,%2,-1,5,50,0,0,0,0,0\"\n"
-                                    "fixed=\"DejaVu Sans Mono,%2,-1,5,50,0,0,0,0,0\"\n")
-                         .arg(kScheme)
-                         .arg(kFontPoints)
-                         .toUtf8());
-        config.close();
-        // The child takes its environment from this program's.
-        qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
-        const XvfbChild::Result run = XvfbChild::runSelf(dir.path(), {QLatin1String(kChildArgument)}, 90000);
-        qunsetenv("QT_QPA_PLATFORMTHEME");
+        const QString config = Qt6ctRun::appearance(Qt6ctRun::darkerScheme())
+                                   + QStringLiteral("[Fonts]\ngeneral=\"DejaVu Sans,%1,-1,5,50,0,0,0,0,0\"\n"
+                                                    "fixed=\"DejaVu Sans Mono,%1,-1,5,50,0,0,0,0,0\"\n")
+                                         .arg(kFontPoints);
+        const XvfbChild::Result run =
+            Qt6ctRun::runSelf(dir.path(), config, {QLatin1String(kChildArgument)}, 90000);
         QVERIFY2(run.finished, "the program did not end");
         QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
         QCOMPARE(run.exitCode, 0);
 
         const QStringList lines = run.output.split(u'\n');
-        const auto value = [&lines](const QString &key) {
-            for (const QString &line : lines) {
-                if (line.startsWith(key))
-                    return line.mid(key.size());
-            }
-            return QString();
-        };
+        const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
         // The font and the scheme reached the program.
         QCOMPARE(value(QStringLiteral("FONT:")).toDouble(), double(kFontPoints));
         QCOMPARE(value(QStringLiteral("WINDOW:")), QStringLiteral("#222020"));
@@ -294,8 +291,8 @@ private slots:
         QVERIFY2(!lines.filter(QStringLiteral("PASS ABOUT OK:")).isEmpty(), qPrintable(run.output));
         QVERIFY2(!lines.filter(QStringLiteral("ABOUT TEXT:STURL")).isEmpty(), qPrintable(run.output));
         // The links were measured on the dark window.
-        QVERIFY2(!lines.filter(QStringLiteral("ABOUT INK:STURL text")).isEmpty(), qPrintable(run.output));
-        QVERIFY2(!lines.filter(QStringLiteral("ABOUT INK:STmailName text")).isEmpty(), qPrintable(run.output));
+        QVERIFY2(!lines.filter(QStringLiteral("PASS ABOUT LINK:STURL")).isEmpty(), qPrintable(run.output));
+        QVERIFY2(!lines.filter(QStringLiteral("PASS ABOUT LINK:STmailName")).isEmpty(), qPrintable(run.output));
         const QStringList failing = lines.filter(QRegularExpression(QStringLiteral("^FAIL ")));
         QVERIFY2(failing.isEmpty(), qPrintable(failing.join(u'\n')));
     }

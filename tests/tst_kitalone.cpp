@@ -245,8 +245,10 @@ private slots:
         black.setColor(QPalette::Window, QColor(0, 0, 0));
         window.setPalette(QPalette());
         QApplication::setPalette(black);
+        QCoreApplication::processEvents();
         const QColor onBlack = blue->ST()->palette().color(QPalette::WindowText);
         QApplication::setPalette(before);
+        QCoreApplication::processEvents();
         QVERIFY2(KitColours::contrast(onBlack, QColor(0, 0, 0)) >= KitColours::kTextContrast,
                  qPrintable(onBlack.name()));
         QCOMPARE(blue->ST()->palette().color(QPalette::WindowText), QColor(0, 0, 255));

@@ -7,6 +7,7 @@
 #include "shell/Startup.h"
 #include "showcase/MW.h"
 #include "support/InkContrast.h"
+#include "support/Qt6ctRun.h"
 #include "support/XvfbChild.h"
 
 #include <QApplication>
@@ -22,7 +23,6 @@
 namespace {
 
 constexpr const char *kChildArgument = "--run-in-dark-scheme";
-const QString kScheme = QStringLiteral("/usr/share/qt6ct/colors/darker.conf");
 
 // The demonstration's own magenta and red texts, and the log's white on dark
 // green, which it keeps in every scheme; its blue sample text is measured as
@@ -83,40 +83,23 @@ class TestPaletteXvfb : public QObject
 private slots:
     void initTestCase()
     {
-        if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
-            QSKIP("xvfb-run is not installed");
-        const QString theme =
-            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platformthemes/libqt6ct.so");
-        if (!QFile::exists(theme) || !QFile::exists(kScheme))
-            QSKIP("qt6ct is not installed (make installs it)");
+        const QString missing = Qt6ctRun::missing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
     }
 
     void darkSchemeReadsOnTheScreen()
     {
         QTemporaryDir dir;
-        QVERIFY(QDir().mkpath(dir.path() + QStringLiteral("/config/qt6ct")));
-        QFile config(dir.path() + QStringLiteral("/config/qt6ct/qt6ct.conf"));
-        QVERIFY(config.open(QIODevice::WriteOnly | QIODevice::Text));
-        config.write(QStringLiteral("[Appearance]\ncolor_scheme_path=%1\ncustom_palette=true\nstyle=Fusion\n")
-                         .arg(kScheme)
-                         .toUtf8());
-        config.close();
-        // The child takes its environment from this program's.
-        qputenv("QT_QPA_PLATFORMTHEME", "qt6ct");
-        const XvfbChild::Result run = XvfbChild::runSelf(dir.path(), {QLatin1String(kChildArgument)}, 90000);
-        qunsetenv("QT_QPA_PLATFORMTHEME");
+        const QString config = Qt6ctRun::appearance(Qt6ctRun::darkerScheme());
+        const XvfbChild::Result run =
+            Qt6ctRun::runSelf(dir.path(), config, {QLatin1String(kChildArgument)}, 90000);
         QVERIFY2(run.finished, "the program did not end");
         QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
         QCOMPARE(run.exitCode, 0);
 
         const QStringList lines = run.output.split(u'\n');
-        const auto value = [&lines](const QString &key) {
-            for (const QString &line : lines) {
-                if (line.startsWith(key))
-                    return line.mid(key.size());
-            }
-            return QString();
-        };
+        const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
         // The scheme reached the program: its window is the scheme's.
         QCOMPARE(value(QStringLiteral("DARK WINDOW:")), QStringLiteral("#222020"));
         QCOMPARE(value(QStringLiteral("LIVE WINDOW:")), QStringLiteral("#000000"));

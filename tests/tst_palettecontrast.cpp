@@ -16,6 +16,7 @@
 #include "support/ShellFixture.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -44,8 +45,15 @@ const QList<OwnColour> kOwnColours{
 
 // The texts the program colours blue itself, which keep that blue where it
 // reads and move toward readable where it does not.
-const QRegularExpression kOwnBlueTexts(
-    QStringLiteral("(/STText1/ST|/STURL|/STmailName|^DlgAskDate/.*/STTextC/ST) text \""));
+const QRegularExpression kOwnBlueTexts(QStringLiteral("(/STText1/ST|^DlgAskDate/.*/STTextC/ST) text \""));
+
+// The about box's links, whose pixels the measure does not find reliably
+// under their underline: their colour is read from the palette they draw
+// with, against the window they land on.
+QList<QLabel *> aboutLinks()
+{
+    return {AboutDlg::Instance().STURL, AboutDlg::Instance().STmailName};
+}
 
 QList<QWidget *> windows()
 {
@@ -55,9 +63,12 @@ QList<QWidget *> windows()
 
 QList<Measure> measureAll()
 {
+    QList<OwnColour> own = kOwnColours;
+    for (const QLabel *link : aboutLinks())
+        own.append({link->objectName(), link->palette().color(QPalette::WindowText)});
     QList<Measure> all;
     for (QWidget *window : windows())
-        all.append(InkContrast::measure(window, kOwnColours));
+        all.append(InkContrast::measure(window, own));
     return all;
 }
 
@@ -158,7 +169,7 @@ private slots:
                                  "CombiEditNumUD1/STTextC/ST text \"Height (in pixels)\"",
                                  "CombiEditNumLR1/STTextC/ST text \"Width (pixels)\"", "CombiEditNumStd1 outline",
                                  "RoundButton2/STDegre text", "DlgDate/", "DlgAskDate/", "PrefsDlg/STLangage",
-                                 "STText1/ST text", "AboutDlg/STURL text", "AboutDlg/STmailName text",
+                                 "STText1/ST text",
                                  "AboutDlg/", "UpdateDlg/"})
             QVERIFY2(measured(QString::fromUtf8(part)), part);
         const QString short_ = InkContrast::failures(measures);
@@ -176,7 +187,18 @@ private slots:
             else
                 QVERIFY2(m.drawnIn.hsvHue() == 240, qPrintable(m.what + u' ' + m.drawnIn.name()));
         }
-        QCOMPARE(blueTexts, 4);
+        QCOMPARE(blueTexts, 2);
+        for (const QLabel *link : aboutLinks()) {
+            const QColor drawn = link->palette().color(QPalette::WindowText);
+            const QColor window = link->palette().color(QPalette::Window);
+            QCOMPARE(window, QApplication::palette().color(QPalette::Window));
+            QVERIFY2(KitColours::contrast(drawn, window) >= KitColours::kTextContrast,
+                     qPrintable(link->objectName() + u' ' + drawn.name()));
+            if (palette == QLatin1String("light"))
+                QCOMPARE(drawn, QColor(0x00, 0x00, 0xFF));
+            else
+                QCOMPARE(drawn.hsvHue(), 240);
+        }
 
         if (palette == QLatin1String("light")) {
             // Today's colours: the ordinary texts and the rulers in black,
@@ -185,7 +207,7 @@ private slots:
                 const QString control = m.what.section(QStringLiteral(" text \""), 0, 0);
                 static const QRegularExpression blackToday(
                     QStringLiteral("( ruler|/STTextO[12]|/Cnvs|/STTextC/ST|/STEditTitle/ST)$"));
-                if (blackToday.match(control).hasMatch())
+                if (blackToday.match(control).hasMatch() && !kOwnBlueTexts.match(m.what).hasMatch())
                     QVERIFY2(m.drawnIn == QColor(0, 0, 0), qPrintable(m.what + u' ' + m.drawnIn.name()));
                 if (m.what.endsWith(QLatin1String(" outline")))
                     QVERIFY2(m.drawnIn == QColor(0x7F, 0x7F, 0x7F) || m.drawnIn == QColor(0x77, 0x77, 0x77),

@@ -240,7 +240,7 @@ private slots:
         f.Size = 30;
         f.Bold = true;
         f.Italic = true;
-        f.Colour = QColor(255, 0, 255);
+        f.Colour = QColor(128, 0, 128);
         label.SetText(QStringLiteral("Sample"), f);
 
         const QFont applied = label.ST()->font();
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(applied.bold());
         QVERIFY(applied.italic());
         QVERIFY(!applied.underline());
-        QCOMPARE(label.ST()->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+        QCOMPARE(label.ST()->palette().color(QPalette::WindowText), QColor(128, 0, 128));
         QCOMPARE(label.size(), expectedLabelSize(label, QStringLiteral("Sample")));
 
         // The label copied the descriptor: changing it afterwards changes nothing.
@@ -257,7 +257,7 @@ private slots:
         f.Colour = QColor(0, 255, 0);
         QCOMPARE(label.ST()->font().pixelSize(), 30);
         QVERIFY(label.ST()->font().bold());
-        QCOMPARE(label.ST()->palette().color(QPalette::WindowText), QColor(255, 0, 255));
+        QCOMPARE(label.ST()->palette().color(QPalette::WindowText), QColor(128, 0, 128));
     }
 
     void drawsItsTextInItsColour()
