@@ -452,7 +452,7 @@ void TCalendar::focusInEvent(QFocusEvent *event)
 
 void TCalendar::tellChosenDay()
 {
-    if (!QAccessible::isActive())
+    if (!QAccessible::isActive() || SelectedRow < 0 || SelectedColumn < 0)
         return;
     QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
     QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;

@@ -53,6 +53,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -158,6 +159,20 @@ void recordFocusEvent(QAccessibleEvent *event)
     if (!iface)
         return;
     g_focusEvents << iface->text(QAccessible::Name) + (iface->state().selected ? QStringLiteral(" selected") : QString());
+}
+
+// Shows the date dialog at `seconds` in `language`, lets `look` read it once
+// it is up, and closes it.
+void lookAtDateDialog(qint32 language, double seconds, const std::function<void(DlgDate &)> &look)
+{
+    setLanguage(language);
+    DlgDate &dialog = DlgDate::Instance();
+    dialog.TotalSeconds = seconds;
+    ModalDialogs::whenShown(dialog, [&dialog, &look] {
+        look(dialog);
+        dialog.hide();
+    });
+    dialog.ShowModal();
 }
 
 enum class Window { Main, Preferences, About, Update, Date, AskYear, AskMonth, MessageBox };
@@ -587,15 +602,12 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, nextMonth);
         QFETCH(QStringList, headings);
-        setLanguage(language);
-        DlgDate &dialog = DlgDate::Instance();
-        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0);
         QString gridName;
         QStringList days;
         QStringList selected;
         QStringList headers;
         QStringList shownHeaders;
-        ModalDialogs::whenShown(dialog, [&] {
+        lookAtDateDialog(language, Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0), [&](DlgDate &dialog) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog.TCalendar1());
             gridName = iface->text(QAccessible::Name);
             QAccessibleTableInterface *table = iface->tableInterface();
@@ -612,9 +624,7 @@ private slots:
                 }
             }
             shownHeaders = dialog.TCalendar1()->Headings();
-            dialog.hide();
         });
-        dialog.ShowModal();
         QCOMPARE(gridName, grid);
         QCOMPARE(selected, QStringList{chosen});
         // February 2026 starts on a Sunday: its 28 days, then March's.
@@ -632,7 +642,6 @@ private slots:
     // comes, with the whole date, and selected.
     void chosenDayIsTold()
     {
-        setLanguage(0);
         QAccessible::installUpdateHandler(&recordFocusEvent);
         QAccessible::setActive(true);
         if (!QAccessible::isActive()) {
@@ -640,11 +649,9 @@ private slots:
             QSKIP("no accessibility bridge on this platform: a reader's events are checked by the real-client run");
         }
         g_focusEvents.clear();
-        DlgDate &dialog = DlgDate::Instance();
-        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 17, 0, 0);
         QStringList afterFocus;
         QStringList afterKeys;
-        ModalDialogs::whenShown(dialog, [&] {
+        lookAtDateDialog(0, Date::secondsOf(QDate(2026, 2, 14), 17, 0, 0), [&](DlgDate &dialog) {
             dialog.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
             dialog.BBPlusYear()->setFocus(Qt::TabFocusReason);
@@ -657,9 +664,7 @@ private slots:
             for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home})
                 QTest::keyClick(dialog.TCalendar1(), key);
             afterKeys = g_focusEvents;
-            dialog.hide();
         });
-        dialog.ShowModal();
         QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);
         // The grid, then its chosen day.
@@ -789,14 +794,11 @@ private slots:
     {
         QFETCH(qint32, language);
         QFETCH(QStringList, names);
-        setLanguage(language);
-        DlgDate &dialog = DlgDate::Instance();
-        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 12, 13), 17, 5, 9);
         QStringList heard;
         QStringList roles;
         QStringList captions;
         QList<double> values;
-        ModalDialogs::whenShown(dialog, [&] {
+        lookAtDateDialog(language, Date::secondsOf(QDate(2026, 12, 13), 17, 5, 9), [&](DlgDate &dialog) {
             for (CombiEditNumStd *field : {dialog.CEditNumH(), dialog.CEditNumMN(), dialog.CEditNumS()}) {
                 QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field->EditNumC()->EF());
                 heard << iface->text(QAccessible::Name);
@@ -805,9 +807,7 @@ private slots:
                 values << iface->valueInterface()->currentValue().toDouble()
                        << iface->valueInterface()->maximumValue().toDouble();
             }
-            dialog.hide();
         });
-        dialog.ShowModal();
         QCOMPARE(heard, names);
         const QString spinBox = QString::number(QAccessible::SpinBox);
         QCOMPARE(roles, (QStringList{spinBox, spinBox, spinBox}));

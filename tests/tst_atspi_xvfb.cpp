@@ -8,8 +8,10 @@
 #include "shell/App.h"
 #include "support/XvfbChild.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -391,6 +393,40 @@ private slots:
         for (const auto &[role, name] : kTabStopsFromTheLog)
             expected << role + u' ' + name;
         QCOMPARE(walked, expected);
+        QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
+        QVERIFY(!run.crashed);
+    }
+
+    // Tab into the date dialog's month grid: the reader is told of the grid,
+    // then of the chosen day (today, as the dialog opens) as a whole date,
+    // weekday first; Right tells the next day the same way.
+    void dateGridTellsTheChosenDay()
+    {
+        QTemporaryDir dir;
+        const XvfbChild::Result run = runClient(dir.path(), program(), {QStringLiteral("--date-grid")});
+        const ShownOnFailure shown{run.output + QStringLiteral("---- standard error:\n") + run.errors};
+        QVERIFY2(run.finished, "the session did not end");
+        const QStringList errors = linesOf(run.output, QStringLiteral("ERROR"));
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(u'\n')));
+
+        // role, name
+        QList<QStringList> told;
+        for (const QString &line : linesOf(run.output, QStringLiteral("GRID")))
+            told.append(line.split(u'\t'));
+        QVERIFY2(told.size() >= 3, qPrintable(QString::number(told.size())));
+        const QLocale english(QLocale::English);
+        const auto longDate = [&english](const QDate &date) {
+            return english.toString(date, QStringLiteral("dddd, MMMM d, yyyy"));
+        };
+        // The day the program started on, which a run across midnight may
+        // have left behind.
+        QDate chosen = QDate::currentDate();
+        if (told[1].value(1) != longDate(chosen))
+            chosen = chosen.addDays(-1);
+        QCOMPARE(told[0].value(0), QStringLiteral("table"));
+        QCOMPARE(told[0].value(1), english.toString(chosen, QStringLiteral("MMMM yyyy")));
+        QCOMPARE(told[1], (QStringList{QStringLiteral("table cell"), longDate(chosen)}));
+        QCOMPARE(told.last(), (QStringList{QStringLiteral("table cell"), longDate(chosen.addDays(1))}));
         QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
         QVERIFY(!run.crashed);
     }

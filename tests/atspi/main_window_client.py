@@ -17,6 +17,9 @@ standard output, one fact a line, for the test that runs it to judge:
                                  a control's value before and after pressing
                                  one of its arrows, the changes told, and the
                                  log's reports of it
+    GRID <role>\t<name>          the date dialog's month grid or one of its
+                                 days, told to have the focus as Tab reaches
+                                 the grid and Right moves on
     FOCUS <role>\t<name>\t<value>
                                  where the focus went, as a reader is told
                                  of it, for each Tab pressed on the keyboard
@@ -327,6 +330,8 @@ def run(args):
         press(window, log, role, name, arrow, label)
     if args.tab_walk:
         tab_walk(view, args.tab_walk)
+    if args.date_grid:
+        date_grid(window)
     if args.language:
         switch_languages(window, [(int(row), item) for row, item in args.language])
 
@@ -403,7 +408,9 @@ class Keyboard:
 
     TAB = 0xff09
     RETURN = 0xff0d
+    ESCAPE = 0xff1b
     UP = 0xff52
+    RIGHT = 0xff53
     DOWN = 0xff54
 
     def __init__(self):
@@ -501,6 +508,41 @@ def tab_walk(view, presses):
                 break
     finally:
         keyboard.close()
+
+
+def date_grid(window):
+    """Opens the date dialog with Get date, presses Tab until a day of its
+    month grid has the focus, then Right, and tells each focus a reader was
+    told of from the grid on; closes the dialog with Escape."""
+    bus = AccessibilityBus()
+    keyboard = Keyboard()
+    try:
+        bus.press_without_waiting(control(window, "push button", "Get date"), 'the button "Get date"')
+        dialog = wait_until("the date dialog", lambda: shown_dialog(window), 45)
+        wait_until("the focus in the date dialog", lambda: find(
+            dialog, lambda a: a.getState().contains(pyatspi.STATE_FOCUSED)) is not None, 45)
+        hear(0.2)
+        start = len(focused)
+        for _ in range(20):
+            told = len(focused)
+            keyboard.tap(Keyboard.TAB)
+            wait_until("the focus to move on with Tab", lambda: len(focused) > told, 45)
+            # The grid is told first, its chosen day after it.
+            hear(0.3)
+            if focused[-1][0] == "table cell":
+                break
+        told = len(focused)
+        keyboard.tap(Keyboard.RIGHT)
+        wait_until("the focus to move on with Right", lambda: len(focused) > told, 45)
+        hear(0.3)
+        for role, name, _ in focused[start:]:
+            if role in ("table", "table cell"):
+                say("GRID", "\t".join([role, name]))
+        keyboard.tap(Keyboard.ESCAPE)
+        wait_until("the date dialog to close", lambda: shown_dialog(window) is None, 45)
+    finally:
+        keyboard.close()
+        bus.close()
 
 
 # ---- The language -------------------------------------------------------------
@@ -703,6 +745,9 @@ def main():
     parser.add_argument("--tab-walk", type=int, default=0, metavar="PRESSES",
                         help="click into the log, then press Tab on the keyboard until the focus is back there "
                              "(PRESSES at most), and tell where the focus went")
+    parser.add_argument("--date-grid", action="store_true",
+                        help="open the date dialog, Tab into its month grid and press Right, and tell what the "
+                             "reader was told had the focus")
     parser.add_argument("--press", nargs=4, action="append", metavar=("ROLE", "NAME", "ARROW", "REPORT"),
                         help="press the button ARROW of a control and read its value before and after, and its "
                              "reports in the log, which start with REPORT (none if it is empty)")
