@@ -4,6 +4,7 @@
 #include "dates/ZizavDate.h"
 #include "kit/KitColours.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/KitTabOrder.h"
 #include "kit/STText.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -72,6 +73,8 @@ DlgAskDate::DlgAskDate(QWidget *parent)
     connect(m_PBCancel, &QPushButton::clicked, this, &DlgAskDate::PBCancel_Action);
 
     m_YearMonthChoice->Open();
+    // Keyboard order, as the dialog is read: the number above its buttons.
+    KitTabOrder::chain({m_YearMonthChoice->EditNumC()->EF(), m_PBOk, m_PBCancel});
 }
 
 int DlgAskDate::ShowModal()

@@ -9,6 +9,7 @@
 #include "kit/DefaultPushButton.h"
 #include "kit/KitLanguage.h"
 #include "kit/Pictures.h"
+#include "kit/KitTabOrder.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
@@ -123,14 +124,11 @@ DlgDate::DlgDate(QWidget *parent)
     connect(m_BBCopy, &QToolButton::clicked, this, &DlgDate::BBCopy_Action);
     connect(m_BBPaste, &QToolButton::clicked, this, &DlgDate::BBPaste_Action);
 
-    // Keyboard order: Ok, Cancel, hour, minute, second, the grid, the year
-    // and month buttons, the year and month choices, copy and paste.
-    const std::initializer_list<QWidget *> order{
-        m_PBOk, m_PBCancel, m_CEditNumH->EditNumC()->EF(), m_CEditNumMN->EditNumC()->EF(),
-        m_CEditNumS->EditNumC()->EF(), m_TCalendar1, m_BBMoinsYear, m_BBPlusYear, m_BBMoinsMonth, m_BBPlusMonth,
-        m_STYear, m_STMonth, m_BBCopy, m_BBPaste};
-    for (auto it = order.begin(); it + 1 != order.end(); ++it)
-        setTabOrder(*it, *(it + 1));
+    // Keyboard order, as the dialog is read: the year row, the grid, the
+    // month row, hour, minute and second, copy and paste, Ok and Cancel.
+    KitTabOrder::chain({m_BBMoinsYear, m_STYear, m_BBPlusYear, m_TCalendar1, m_BBMoinsMonth, m_STMonth,
+                        m_BBPlusMonth, m_CEditNumH->EditNumC()->EF(), m_CEditNumMN->EditNumC()->EF(),
+                        m_CEditNumS->EditNumC()->EF(), m_BBCopy, m_BBPaste, m_PBOk, m_PBCancel});
 
     // The controls' opening steps, in creation order.
     m_TCalendar1->Open();
@@ -205,6 +203,11 @@ void DlgDate::Event_Activate()
     m_CEditNumS->move(lefts.second, m_CEditNumS->y());
     configureTimeField(m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
     m_CEditNumMN->move(lefts.minute, m_CEditNumMN->y());
+    // The time fields' captions are abbreviations, which name them for a reader:
+    // it hears the word instead.
+    m_CEditNumH->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Hour));
+    m_CEditNumMN->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Minute));
+    m_CEditNumS->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Second));
 
     Hour = date.Hour();
     Second = date.Second();

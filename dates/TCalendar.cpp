@@ -5,6 +5,7 @@
 #include "kit/KitColours.h"
 #include "platform/TextFunctions.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
@@ -297,9 +298,14 @@ void TCalendar::fillCells(const MonthGrid &grid)
 {
     for (int i = 0; i < kRows * kColumns; ++i) {
         QTableWidgetItem *cell = item(i / kColumns, i % kColumns);
-        cell->setData(Qt::UserRole, grid.cells[size_t(i)].tag);
+        const GridCell &day = grid.cells[size_t(i)];
+        cell->setData(Qt::UserRole, day.tag);
         cell->setTextAlignment(Qt::AlignCenter);
-        cell->setText(intText(grid.cells[size_t(i)].day));
+        cell->setText(intText(day.day));
+        // A reader hears the whole date, weekday first, in the words of the
+        // dialog's own long date; the weeks start on Sunday.
+        cell->setData(Qt::AccessibleTextRole,
+                      ZizavDate::GetLongDate(day.day, i % kColumns + 1, day.month, day.year));
     }
 }
 
@@ -310,6 +316,12 @@ void TCalendar::applyHeadings()
     for (int column = 0; column < kColumns; ++column)
         headings << Fw::NthField(line, QStringLiteral("\t"), column + 1);
     setHorizontalHeaderLabels(headings);
+    // The headings show one letter, which may stand for two days: a reader
+    // hears the whole weekday.
+    for (int column = 0; column < kColumns; ++column) {
+        if (QTableWidgetItem *heading = horizontalHeaderItem(column))
+            heading->setData(Qt::AccessibleTextRole, ZizavDate::GetDayStr(column + 1));
+    }
 }
 
 void TCalendar::applyCellLook()
@@ -330,10 +342,51 @@ void TCalendar::applyCellLook()
     // The chosen day is also the current cell, where the style draws the
     // focus ring while the grid has the focus.
     const QModelIndex chosen = model()->index(SelectedRow, SelectedColumn);
-    if (chosen.isValid())
-        selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
-    else
+    if (!chosen.isValid()) {
         selectionModel()->clearSelection();
+        return;
+    }
+    // A new current cell is told to a reader by the view itself; a new day
+    // in the same cell (another month) is told here.
+    const bool sameCell = chosen == currentIndex();
+    selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    if (sameCell && hasFocus())
+        tellChosenDay();
+}
+
+void TCalendar::focusInEvent(QFocusEvent *event)
+{
+    QTableWidget::focusInEvent(event);
+    // The grid as a whole is told to have the focus after this handler
+    // returns; the chosen day follows it, so a reader ends on the day.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (hasFocus())
+                tellChosenDay();
+        },
+        Qt::QueuedConnection);
+}
+
+void TCalendar::tellChosenDay()
+{
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(SelectedRow, SelectedColumn) : nullptr;
+    if (!cell)
+        return;
+    const int index = grid->indexOfChild(cell);
+    if (index < 0)
+        return;
+    // As an item view tells its current cell: the focus, then the selection.
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(index);
+    QAccessible::updateAccessibility(&focus);
+    QAccessibleEvent selection(this, QAccessible::Selection);
+    selection.setChild(index);
+    QAccessible::updateAccessibility(&selection);
 }
 
 void TCalendar::nameForReader(int shownMonth)

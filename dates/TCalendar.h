@@ -91,8 +91,13 @@ protected:
     // Page Up and Page Down the month before or after, and with Ctrl the
     // year. The time of day stays.
     void keyPressEvent(QKeyEvent *event) override;
+    // A reader hears the chosen day once the grid has the focus.
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
+    // Tells a listening reader that the chosen day's cell has the focus and
+    // is selected.
+    void tellChosenDay();
     void fillCells(const MonthGrid &grid);
     void applyHeadings();
     void applyCellLook();

@@ -2,6 +2,7 @@
 
 #include "kit/ActionLabel.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextDragBlocker.h"
@@ -122,6 +123,9 @@ AboutDlg::AboutDlg(QWidget *parent)
     // same, and a reader does not stop at two empty texts.
     STSystem->setVisible(false);
     STSystemName->setVisible(false);
+
+    // Keyboard order, as the box is read: the text, the two links, Ok.
+    KitTabOrder::chain({EFAbout, STURL, STmailName, PBOk});
 
     STURL->installEventFilter(this);
     STmailName->installEventFilter(this);

@@ -2,6 +2,7 @@
 
 #include "dialogs/UpdateModule.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -16,6 +17,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -118,6 +120,11 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
     CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
     CBUpdAtStart->setGeometry(41, 14, 306, 20);
+
+    // Keyboard order, as the dialog is read, row by row and left to right
+    // within a row.
+    KitTabOrder::chain({CBUpdAtStart, CBPortrait, PPLangage, CBLandscape, NEditNumA->EditNumC()->EF(), RBInch, RBmm,
+                        PBOk, PBCancel});
 
     connect(RBInch, &QRadioButton::clicked, this, &PrefsDlg::RBInch_Action);
     connect(RBmm, &QRadioButton::clicked, this, &PrefsDlg::RBmm_Action);

@@ -4,6 +4,7 @@
 #include "dialogs/PageLoader.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/KitTabOrder.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/Screen.h"
@@ -108,6 +109,10 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     PBAbort->setGeometry(476, 204, 80, 20);
     PBAbort->setAutoDefault(false);
     PBAbort->setVisible(false);
+
+    // Keyboard order, as the dialog is read: the page, then the buttons from
+    // left to right (No, Ok, Yes), then Abort, which stands alone below.
+    KitTabOrder::chain({HTMLViewer1, PBNo, PBOk, PBYes, PBAbort});
 
     TimerUpdate = new QTimer(this);
     TimerUpdate->setObjectName(QStringLiteral("TimerUpdate"));

@@ -13,10 +13,14 @@
 #include "kit/STTextO.h"
 #include "kit/STTextOAccessible.h"
 #include "kit/UpDownArrows.h"
+#include "numeric/CEditNum.h"
+#include "numeric/CombiEditNumAccessible.h"
+#include "numeric/CombiEditNumBase.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <optional>
@@ -69,6 +73,13 @@ QAccessibleInterface *kitInterface(const QString &key, QObject *object)
     } else if (key == QLatin1String("PictureArrow")) {
         if (auto *arrow = qobject_cast<PictureArrow *>(object))
             return new ArrowAccessible(arrow, arrowWay(arrow));
+    } else if (key == QLatin1String("QLineEdit")) {
+        // Only the entry of a combined field, which its arrows and keys step
+        // as a spin box's: every other line edit keeps Qt's interface.
+        auto *entry = qobject_cast<QLineEdit *>(object);
+        auto *field = entry ? qobject_cast<CEditNum *>(entry->parent()) : nullptr;
+        if (field && field->EF() == entry && qobject_cast<CombiEditNumBase *>(field->parent()))
+            return new CombiEditNumAccessible(entry, field);
     } else if (key == QLatin1String("QToolButton")) {
         // Only the buttons of the kit's own pair: every other tool button
         // keeps Qt's interface.
@@ -101,7 +112,11 @@ void tellValueChanged(QObject *control, double value)
         return;
     QAccessibleValueChangeEvent event(control, value);
     QAccessible::updateAccessibility(&event);
-    // The description carries the value as the control shows it.
+    // A description, where a control has one, carries the value as the
+    // control shows it.
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);
+    if (!iface || iface->text(QAccessible::Description).isEmpty())
+        return;
     QAccessibleEvent described(control, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&described);
 }

@@ -13,8 +13,8 @@ namespace KitAccessible {
 void install();
 
 // Tells a listening reader that `control` reported `value`, and that its
-// description, the value as the control shows it, changed with it. Nothing
-// is done while no reader listens.
+// description, the value as the control shows it, changed with it (where it
+// has one). Nothing is done while no reader listens.
 void tellValueChanged(QObject *control, double value);
 
 // Tells a listening reader that every control whose name the kit reads from

@@ -19,13 +19,19 @@ struct Phrases
     const char *nextMonth;
     const char *previousYear;
     const char *nextYear;
+    const char *hour;
+    const char *minute;
+    const char *second;
 };
 
 // English, French, German, in the order of the language index.
 constexpr Phrases kPhrases[] = {
-    {"Increase", "Decrease", "Previous month", "Next month", "Previous year", "Next year"},
-    {"Augmenter", "Diminuer", "Mois précédent", "Mois suivant", "Année précédente", "Année suivante"},
-    {"Erhöhen", "Verringern", "Vorheriger Monat", "Nächster Monat", "Vorheriges Jahr", "Nächstes Jahr"},
+    {"Increase", "Decrease", "Previous month", "Next month", "Previous year", "Next year", "Hour", "Minute",
+     "Second"},
+    {"Augmenter", "Diminuer", "Mois précédent", "Mois suivant", "Année précédente", "Année suivante",
+     "Heure", "Minute", "Seconde"},
+    {"Erhöhen", "Verringern", "Vorheriger Monat", "Nächster Monat", "Vorheriges Jahr", "Nächstes Jahr",
+     "Stunde", "Minute", "Sekunde"},
 };
 
 } // namespace
@@ -60,6 +66,12 @@ QString Text(Phrase phrase)
         return QString::fromUtf8(texts.previousYear);
     case Phrase::NextYear:
         return QString::fromUtf8(texts.nextYear);
+    case Phrase::Hour:
+        return QString::fromUtf8(texts.hour);
+    case Phrase::Minute:
+        return QString::fromUtf8(texts.minute);
+    case Phrase::Second:
+        return QString::fromUtf8(texts.second);
     }
     return QString();
 }

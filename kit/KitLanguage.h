@@ -25,6 +25,10 @@ enum class Phrase {
     NextMonth,
     PreviousYear,
     NextYear,
+    // The date dialog's time fields, whose captions show only "h", "mn", "s".
+    Hour,
+    Minute,
+    Second,
 };
 QString Text(Phrase phrase);
 

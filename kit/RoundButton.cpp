@@ -64,7 +64,8 @@ RoundButton::RoundButton(QWidget *parent)
     m_valueStep = new ValueStep(
         m_cnvs, [this] { return takeValue(); },
         [this](double value) {
-            KitAccessible::tellValueChanged(this, value);
+            // A reader hears the degrees the label shows, the owner radians.
+            KitAccessible::tellValueChanged(this, std::round(value * 180.0 / kPi));
             emit ValueChanged(value);
         });
 
@@ -232,16 +233,15 @@ double RoundButton::GetAngle() const
     return m_phi / 180.0 * kPi;
 }
 
-void RoundButton::TurnTo(double angle)
+void RoundButton::TurnTo(double degrees)
 {
-    // No number of degrees stands for NaN or an infinite angle, nor for one
-    // too large to be turned into degrees.
-    const double degrees = std::round(angle * 180.0 / kPi);
-    if (!std::isfinite(degrees))
+    // No number of degrees stands for NaN or an infinite angle.
+    const double whole = std::round(degrees);
+    if (!std::isfinite(whole))
         return;
     // Brought round within the double itself: a huge angle keeps its own
     // place on the circle instead of saturating to one.
-    double turned = std::fmod(degrees, 360.0);
+    double turned = std::fmod(whole, 360.0);
     if (turned < 0)
         turned += 360.0;
     m_phi = static_cast<qint32>(turned);

@@ -68,10 +68,10 @@ public:
 
     // The angle in radians, the value ValueChanged reports.
     double GetAngle() const;
-    // Turns the knob to angle radians by the rules of a drag: whole degrees,
-    // brought into 0 to 359; the angle is reported after the paint. For
-    // assistive technology; a NaN turns nothing.
-    void TurnTo(double angle);
+    // Turns the knob to an angle in degrees by the rules of a drag: whole
+    // degrees, brought into 0 to 359; the angle is reported (in radians)
+    // after the paint. For assistive technology; a NaN turns nothing.
+    void TurnTo(double degrees);
 
     // The opening step a window runs for each of its controls once it has
     // created them all: builds the knob from the current settings. The knob

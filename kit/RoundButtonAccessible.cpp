@@ -5,12 +5,6 @@
 
 #include <QLabel>
 
-namespace {
-
-constexpr double kOneDegree = RoundButton::kPi / 180.0;
-
-} // namespace
-
 RoundButtonAccessible::RoundButtonAccessible(RoundButton *knob)
     : QAccessibleWidget(knob, QAccessible::Dial)
 {
@@ -60,30 +54,33 @@ QString RoundButtonAccessible::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+// In the whole degrees the label shows: a reader says "90" where the knob
+// shows 90°, and a value a reader sets is taken in degrees too. The
+// program's own reports stay in radians.
 QVariant RoundButtonAccessible::currentValue() const
 {
-    return knob()->GetAngle();
+    return knob()->Phi();
 }
 
 void RoundButtonAccessible::setCurrentValue(const QVariant &value)
 {
     bool ok = false;
-    const double angle = value.toDouble(&ok);
+    const double degrees = value.toDouble(&ok);
     if (ok)
-        knob()->TurnTo(angle);
+        knob()->TurnTo(degrees);
 }
 
 QVariant RoundButtonAccessible::maximumValue() const
 {
-    return 359 * kOneDegree;
+    return 359;
 }
 
 QVariant RoundButtonAccessible::minimumValue() const
 {
-    return 0.0;
+    return 0;
 }
 
 QVariant RoundButtonAccessible::minimumStepSize() const
 {
-    return kOneDegree;
+    return 1;
 }

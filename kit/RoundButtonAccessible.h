@@ -5,8 +5,8 @@
 
 class RoundButton;
 
-// What a reader finds in a knob: a dial whose value is the angle it reports
-// (in radians, 0 to 359 degrees in steps of one), read as its degree label,
+// What a reader finds in a knob: a dial whose value is the angle in the whole
+// degrees it shows (0 to 359, in steps of one), read as its degree label,
 // and which a reader can turn by the rules of a drag. Its children are the
 // degree label and the pair of arrows; the canvas is the dial itself.
 class RoundButtonAccessible : public QAccessibleWidget, public QAccessibleValueInterface

@@ -99,6 +99,9 @@ public:
     QString AFormat;
     qint32 IPas = 0;
 
+    // Whether a bound is in force.
+    bool hasMinimum() const { return m_bounds.hasMin; }
+    bool hasMaximum() const { return m_bounds.hasMax; }
     // The design properties' accessors; a missing bound reads as 0.
     bool realValues() const { return m_type == NumericEntry::Real; }
     double minimum() const;

@@ -1,5 +1,6 @@
 #include "numeric/CombiEditNumBase.h"
 
+#include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
 #include "kit/STText.h"
 #include "kit/TFont.h"
@@ -14,6 +15,7 @@
 CombiEditNumBase::CombiEditNumBase(QWidget *parent)
     : QWidget(parent)
 {
+    KitAccessible::install();
     setFocusPolicy(Qt::NoFocus);
     m_EditNumC = new CEditNum(this);
     m_EditNumC->setObjectName(QStringLiteral("EditNumC"));
@@ -88,6 +90,9 @@ void CombiEditNumBase::Setlangage()
 
 void CombiEditNumBase::EditNumC_ValueChanged(double value)
 {
+    // The entry is the spin box a reader knows: it hears the new value there,
+    // before the owner's handler runs, which may delete the control.
+    KitAccessible::tellValueChanged(m_EditNumC->EF(), value);
     emit CValueChanged(value);
 }
 

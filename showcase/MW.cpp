@@ -11,6 +11,7 @@
 #include "kit/CSliderV.h"
 #include "kit/DefaultPushButton.h"
 #include "kit/KitColours.h"
+#include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
 #include "kit/RoundButton.h"
 #include "kit/STText.h"
@@ -370,6 +371,17 @@ void MW::CreateControls0()
     CSliderH2->setAccessibleName(QLatin1String(kLogSliderH2));
     CSliderV1->setAccessibleName(QLatin1String(kLogSliderV1));
     CSliderV2->setAccessibleName(QLatin1String(kLogSliderV2));
+
+    // The keyboard follows the window as it is read, top to bottom and left
+    // to right within a row: the two buttons at the top, the field and the
+    // knob at the top right, the right column down to the log, the two
+    // upright sliders, then the bottom row. The controls keep their creation
+    // order.
+    KitTabOrder::chain({PBCheckUpdate, PBGetDate, CEditNum1->EF(), RoundButton1,
+                        CombiEditNumStd1->EditNumC()->EF(), CombiEditNumUD1->EditNumC()->EF(),
+                        CombiEditNumLR1->EditNumC()->EF(), TPB1, TPUMenu1, TextArea1,
+                        CSliderV2, CSliderV1,
+                        CSliderH1, CSliderH2, RoundButton2});
 
     // A new language gives the log's title and the popup other sizes.
     STEditTitle->installEventFilter(this);

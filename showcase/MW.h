@@ -63,7 +63,8 @@ public:
     // The date and time the date dialog starts from; none before the opening.
     std::optional<Date> CurrentDate;
 
-    // The controls, in creation order (which is also the keyboard order).
+    // The controls, in creation order. The keyboard visits them in reading
+    // order instead (see CreateControls0).
     TPB *PBCheckUpdate = nullptr;
     CEditNum *CEditNum1 = nullptr;
     CombiEditNumStd *CombiEditNumStd1 = nullptr;

@@ -6,6 +6,7 @@
 #include "dates/DlgDate.h"
 #include "dates/TCalendar.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/HTMLViewer.h"
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
 #include "kit/ArrowLR.h"
@@ -16,11 +17,14 @@
 #include "kit/RoundButton.h"
 #include "kit/STText.h"
 #include "kit/STTextO.h"
+#include "kit/TPB.h"
+#include "kit/TPUMenu.h"
 #include "kit/UpDownArrows.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumLR.h"
 #include "numeric/CombiEditNumStd.h"
 #include "numeric/CombiEditNumUD.h"
+#include "platform/Date.h"
 #include "platform/DesktopUi.h"
 #include "platform/UiService.h"
 #include "shell/ZizavBasic.h"
@@ -34,11 +38,15 @@
 #include <QAccessibleActionInterface>
 #include <QAccessibleValueInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTimer>
 #include <QToolButton>
@@ -138,6 +146,20 @@ void recordValueEvent(QAccessibleEvent *event)
         g_valueEvents.append({event->object(), static_cast<QAccessibleValueChangeEvent *>(event)->value().toDouble()});
 }
 
+// Every focus a reader would be told of, while a test listens, as the name
+// of what has it, and "selected" when it is.
+QStringList g_focusEvents;
+
+void recordFocusEvent(QAccessibleEvent *event)
+{
+    if (event->type() != QAccessible::Focus)
+        return;
+    QAccessibleInterface *iface = event->accessibleInterface();
+    if (!iface)
+        return;
+    g_focusEvents << iface->text(QAccessible::Name) + (iface->state().selected ? QStringLiteral(" selected") : QString());
+}
+
 enum class Window { Main, Preferences, About, Update, Date, AskYear, AskMonth, MessageBox };
 
 // The value the owner of an arrow pair shows: the knob's degrees or the field's value.
@@ -166,6 +188,7 @@ QWidget *arrowOf(QWidget *owner, bool increase)
 } // namespace
 
 Q_DECLARE_METATYPE(Window)
+Q_DECLARE_METATYPE(QList<QWidget *>)
 
 class TestAccessibility : public QObject
 {
@@ -294,9 +317,11 @@ private slots:
         } else {
             auto *knob = qobject_cast<RoundButton *>(widget);
             QVERIFY(knob);
-            QCOMPARE(value->currentValue().toDouble(), knob->GetAngle());
+            // In the whole degrees the label shows, not the radians it reports.
+            QCOMPARE(value->currentValue().toDouble(), double(knob->Phi()));
             QCOMPARE(value->minimumValue().toDouble(), 0.0);
-            QCOMPARE(value->maximumValue().toDouble(), 359 * RoundButton::kPi / 180);
+            QCOMPARE(value->maximumValue().toDouble(), 359.0);
+            QCOMPARE(value->minimumStepSize().toDouble(), 1.0);
             QCOMPARE(iface->text(QAccessible::Value), QString::number(knob->Phi()) + QChar(0x00B0));
             QCOMPARE(iface->text(QAccessible::Description), iface->text(QAccessible::Value));
             // Its children are the degree label, which a reader reads where
@@ -336,9 +361,10 @@ private slots:
         QTest::newRow("vertical real slider") << "CSliderV2" << 600.0 << 0.0;
         QTest::newRow("slider past its maximum") << "CSliderH1" << 1e9 << 1500.0;
         QTest::newRow("slider below its minimum") << "CSliderV2" << -1e9 << -1000.0;
-        QTest::newRow("knob") << "RoundButton1" << 1.0 << 57 * RoundButton::kPi / 180;
-        QTest::newRow("knob past a turn") << "RoundButton2" << 7.0 << 41 * RoundButton::kPi / 180;
-        QTest::newRow("knob backwards") << "RoundButton2" << -0.5 << 331 * RoundButton::kPi / 180;
+        // A reader sets a knob in degrees; the knob reports radians.
+        QTest::newRow("knob") << "RoundButton1" << 57.0 << 57 * RoundButton::kPi / 180;
+        QTest::newRow("knob past a turn") << "RoundButton2" << 401.0 << 41 * RoundButton::kPi / 180;
+        QTest::newRow("knob backwards") << "RoundButton2" << -29.4 << 331 * RoundButton::kPi / 180;
     }
 
     void settingAValueReportsOnce()
@@ -363,7 +389,10 @@ private slots:
         QVERIFY(window.TextArea1->document()->lastBlock().text().startsWith(widget->accessibleName() + " = "));
 
         const double got = reports.first().first().toDouble();
-        QCOMPARE(iface->valueInterface()->currentValue().toDouble(), got);
+        if (auto *knob = qobject_cast<RoundButton *>(widget))
+            QCOMPARE(iface->valueInterface()->currentValue().toDouble(), double(knob->Phi()));
+        else
+            QCOMPARE(iface->valueInterface()->currentValue().toDouble(), got);
         if (auto *slider = qobject_cast<CSliderBase *>(widget)) {
             // Within a pixel's worth of the value asked for, or the bound it was held to.
             if (reported != 0.0)
@@ -407,7 +436,7 @@ private slots:
         QSignalSpy sliderReports(window.CSliderH2, &CSliderH::ValueChanged);
         QSignalSpy knobReports(window.RoundButton1, &RoundButton::ValueChanged);
         QAccessible::queryAccessibleInterface(window.CSliderH2)->valueInterface()->setCurrentValue(500.0);
-        QAccessible::queryAccessibleInterface(window.RoundButton1)->valueInterface()->setCurrentValue(0.5);
+        QAccessible::queryAccessibleInterface(window.RoundButton1)->valueInterface()->setCurrentValue(30.0);
         QTRY_COMPARE(sliderReports.count() + knobReports.count(), 2);
         QTest::qWait(50);
         QAccessible::setActive(false);
@@ -420,7 +449,8 @@ private slots:
         QCOMPARE(g_valueEvents.at(0).first, window.CSliderH2);
         QCOMPARE(g_valueEvents.at(0).second, window.CSliderH2->GetValue());
         QCOMPARE(g_valueEvents.at(1).first, window.RoundButton1);
-        QCOMPARE(g_valueEvents.at(1).second, window.RoundButton1->GetAngle());
+        // The knob is told in the degrees it shows.
+        QCOMPARE(g_valueEvents.at(1).second, 30.0);
     }
 
     void pressingAnArrowStepsOnce_data()
@@ -523,38 +553,364 @@ private slots:
         QVERIFY(labelled);
     }
 
-    // In the month grid a reader hears each day, finds the chosen day
-    // selected, and hears the month and year shown with the grid.
+    // In the month grid a reader hears each day as a whole date with its
+    // weekday, finds the chosen day selected, hears the month and year shown
+    // with the grid, and each column heading as the whole weekday, all in the
+    // language shown.
+    void monthGridReadsItsDays_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<QString>("grid");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("nextMonth");
+        QTest::addColumn<QStringList>("headings");
+        QTest::newRow("English") << 0 << "February 2026" << "Saturday, February 14, 2026"
+                                 << "Sunday, February 1, 2026" << "Sunday, March 1, 2026"
+                                 << QStringList{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
+                                                "Saturday"};
+        QTest::newRow("French") << 1 << QString::fromUtf8("Février 2026") << QString::fromUtf8("Samedi 14 Février 2026")
+                                << QString::fromUtf8("Dimanche 1 Février 2026") << "Dimanche 1 Mars 2026"
+                                << QStringList{"Dimanche", "Lundi", "Mardi", "Mercredi", "Jeudi", "Vendredi",
+                                               "Samedi"};
+        QTest::newRow("German") << 2 << "Februar 2026" << "Samstag 14 Februar, 2026" << "Sonntag 1 Februar, 2026"
+                                << "Sonntag 1 Mars, 2026"
+                                << QStringList{"Sonntag", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag",
+                                               "Samstag"};
+    }
+
     void monthGridReadsItsDays()
     {
-        setLanguage(1);
+        QFETCH(qint32, language);
+        QFETCH(QString, grid);
+        QFETCH(QString, chosen);
+        QFETCH(QString, first);
+        QFETCH(QString, nextMonth);
+        QFETCH(QStringList, headings);
+        setLanguage(language);
         DlgDate &dialog = DlgDate::Instance();
         dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0);
         QString gridName;
         QStringList days;
         QStringList selected;
+        QStringList headers;
+        QStringList shownHeaders;
         ModalDialogs::whenShown(dialog, [&] {
-            QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(dialog.TCalendar1());
-            gridName = grid->text(QAccessible::Name);
-            QAccessibleTableInterface *table = grid->tableInterface();
+            QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog.TCalendar1());
+            gridName = iface->text(QAccessible::Name);
+            QAccessibleTableInterface *table = iface->tableInterface();
             for (int row = 0; row < TCalendar::kRows; ++row) {
                 for (int column = 0; column < TCalendar::kColumns; ++column) {
                     QAccessibleInterface *cell = table->cellAt(row, column);
                     days << cell->text(QAccessible::Name);
                     if (cell->state().selected)
                         selected << cell->text(QAccessible::Name);
+                    if (row == 0) {
+                        const QList<QAccessibleInterface *> heads = cell->tableCellInterface()->columnHeaderCells();
+                        headers << (heads.size() == 1 ? heads.first()->text(QAccessible::Name) : QString());
+                    }
                 }
+            }
+            shownHeaders = dialog.TCalendar1()->Headings();
+            dialog.hide();
+        });
+        dialog.ShowModal();
+        QCOMPARE(gridName, grid);
+        QCOMPARE(selected, QStringList{chosen});
+        // February 2026 starts on a Sunday: its 28 days, then March's.
+        QCOMPARE(days.at(0), first);
+        QCOMPARE(days.at(28), nextMonth);
+        QVERIFY(!days.contains(QString()));
+        QCOMPARE(headers, headings);
+        // The headings still show one letter each.
+        for (const QString &shown : shownHeaders)
+            QCOMPARE(shown.size(), 1);
+    }
+
+    // When the grid takes the focus, a reader is told the chosen day's cell
+    // has it, after the grid itself; each day a key chooses is told as it
+    // comes, with the whole date, and selected.
+    void chosenDayIsTold()
+    {
+        setLanguage(0);
+        QAccessible::installUpdateHandler(&recordFocusEvent);
+        QAccessible::setActive(true);
+        if (!QAccessible::isActive()) {
+            QAccessible::installUpdateHandler(nullptr);
+            QSKIP("no accessibility bridge on this platform: a reader's events are checked by the real-client run");
+        }
+        g_focusEvents.clear();
+        DlgDate &dialog = DlgDate::Instance();
+        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 17, 0, 0);
+        QStringList afterFocus;
+        QStringList afterKeys;
+        ModalDialogs::whenShown(dialog, [&] {
+            dialog.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&dialog));
+            dialog.BBPlusYear()->setFocus(Qt::TabFocusReason);
+            g_focusEvents.clear();
+            QTest::keyClick(dialog.BBPlusYear(), Qt::Key_Tab);
+            QTRY_VERIFY_WITH_TIMEOUT(dialog.TCalendar1()->hasFocus(), 5000);
+            QTest::qWait(50);
+            afterFocus = g_focusEvents;
+            g_focusEvents.clear();
+            for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home})
+                QTest::keyClick(dialog.TCalendar1(), key);
+            afterKeys = g_focusEvents;
+            dialog.hide();
+        });
+        dialog.ShowModal();
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        // The grid, then its chosen day.
+        QVERIFY2(afterFocus.size() >= 2, qPrintable(afterFocus.join(u'|')));
+        QCOMPARE(afterFocus.first(), QStringLiteral("February 2026"));
+        QCOMPARE(afterFocus.last(), QStringLiteral("Saturday, February 14, 2026 selected"));
+        // Right, Down, End, Page Down (to 28 March, in the same cell of the
+        // grid: both months start on a Sunday) and Home: each day told with
+        // its weekday.
+        const QStringList expected{"Sunday, February 15, 2026 selected", "Sunday, February 22, 2026 selected",
+                                   "Saturday, February 28, 2026 selected", "Saturday, March 28, 2026 selected",
+                                   "Sunday, March 1, 2026 selected"};
+        QStringList heard;
+        for (const QString &told : afterKeys) {
+            if (heard.isEmpty() || heard.last() != told)
+                heard << told;
+        }
+        QCOMPARE(heard, expected);
+    }
+
+    // The combined numeric fields, and the date dialog's time fields, are
+    // spin boxes to a reader: their value, bounds and step, their text,
+    // editable, and their caption as their name. The lone field without
+    // arrows stays a text.
+    void numericFieldsReadAsSpinBoxes_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<double>("step");
+        QTest::newRow("standard") << "CombiEditNumStd1" << 1.0;
+        QTest::newRow("up-down") << "CombiEditNumUD1" << 0.1;
+        QTest::newRow("left-right") << "CombiEditNumLR1" << 1.0;
+    }
+
+    void numericFieldsReadAsSpinBoxes()
+    {
+        QFETCH(QString, control);
+        QFETCH(double, step);
+        MW &window = MW::Instance();
+        auto *field = window.findChild<CombiEditNumBase *>(control);
+        QVERIFY(field);
+        field->SetValue(7.5);
+        QLineEdit *entry = field->EditNumC()->EF();
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(entry);
+        QCOMPARE(iface->role(), QAccessible::SpinBox);
+        QCOMPARE(iface->text(QAccessible::Name), field->STTextC()->ST()->text());
+        QVERIFY(iface->state().editable);
+        QVERIFY(iface->state().focusable);
+        QAccessibleValueInterface *value = iface->valueInterface();
+        QVERIFY(value);
+        QCOMPARE(value->currentValue().toDouble(), 7.5);
+        QCOMPARE(value->minimumValue().toDouble(), 5.2);
+        QCOMPARE(value->maximumValue().toDouble(), 15.0);
+        QCOMPARE(value->minimumStepSize().toDouble(), step);
+        QAccessibleTextInterface *text = iface->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), entry->text());
+        QCOMPARE(iface->text(QAccessible::Value), entry->text());
+        QVERIFY(iface->editableTextInterface());
+
+        // A reader's value is written as typed text: the field takes it and
+        // reports it once.
+        QSignalSpy reports(field, &CombiEditNumBase::CValueChanged);
+        value->setCurrentValue(9.0);
+        QCOMPARE(field->GetValue(), 9.0);
+        QCOMPARE(entry->text(), QStringLiteral("9"));
+        QCOMPARE(reports.count(), 1);
+        // So is a text a reader writes into it, through the same checks:
+        // letters are not taken.
+        iface->editableTextInterface()->replaceText(0, text->characterCount(), QStringLiteral("12"));
+        QCOMPARE(field->GetValue(), 12.0);
+        iface->editableTextInterface()->insertText(0, QStringLiteral("x"));
+        QCOMPARE(field->GetValue(), 12.0);
+        QVERIFY(!entry->text().contains(u'x'));
+        // The selection a reader reads and sets is the entry's.
+        text->setSelection(0, 0, 1);
+        QCOMPARE(entry->selectedText(), entry->text().left(1));
+        int start = -1;
+        int end = -1;
+        text->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(0, 1));
+
+        // The field without arrows is a text.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window.CEditNum1->EF())->role(), QAccessible::EditableText);
+    }
+
+    // Up and Down in the entry tell a reader the new value, as a spin box
+    // does; without a reader nothing is sent.
+    void upAndDownTellTheNewValue()
+    {
+        MW &window = MW::Instance();
+        window.CombiEditNumUD1->SetValue(10.0);
+        QLineEdit *entry = window.CombiEditNumUD1->EditNumC()->EF();
+        QAccessible::installUpdateHandler(&recordValueEvent);
+        QAccessible::setActive(true);
+        const bool listening = QAccessible::isActive();
+        g_valueEvents.clear();
+        QTest::keyClick(entry, Qt::Key_Up);
+        QTest::keyClick(entry, Qt::Key_Up);
+        QTest::keyClick(entry, Qt::Key_Down);
+        QAccessible::setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+        QVERIFY(std::abs(window.CombiEditNumUD1->GetValue() - 10.1) < 1e-9);
+        if (!listening) {
+            QVERIFY(g_valueEvents.isEmpty());
+            QSKIP("no accessibility bridge on this platform: a reader's events are checked by the real-client run");
+        }
+        QCOMPARE(g_valueEvents.size(), 3);
+        const double told[] = {10.1, 10.2, 10.1};
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(g_valueEvents.at(i).first, entry);
+            QVERIFY(std::abs(g_valueEvents.at(i).second - told[i]) < 1e-9);
+        }
+    }
+
+    // The date dialog's time fields are spin boxes named by the words their
+    // one-letter captions stand for, in the language shown; the captions stay.
+    void timeFieldsAreNamedInWords_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("English") << 0 << QStringList{"Hour", "Minute", "Second"};
+        QTest::newRow("French") << 1 << QStringList{"Heure", "Minute", "Seconde"};
+        QTest::newRow("German") << 2 << QStringList{"Stunde", "Minute", "Sekunde"};
+    }
+
+    void timeFieldsAreNamedInWords()
+    {
+        QFETCH(qint32, language);
+        QFETCH(QStringList, names);
+        setLanguage(language);
+        DlgDate &dialog = DlgDate::Instance();
+        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 12, 13), 17, 5, 9);
+        QStringList heard;
+        QStringList roles;
+        QStringList captions;
+        QList<double> values;
+        ModalDialogs::whenShown(dialog, [&] {
+            for (CombiEditNumStd *field : {dialog.CEditNumH(), dialog.CEditNumMN(), dialog.CEditNumS()}) {
+                QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(field->EditNumC()->EF());
+                heard << iface->text(QAccessible::Name);
+                roles << QString::number(iface->role());
+                captions << field->STTextC()->ST()->text();
+                values << iface->valueInterface()->currentValue().toDouble()
+                       << iface->valueInterface()->maximumValue().toDouble();
             }
             dialog.hide();
         });
         dialog.ShowModal();
-        QCOMPARE(gridName, QString::fromUtf8("Février 2026"));
-        QCOMPARE(selected, QStringList{QStringLiteral("14")});
-        // February 2026 starts on a Sunday: its 28 days, then March's.
-        QCOMPARE(days.mid(0, 3), (QStringList{"1", "2", "3"}));
-        QCOMPARE(days.at(27), QStringLiteral("28"));
-        QCOMPARE(days.at(28), QStringLiteral("1"));
-        QVERIFY(!days.contains(QString()));
+        QCOMPARE(heard, names);
+        const QString spinBox = QString::number(QAccessible::SpinBox);
+        QCOMPARE(roles, (QStringList{spinBox, spinBox, spinBox}));
+        QCOMPARE(captions, (QStringList{"h", "mn", "s"}));
+        QCOMPARE(values, (QList<double>{17, 23, 5, 59, 9, 59}));
+    }
+
+    // Tab visits the main window in reading order, top to bottom and left
+    // to right within a row, and Shift+Tab the same backwards.
+    void mainWindowTabsInReadingOrder()
+    {
+        MW &window = MW::Instance();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QList<QWidget *> expected{window.PBCheckUpdate,
+                                        window.PBGetDate,
+                                        window.CEditNum1->EF(),
+                                        window.RoundButton1,
+                                        window.CombiEditNumStd1->EditNumC()->EF(),
+                                        window.CombiEditNumUD1->EditNumC()->EF(),
+                                        window.CombiEditNumLR1->EditNumC()->EF(),
+                                        window.TPB1,
+                                        window.TPUMenu1,
+                                        window.TextArea1,
+                                        window.CSliderV2,
+                                        window.CSliderV1,
+                                        window.CSliderH1,
+                                        window.CSliderH2,
+                                        window.RoundButton2};
+        window.PBCheckUpdate->setFocus(Qt::TabFocusReason);
+        QList<QWidget *> forth;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            forth << QApplication::focusWidget();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(forth, expected);
+        QCOMPARE(QApplication::focusWidget(), window.PBCheckUpdate);
+        QList<QWidget *> back;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(QApplication::focusWidget());
+        }
+        QCOMPARE(back, expected);
+    }
+
+    // Each dialog's Tab chain runs as the dialog is read, whichever of its
+    // controls its state shows.
+    void dialogsTabInReadingOrder_data()
+    {
+        QTest::addColumn<QWidget *>("dialog");
+        QTest::addColumn<QList<QWidget *>>("order");
+        PrefsDlg &prefs = PrefsDlg::Instance();
+        QTest::newRow("preferences") << static_cast<QWidget *>(&prefs)
+                                     << QList<QWidget *>{prefs.CBUpdAtStart, prefs.CBPortrait, prefs.PPLangage,
+                                                         prefs.CBLandscape, prefs.NEditNumA->EditNumC()->EF(),
+                                                         prefs.RBInch, prefs.RBmm, prefs.PBOk, prefs.PBCancel};
+        AboutDlg &about = AboutDlg::Instance();
+        QTest::newRow("about box") << static_cast<QWidget *>(&about)
+                                   << QList<QWidget *>{about.EFAbout, about.STURL, about.STmailName, about.PBOk};
+        UpdateDlg &update = UpdateDlg::Instance();
+        QTest::newRow("update check") << static_cast<QWidget *>(&update)
+                                      << QList<QWidget *>{update.HTMLViewer1, update.PBNo, update.PBOk, update.PBYes,
+                                                          update.PBAbort};
+        DlgAskDate &ask = DlgAskDate::Instance();
+        QTest::newRow("year and month question")
+            << static_cast<QWidget *>(&ask)
+            << QList<QWidget *>{ask.YearMonthChoice()->EditNumC()->EF(), ask.PBOk(), ask.PBCancel()};
+        DlgDate &date = DlgDate::Instance();
+        QTest::newRow("date dialog") << static_cast<QWidget *>(&date)
+                                     << QList<QWidget *>{date.BBMoinsYear(),
+                                                         date.STYear(),
+                                                         date.BBPlusYear(),
+                                                         date.TCalendar1(),
+                                                         date.BBMoinsMonth(),
+                                                         date.STMonth(),
+                                                         date.BBPlusMonth(),
+                                                         date.CEditNumH()->EditNumC()->EF(),
+                                                         date.CEditNumMN()->EditNumC()->EF(),
+                                                         date.CEditNumS()->EditNumC()->EF(),
+                                                         date.BBCopy(),
+                                                         date.BBPaste(),
+                                                         date.PBOk(),
+                                                         date.PBCancel()};
+    }
+
+    void dialogsTabInReadingOrder()
+    {
+        QFETCH(QWidget *, dialog);
+        QFETCH(QList<QWidget *>, order);
+        // The chain as Tab follows it round the dialog, from its first
+        // control, keeping the controls listed.
+        QList<QWidget *> chain;
+        QWidget *at = order.first();
+        do {
+            if (order.contains(at))
+                chain << at;
+            at = at->nextInFocusChain();
+        } while (at != order.first() && chain.size() <= order.size());
+        QCOMPARE(chain, order);
+        for (QWidget *control : order) {
+            QVERIFY(dialog->isAncestorOf(control));
+            QVERIFY2(control->focusPolicy() & Qt::TabFocus, qPrintable(control->objectName()));
+        }
     }
 
 private:

@@ -101,18 +101,21 @@ struct ShownOnFailure
 };
 
 // A value set through the value interface: the control by role and name,
-// the start of its reports in the log, the value.
+// the start of its reports in the log, the value, and the value the log
+// reports for it.
 struct ValueSet
 {
     QString role;
     QString name;
     QString report;
     double value;
+    double reported;
 };
 
 // An arrow pressed through the action interface: the control it belongs to
 // by role and name, the arrow's name, the start of the control's reports in
-// the log (none for a field that does not log), its value before and after.
+// the log (none for a field that does not log), its value before and after,
+// and the value the log reports.
 struct ArrowPress
 {
     QString role;
@@ -121,23 +124,48 @@ struct ArrowPress
     QString report;
     double before;
     double after;
+    double reported;
 };
 
 constexpr double kDegree = RoundButton::kPi / 180;
 
-// An integer slider set between two of its marks, and a knob turned to
-// 180 degrees (in radians, its value); one step of the lower knob, and two of
-// a numeric field that opens below its minimum: the first brings it into its
-// range, the second goes one step up.
+// An integer slider set between two of its marks, and a knob turned to 180
+// degrees, as a reader sets it, which the log reports in radians; one step
+// of the lower knob, and two of a numeric field that opens below its minimum:
+// the first brings it into its range, the second goes one step up.
 const QList<ValueSet> kValuesSet = {
-    {QStringLiteral("slider"), QStringLiteral("SliderH1"), QStringLiteral("SliderH1 = "), 1200},
-    {QStringLiteral("dial"), QStringLiteral("RoundButton1"), QStringLiteral("RoundButton1 = "), 180 * kDegree},
+    {QStringLiteral("slider"), QStringLiteral("SliderH1"), QStringLiteral("SliderH1 = "), 1200, 1200},
+    {QStringLiteral("dial"), QStringLiteral("RoundButton1"), QStringLiteral("RoundButton1 = "), 180, 180 * kDegree},
 };
 const QList<ArrowPress> kArrowsPressed = {
     {QStringLiteral("dial"), QStringLiteral("RoundButton2"), QStringLiteral("Increase"),
-     QStringLiteral("RoundButton2 = "), 0, kDegree},
-    {QStringLiteral("text"), QStringLiteral("Width (pixels)"), QStringLiteral("Increase"), QString(), 3.14, 5.2},
-    {QStringLiteral("text"), QStringLiteral("Width (pixels)"), QStringLiteral("Increase"), QString(), 5.2, 6.2},
+     QStringLiteral("RoundButton2 = "), 0, 1, kDegree},
+    {QStringLiteral("spin button"), QStringLiteral("Width (pixels)"), QStringLiteral("Increase"), QString(), 3.14, 5.2,
+     0},
+    {QStringLiteral("spin button"), QStringLiteral("Width (pixels)"), QStringLiteral("Increase"), QString(), 5.2, 6.2,
+     0},
+};
+
+// Where Tab takes the focus from the log, as a reader is told of it (role
+// and name), until it is back in the log: the window in reading order, top
+// to bottom and left to right within a row, from the controls after the log
+// round to it.
+const QList<QPair<QString, QString>> kTabStopsFromTheLog = {
+    {QStringLiteral("slider"), QStringLiteral("SliderV2")},
+    {QStringLiteral("slider"), QStringLiteral("SliderV1")},
+    {QStringLiteral("slider"), QStringLiteral("SliderH1")},
+    {QStringLiteral("slider"), QStringLiteral("SliderH2")},
+    {QStringLiteral("dial"), QStringLiteral("RoundButton2")},
+    {QStringLiteral("push button"), QStringLiteral("Check Update")},
+    {QStringLiteral("push button"), QStringLiteral("Get date")},
+    {QStringLiteral("text"), QStringLiteral("CEditNum1")},
+    {QStringLiteral("dial"), QStringLiteral("RoundButton1")},
+    {QStringLiteral("spin button"), QStringLiteral("Hauteur relative (en pixels)")},
+    {QStringLiteral("spin button"), QStringLiteral("Height (in pixels)")},
+    {QStringLiteral("spin button"), QStringLiteral("Width (pixels)")},
+    {QStringLiteral("push button"), QStringLiteral("A very very long button")},
+    {QStringLiteral("combo box"), QStringLiteral("Right-Bottom Container icon choice")},
+    {QStringLiteral("text"), QStringLiteral("Versions ID and events log")},
 };
 
 // The client's arguments that ask for those.
@@ -158,9 +186,12 @@ XvfbChild::Result runClient(const QString &folder, const QString &program, const
     const QStringList session = QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"), kPython,
                                             QStringLiteral("-I"), kClient, QStringLiteral("--program"), program,
                                             QStringLiteral("--launcher"), busLauncher(),
-                                            QStringLiteral("--seconds"), QStringLiteral("90")}
+                                            QStringLiteral("--seconds"), QStringLiteral("150")}
         + arguments;
-    return XvfbChild::run(folder, session, 150000);
+    // Each wait of the client is on an event, with room for a machine
+    // loaded with twice as many jobs as it has cores; this only stops a
+    // session that hangs.
+    return XvfbChild::run(folder, session, 200000);
 }
 
 // The sliders and knobs of the main window, as a reader names them.
@@ -296,10 +327,10 @@ private slots:
             QVERIFY2(sameValue(fields[2].toDouble(), set.value), qPrintable(sets[i]));
             QVERIFY2(fields[3] == QStringLiteral("1"), qPrintable(QStringLiteral("not told once: ") + sets[i]));
             QVERIFY2(fields.size() == 5, qPrintable(QStringLiteral("not one report: ") + sets[i]));
-            QVERIFY2(sameValue(reportedValue(fields[4], set.report), set.value), qPrintable(sets[i]));
+            QVERIFY2(sameValue(reportedValue(fields[4], set.report), set.reported), qPrintable(sets[i]));
         }
-        // An arrow pressed through the bus steps its control once; a control
-        // that reports its value tells the reader too, once.
+        // An arrow pressed through the bus steps its control once and tells
+        // the reader once, whether or not the control writes into the log.
         const QStringList steps = linesOf(run.output, QStringLiteral("STEP"));
         QCOMPARE(steps.size(), kArrowsPressed.size());
         for (qsizetype i = 0; i < steps.size(); ++i) {
@@ -309,12 +340,11 @@ private slots:
             QVERIFY2(fields.size() >= 5 && fields[0] == press.name && fields[1] == press.arrow, qPrintable(steps[i]));
             QVERIFY2(sameValue(fields[2].toDouble(), press.before), qPrintable(steps[i]));
             QVERIFY2(sameValue(fields[3].toDouble(), press.after), qPrintable(steps[i]));
+            QVERIFY2(fields[4] == QStringLiteral("1"), qPrintable(QStringLiteral("not told once: ") + steps[i]));
             const QStringList reports = fields.mid(5);
             QVERIFY2(reports.size() == (press.report.isEmpty() ? 0 : 1), qPrintable(steps[i]));
-            if (!press.report.isEmpty()) {
-                QVERIFY2(fields[4] == QStringLiteral("1"), qPrintable(QStringLiteral("not told once: ") + steps[i]));
-                QVERIFY2(sameValue(reportedValue(reports[0], press.report), press.after), qPrintable(steps[i]));
-            }
+            if (!press.report.isEmpty())
+                QVERIFY2(sameValue(reportedValue(reports[0], press.report), press.reported), qPrintable(steps[i]));
         }
 
         // File > Quit, pressed through the bus, ends the program as a user's would.
@@ -323,9 +353,10 @@ private slots:
         QCOMPARE(run.exitCode, 0);
     }
 
-    // Tab on the keyboard brings the focus onto each slider and knob, and the
-    // reader is told of it as that control, named and with its value, not
-    // as the surface the control draws on.
+    // Tab on the keyboard walks the window in reading order and brings the
+    // focus onto each slider and knob, and the reader is told of it as that
+    // control, named and with its value, not as the surface the control
+    // draws on.
     void tabIsHeardOnEachSliderAndKnob()
     {
         QTemporaryDir dir;
@@ -353,6 +384,13 @@ private slots:
         }
         for (const QStringList &stop : stops)
             QVERIFY2(stop.value(0) != QStringLiteral("filler"), qPrintable(stop.join(u' ')));
+        QStringList walked;
+        for (const QStringList &stop : stops)
+            walked << stop.mid(0, 2).join(u' ');
+        QStringList expected;
+        for (const auto &[role, name] : kTabStopsFromTheLog)
+            expected << role + u' ' + name;
+        QCOMPARE(walked, expected);
         QCOMPARE(linesOf(run.output, QStringLiteral("EXIT")), QStringList{QStringLiteral("0")});
         QVERIFY(!run.crashed);
     }

@@ -371,24 +371,32 @@ private slots:
         QCOMPARE(dlg.GetValue(), result);
     }
 
-    // Every control a mouse user can use is on the Tab chain, in the order of
-    // the dialog's design.
+    // Every control a mouse user can use is on the Tab chain, in the order
+    // the dialog is read: top to bottom, left to right within a row.
     void tabReachesEveryControl()
     {
         DlgDate &dlg = open(at(2026, 2, 14, 10));
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
-        dlg.PBOk()->setFocus(Qt::TabFocusReason);
+        dlg.BBMoinsYear()->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visited;
         for (int i = 0; i < 14; ++i) {
             visited << dlg.focusWidget();
             QTest::keyClick(dlg.focusWidget(), Qt::Key_Tab);
         }
-        const QList<QWidget *> expected{dlg.PBOk(), dlg.PBCancel(), edit(dlg.CEditNumH()), edit(dlg.CEditNumMN()),
-                                        edit(dlg.CEditNumS()), dlg.TCalendar1(), dlg.BBMoinsYear(), dlg.BBPlusYear(),
-                                        dlg.BBMoinsMonth(), dlg.BBPlusMonth(), dlg.STYear(), dlg.STMonth(),
-                                        dlg.BBCopy(), dlg.BBPaste()};
+        const QList<QWidget *> expected{dlg.BBMoinsYear(),       dlg.STYear(),           dlg.BBPlusYear(),
+                                        dlg.TCalendar1(),        dlg.BBMoinsMonth(),     dlg.STMonth(),
+                                        dlg.BBPlusMonth(),       edit(dlg.CEditNumH()),  edit(dlg.CEditNumMN()),
+                                        edit(dlg.CEditNumS()),   dlg.BBCopy(),           dlg.BBPaste(),
+                                        dlg.PBOk(),              dlg.PBCancel()};
         QCOMPARE(visited, expected);
-        QCOMPARE(dlg.focusWidget(), dlg.PBOk());
+        QCOMPARE(dlg.focusWidget(), dlg.BBMoinsYear());
+        // Shift+Tab runs the same order backwards.
+        QList<QWidget *> back;
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(dlg.focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            back.prepend(dlg.focusWidget());
+        }
+        QCOMPARE(back, expected);
     }
 
     // The stepping buttons step with Space, and the labels open their choice

@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -436,8 +437,8 @@ private slots:
         QCOMPARE(reports.first().at(0).toDouble(), knob->GetAngle());
     }
 
-    // A reader's client may send any number; only a finite angle that has
-    // a number of degrees turns the knob.
+    // A reader's client may send any number of degrees; only a finite one
+    // turns the knob, to its own place on the circle however large.
     void knobIgnoresAnglesWithoutDegrees_data()
     {
         QTest::addColumn<double>("angle");
@@ -445,11 +446,15 @@ private slots:
         QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 45;
         QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 45;
         QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 45;
-        QTest::newRow("1e308") << 1e308 << 45;
-        QTest::newRow("-1e308") << -1e308 << 45;
-        QTest::newRow("largest") << std::numeric_limits<double>::max() << 45;
-        QTest::newRow("pi") << RoundButton::kPi << 180;
-        QTest::newRow("many turns") << 100 * 2 * RoundButton::kPi + RoundButton::kPi / 2 << 90;
+        QTest::newRow("1e308") << 1e308 << int(std::fmod(1e308, 360.0));
+        QTest::newRow("-1e308") << -1e308 << int(360.0 + std::fmod(-1e308, 360.0));
+        QTest::newRow("largest") << std::numeric_limits<double>::max()
+                                 << int(std::fmod(std::numeric_limits<double>::max(), 360.0));
+        QTest::newRow("half a turn") << 180.0 << 180;
+        QTest::newRow("rounded to a whole degree") << 90.6 << 91;
+        QTest::newRow("many turns") << 100 * 360.0 + 90 << 90;
+        QTest::newRow("backwards") << -1.0 << 359;
+        QTest::newRow("huge, keeping its place on the circle") << 1e15 + 90 << int(std::fmod(1e15 + 90, 360.0));
     }
     void knobIgnoresAnglesWithoutDegrees()
     {

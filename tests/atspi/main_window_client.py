@@ -219,20 +219,22 @@ def number(value):
 
 def value_of(accessible):
     """What a reader hears as the control's value, beside its role and name."""
+    heard = []
     value = interface(accessible.queryValue)
     if value:
-        heard = (f"value={number(value.currentValue)} min={number(value.minimumValue)}"
-                 f" max={number(value.maximumValue)} step={number(value.minimumIncrement)}")
+        heard.append(f"value={number(value.currentValue)} min={number(value.minimumValue)}"
+                     f" max={number(value.maximumValue)} step={number(value.minimumIncrement)}")
         # The bridge carries only the numbers: the value as the control
         # shows it, with its unit or in degrees, comes as the description.
-        return f'{heard} shown="{accessible.description}"' if accessible.description else heard
-    states = accessible.getState()
+        if accessible.description:
+            heard.append(f'shown="{accessible.description}"')
+    # A spin box has its text as well as its value. A text view's content is
+    # its own check: the log's reports come in the order the controls first
+    # paint.
     text = interface(accessible.queryText)
-    if text and not states.contains(pyatspi.STATE_MULTI_LINE):
-        return f'text="{text.getText(0, -1)}"'
-    # A text view's content is its own check: the log's reports come in the
-    # order the controls first paint.
-    return None
+    if text and not accessible.getState().contains(pyatspi.STATE_MULTI_LINE):
+        heard.append(f'text="{text.getText(0, -1)}"')
+    return " ".join(heard) if heard else None
 
 
 def walk(accessible, depth=0):
@@ -469,23 +471,28 @@ def tab_walk(view, presses):
     keyboard = Keyboard()
     try:
         def in_the_log():
-            return focused and focused[-1][:2] == ("text", view.name)
+            # The log's own state answers even when the event that told of
+            # it came before the reader listened, or another came after it.
+            return view.getState().contains(pyatspi.STATE_FOCUSED)
 
         # A busy display may take the first click before the window is ready
-        # for it: the click is tried again.
-        for attempt in range(1, 5):
+        # for it, or answer it late: the click is tried again, each time
+        # where the log stands then.
+        for attempt in range(1, 4):
             extents = view.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
             keyboard.click(extents.x + extents.width // 2, extents.y + extents.height // 2)
             try:
-                wait_until("the focus in the log after a click", in_the_log, 10)
+                wait_until("the focus in the log after a click", in_the_log, 30)
                 break
             except Failure:
-                if attempt == 4:
+                if attempt == 3:
                     raise
+        # Whatever the click was told with is behind us.
+        hear(0.2)
         for _ in range(presses):
             told = len(focused)
             keyboard.tap(Keyboard.TAB)
-            wait_until("the focus to move on with Tab", lambda: len(focused) > told, 20)
+            wait_until("the focus to move on with Tab", lambda: len(focused) > told, 45)
             # A press tells of one new focus; anything later would be read too.
             hear(0.1)
             role, name, value = focused[-1]
@@ -690,7 +697,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--program", required=True)
     parser.add_argument("--launcher", required=True)
-    parser.add_argument("--seconds", type=float, default=90)
+    parser.add_argument("--seconds", type=float, default=150)
     parser.add_argument("--set", nargs=4, action="append", metavar=("ROLE", "NAME", "REPORT", "VALUE"),
                         help="set the value of a control and read its reports, which start with REPORT, in the log")
     parser.add_argument("--tab-walk", type=int, default=0, metavar="PRESSES",

@@ -37,10 +37,19 @@ QProcessEnvironment environment(const QString &configHome, const QString &runtim
 
 QStringList xvfbArguments()
 {
-    return {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1440x900x24")};
+    // xvfb-run takes the first display number from its start whose lock file
+    // is missing, and two runs that start together take the same one: the
+    // second server fails, and its program meets the first one's server,
+    // which refuses it. Each test process starts its search at a number of
+    // its own, and runs one after the other within it take the next free.
+    const qint64 start = 200 + QCoreApplication::applicationPid() % 20000;
+    return {QStringLiteral("-n"), QString::number(start), QStringLiteral("-a"), QStringLiteral("-s"),
+            QStringLiteral("-screen 0 1440x900x24")};
 }
 
-Result run(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale)
+namespace {
+
+Result runOnce(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale)
 {
     const QString runtime = folder + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
@@ -59,6 +68,23 @@ Result run(const QString &folder, const QStringList &command, int timeoutMs, con
     result.exitCode = child.exitCode();
     result.output = QString::fromUtf8(child.readAllStandardOutput());
     result.errors = QString::fromUtf8(child.readAllStandardError());
+    return result;
+}
+
+} // namespace
+
+Result run(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale)
+{
+    // A display that another server took from under xvfb-run (its choice of
+    // a free number is not atomic, and the machine runs many at once) is the
+    // machine's fault, not the program's: the run is made again, on
+    // another display.
+    Result result;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        result = runOnce(folder, command, timeoutMs, locale);
+        if (!result.errors.contains(QLatin1String("could not connect to display")))
+            break;
+    }
     return result;
 }
 
