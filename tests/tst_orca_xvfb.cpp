@@ -86,6 +86,9 @@ struct Step
     QStringList notSaid;
     int tabsUpTo = 0;
     bool needsTheStepBefore = false;
+    // What ends a search without the step holding: the control was reached
+    // and told otherwise, and the keys after it are still meant for it.
+    QStringList foundBy = {};
 };
 
 enum Language { English = 0, French = 1 };
@@ -139,8 +142,9 @@ QList<Step> walkOf(Language language, const QDate &today)
 {
     const Texts texts = textsOf(language);
     const auto role = [](const char *word) { return QStringList{QStringLiteral("\\b%1\\b").arg(QLatin1String(word))}; };
-    // A spin button is never told as a text.
-    const QStringList notText{QStringLiteral("\\btext\\b")};
+    // A spin button is never told as a text (the field left behind may say
+    // that its text is no longer selected).
+    const auto notText = [](const QString &name) { return QStringList{literally(name) + QStringLiteral("\\W+text\\b")}; };
     const QStringList notRadians{QStringLiteral("\\d\\.\\d\\d")};
 
     const auto stop = [](const QString &id, const QStringList &said, const QStringList &notSaid = {}) {
@@ -162,17 +166,17 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << stop(QStringLiteral("Tab to the standard field"),
                  QStringList{literally(QStringLiteral("Hauteur relative (en pixels)")), number(QStringLiteral("3.14"))}
                      + role("spin button"),
-                 notText);
+                 notText(QStringLiteral("Hauteur relative (en pixels)")));
     walk << stop(QStringLiteral("Tab to the up-down field"),
                  QStringList{literally(QStringLiteral("Height (in pixels)")), number(QStringLiteral("3.14"))}
                      + role("spin button"),
-                 notText);
+                 notText(QStringLiteral("Height (in pixels)")));
     walk << key(QStringLiteral("Up on the up-down field"), kUp, {QStringLiteral("\\d")},
-                notText + QStringList{QStringLiteral("unselected"), number(QStringLiteral("3.14"))});
+                {QStringLiteral("\\btext\\b"), QStringLiteral("unselected"), number(QStringLiteral("3.14"))});
     walk << stop(QStringLiteral("Tab to the left-right field"),
                  QStringList{literally(QStringLiteral("Width (pixels)")), number(QStringLiteral("3.14"))}
                      + role("spin button"),
-                 notText);
+                 notText(QStringLiteral("Width (pixels)")));
     walk << stop(QStringLiteral("Tab to the long button"),
                  QStringList{literally(QStringLiteral("A very very long button"))} + role("push button"));
     walk << stop(QStringLiteral("Tab to the popup"),
@@ -204,7 +208,7 @@ QList<Step> walkOf(Language language, const QDate &today)
     const QDate last(weekOn.year(), weekOn.month(), weekOn.daysInMonth());
     walk << Step{QStringLiteral("Tab into the grid tells the chosen day"), kTab, 0,
                  dayTold(today, texts.locale) + QStringList{number(QString::number(today.year()))} + role("selected"),
-                 {}, 12};
+                 {}, 12, false, {QStringLiteral("\\btable\\b")}};
     walk << key(QStringLiteral("Right tells the next day"), kRight, dayTold(nextDay, texts.locale));
     walk << key(QStringLiteral("Down tells the day a week on"), kDown, dayTold(weekOn, texts.locale));
     walk << key(QStringLiteral("Home tells the month's first day"), kHome, dayTold(first, texts.locale));
@@ -213,15 +217,15 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << Step{QStringLiteral("Tab to the hour field"), kTab, 0,
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[0]) + QStringLiteral("\\b")}
                      + role("spin button"),
-                 notText, 12};
+                 notText(texts.timeFields[0]), 12};
     walk << stop(QStringLiteral("Tab to the minute field"),
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[1]) + QStringLiteral("\\b")}
                      + role("spin button"),
-                 notText);
+                 notText(texts.timeFields[1]));
     walk << stop(QStringLiteral("Tab to the second field"),
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[2]) + QStringLiteral("\\b")}
                      + role("spin button"),
-                 notText);
+                 notText(texts.timeFields[2]));
     walk << Step{QStringLiteral("Escape closes the date dialog"), kEscape, 0, {literally(texts.getDate)}, {}, 0, true};
     return walk;
 }
@@ -479,11 +483,15 @@ int runChild(int argc, char **argv, const QString &folder, Language language, co
         }
         QStringList heard;
         bool held = false;
+        // A search reports all it heard, one Tab after another.
         for (int tab = 0; tab < std::max(1, step.tabsUpTo) && !held; ++tab) {
-            heard.clear();
+            QStringList afterKey;
             if (step.key != 0)
                 input.tapKey(step.key, step.modifier);
-            held = listen(log, step, heard);
+            held = listen(log, step, afterKey);
+            heard += afterKey;
+            if (!step.foundBy.isEmpty() && meets(afterKey, Step{QString(), 0, 0, step.foundBy, {}, 0, false}))
+                break;
         }
         lastHeld = held;
         if (!held)
