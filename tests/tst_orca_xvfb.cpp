@@ -130,11 +130,14 @@ QString number(const QString &value)
     return QStringLiteral("(^|[^\\d.,])") + literally(value) + QStringLiteral("($|[^\\d])");
 }
 
-// A day of the grid told as a date: its weekday, its number and its month.
+// A day of the grid told as a date: its weekday, its number and its month,
+// in the last thing Orca said (a whole row read out tells no day).
 QStringList dayTold(const QDate &day, const QLocale &locale)
 {
-    return {literally(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)), number(QString::number(day.day())),
-            literally(locale.monthName(day.month(), QLocale::LongFormat))};
+    const QString last = QStringLiteral("(?=[^|]*$)");
+    return {literally(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)) + last,
+            number(QString::number(day.day())) + last,
+            literally(locale.monthName(day.month(), QLocale::LongFormat)) + last};
 }
 
 // The walk in a language, from the day the program opens its date dialog on.
