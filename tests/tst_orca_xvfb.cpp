@@ -30,6 +30,7 @@
 #include <cstdio>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -59,16 +60,23 @@ constexpr std::uint32_t kEnd = 0xff57;
 // that may be busy with other builds: every wait is for an event, and these
 // limits only end a wait that something has already gone wrong with.
 constexpr int kStartMs = 90000;
-constexpr int kUtteranceMs = 30000;
+constexpr int kUtteranceMs = 20000;
 // Once Orca has spoken after a key and then kept quiet this long without
-// saying what was expected, it is not going to: the step has failed.
-constexpr int kQuietMs = 4000;
+// saying what was expected, it is not going to: the step has failed. Orca
+// says all it makes of one event at once; a Tab that searches for a control
+// moves on sooner.
+constexpr int kQuietMs = 3000;
+constexpr int kSearchQuietMs = 1500;
 
 // One step of the walk: a key (none: what Orca says as the window comes up),
 // and what Orca must and must not say after it, as patterns matched without
 // regard to case against all it said since the key. With `tabsUpTo`, Tab is
 // pressed until Orca says it, at most that many times: the step finds a
-// control in a dialog whose order is not the point.
+// control whose place in the order is checked elsewhere, or not the point.
+// A step that `needsTheStepBefore` presses a key whose effect depends on
+// where the focus is (Return presses the focused button): it is not taken
+// when the step before it failed, nor is any after it, so a walk gone astray
+// never presses what it did not mean to (Check Update would go online).
 struct Step
 {
     QString id;
@@ -77,17 +85,22 @@ struct Step
     QStringList said;
     QStringList notSaid;
     int tabsUpTo = 0;
+    bool needsTheStepBefore = false;
+    // What ends a search without the step holding: the control was reached
+    // and told otherwise, and the keys after it are still meant for it.
+    QStringList foundBy = {};
 };
 
 enum Language { English = 0, French = 1 };
 
-// The texts that change with the language; role words are checked in
-// English only (Orca speaks them in its own language).
+// The program's texts that change with its language. Orca itself runs in
+// English in both sessions, so its role words are the same.
 struct Texts
 {
     QString checkUpdate;
     QString getDate;
     QString log;
+    QString popup;
     QStringList timeFields;
     QLocale locale;
 };
@@ -97,9 +110,11 @@ Texts textsOf(Language language)
     if (language == French)
         return {QStringLiteral("Vérifier les mises à jour"), QStringLiteral("Fixer une date"),
                 QStringLiteral("Identification de version et relevé des événements"),
+                QStringLiteral("Choix de l'icone du Container en bas à droite"),
                 {QStringLiteral("Heure"), QStringLiteral("Minute"), QStringLiteral("Seconde")},
                 QLocale(QLocale::French, QLocale::France)};
     return {QStringLiteral("Check Update"), QStringLiteral("Get date"), QStringLiteral("Versions ID and events log"),
+            QStringLiteral("Right-Bottom Container icon choice"),
             {QStringLiteral("Hour"), QStringLiteral("Minute"), QStringLiteral("Second")},
             QLocale(QLocale::English, QLocale::UnitedKingdom)};
 }
@@ -115,23 +130,24 @@ QString number(const QString &value)
     return QStringLiteral("(^|[^\\d.,])") + literally(value) + QStringLiteral("($|[^\\d])");
 }
 
-// A day of the grid told as a date: its weekday, its number and its month.
+// A day of the grid told as a date: its weekday, its number and its month,
+// in the last thing Orca said (a whole row read out tells no day).
 QStringList dayTold(const QDate &day, const QLocale &locale)
 {
-    return {literally(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)), number(QString::number(day.day())),
-            literally(locale.monthName(day.month(), QLocale::LongFormat))};
+    const QString last = QStringLiteral("(?=[^|]*$)");
+    return {literally(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)) + last,
+            number(QString::number(day.day())) + last,
+            literally(locale.monthName(day.month(), QLocale::LongFormat)) + last};
 }
 
 // The walk in a language, from the day the program opens its date dialog on.
 QList<Step> walkOf(Language language, const QDate &today)
 {
     const Texts texts = textsOf(language);
-    const bool english = language == English;
-    const auto role = [english](const char *word) {
-        return english ? QStringList{QLatin1String(word)} : QStringList();
-    };
-    // A spin button is never told as a text.
-    const QStringList notText = english ? QStringList{QStringLiteral("\\btext\\b")} : QStringList();
+    const auto role = [](const char *word) { return QStringList{QStringLiteral("\\b%1\\b").arg(QLatin1String(word))}; };
+    // A spin button is never told as a text (the field left behind may say
+    // that its text is no longer selected).
+    const auto notText = [](const QString &name) { return QStringList{literally(name) + QStringLiteral("\\W+text\\b")}; };
     const QStringList notRadians{QStringLiteral("\\d\\.\\d\\d")};
 
     const auto stop = [](const QString &id, const QStringList &said, const QStringList &notSaid = {}) {
@@ -153,21 +169,21 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << stop(QStringLiteral("Tab to the standard field"),
                  QStringList{literally(QStringLiteral("Hauteur relative (en pixels)")), number(QStringLiteral("3.14"))}
                      + role("spin button"),
-                 notText);
+                 notText(QStringLiteral("Hauteur relative (en pixels)")));
     walk << stop(QStringLiteral("Tab to the up-down field"),
                  QStringList{literally(QStringLiteral("Height (in pixels)")), number(QStringLiteral("3.14"))}
                      + role("spin button"),
-                 notText);
+                 notText(QStringLiteral("Height (in pixels)")));
     walk << key(QStringLiteral("Up on the up-down field"), kUp, {QStringLiteral("\\d")},
-                notText + QStringList{QStringLiteral("unselected"), number(QStringLiteral("3.14"))});
+                {QStringLiteral("\\btext\\b"), QStringLiteral("unselected"), number(QStringLiteral("3.14"))});
     walk << stop(QStringLiteral("Tab to the left-right field"),
                  QStringList{literally(QStringLiteral("Width (pixels)")), number(QStringLiteral("3.14"))}
                      + role("spin button"),
-                 notText);
+                 notText(QStringLiteral("Width (pixels)")));
     walk << stop(QStringLiteral("Tab to the long button"),
                  QStringList{literally(QStringLiteral("A very very long button"))} + role("push button"));
     walk << stop(QStringLiteral("Tab to the popup"),
-                 QStringList{literally(QStringLiteral("Right-Bottom Container icon choice"))} + role("combo box"));
+                 QStringList{literally(texts.popup)} + role("combo box"));
     walk << stop(QStringLiteral("Tab to the log"), {literally(texts.log)});
     walk << stop(QStringLiteral("Tab to the left upright slider"),
                  QStringList{QStringLiteral("SliderV2"), number(QStringLiteral("100"))} + role("slider"));
@@ -183,19 +199,19 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << stop(QStringLiteral("Tab round to Check Update"), {literally(texts.checkUpdate)});
     walk << Step{QStringLiteral("Shift+Tab back to the lower knob"), kTab, kShiftL,
                  {QStringLiteral("RoundButton2"), number(QStringLiteral("1"))}, notRadians, 0};
-    walk << stop(QStringLiteral("Tab on to Check Update"), {literally(texts.checkUpdate)});
-    walk << stop(QStringLiteral("Tab on to Get date"), {literally(texts.getDate)});
-
-    // The date dialog, opened on today: the grid tells the chosen day, then
-    // each day the keys reach, with its weekday.
-    walk << key(QStringLiteral("Return opens the date dialog"), kReturn, role("dialog") + QStringList{QStringLiteral(".")});
+    // The date dialog, opened on today from Get date (found whatever the
+    // order): the grid tells the chosen day, then each day the keys reach,
+    // with its weekday.
+    walk << Step{QStringLiteral("Tab until Get date"), kTab, 0,
+                 {literally(texts.getDate) + QStringLiteral("\\W*push button")}, {}, 20};
+    walk << Step{QStringLiteral("Return opens the date dialog"), kReturn, 0, role("dialog"), {}, 0, true};
     const QDate nextDay = today.addDays(1);
     const QDate weekOn = nextDay.addDays(7);
     const QDate first(weekOn.year(), weekOn.month(), 1);
     const QDate last(weekOn.year(), weekOn.month(), weekOn.daysInMonth());
     walk << Step{QStringLiteral("Tab into the grid tells the chosen day"), kTab, 0,
                  dayTold(today, texts.locale) + QStringList{number(QString::number(today.year()))} + role("selected"),
-                 {}, 12};
+                 {}, 12, false, {QStringLiteral("\\btable\\b")}};
     walk << key(QStringLiteral("Right tells the next day"), kRight, dayTold(nextDay, texts.locale));
     walk << key(QStringLiteral("Down tells the day a week on"), kDown, dayTold(weekOn, texts.locale));
     walk << key(QStringLiteral("Home tells the month's first day"), kHome, dayTold(first, texts.locale));
@@ -204,16 +220,16 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << Step{QStringLiteral("Tab to the hour field"), kTab, 0,
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[0]) + QStringLiteral("\\b")}
                      + role("spin button"),
-                 notText, 12};
+                 notText(texts.timeFields[0]), 12};
     walk << stop(QStringLiteral("Tab to the minute field"),
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[1]) + QStringLiteral("\\b")}
                      + role("spin button"),
-                 notText);
+                 notText(texts.timeFields[1]));
     walk << stop(QStringLiteral("Tab to the second field"),
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[2]) + QStringLiteral("\\b")}
                      + role("spin button"),
-                 notText);
-    walk << key(QStringLiteral("Escape closes the date dialog"), kEscape, {literally(texts.getDate)});
+                 notText(texts.timeFields[2]));
+    walk << Step{QStringLiteral("Escape closes the date dialog"), kEscape, 0, {literally(texts.getDate)}, {}, 0, true};
     return walk;
 }
 
@@ -341,7 +357,8 @@ bool listen(SpeechLog &log, const Step &step, QStringList &heard)
                 sinceLast.restart();
             }
             held = meets(heard, step);
-            return held || (!heard.isEmpty() && sinceLast.elapsed() > kQuietMs) || clock.elapsed() > kUtteranceMs;
+            const int quiet = step.tabsUpTo > 0 ? kSearchQuietMs : kQuietMs;
+            return held || (!heard.isEmpty() && sinceLast.elapsed() > quiet) || clock.elapsed() > kUtteranceMs;
         },
         kUtteranceMs + 1000);
     return held;
@@ -405,14 +422,7 @@ void showFile(const QString &title, const QString &path)
 int runChild(int argc, char **argv, const QString &folder, Language language, const QDate &today)
 {
     QCoreApplication application(argc, argv);
-    // Everything the desktop's helpers would keep goes below the test's folder.
-    for (const char *name : {"home", "data", "cache", "orca"})
-        QDir(folder).mkpath(QLatin1String(name));
-    qputenv("HOME", QFile::encodeName(folder + QStringLiteral("/home")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(folder + QStringLiteral("/data")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(folder + QStringLiteral("/cache")));
-    qputenv("GSETTINGS_BACKEND", "memory");
-    qputenv("PYTHONDONTWRITEBYTECODE", "1");
+    QDir(folder).mkpath(QStringLiteral("orca"));
     // With no desktop settings to say that a screen reader runs, the program
     // is told so directly.
     qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
@@ -466,19 +476,27 @@ int runChild(int argc, char **argv, const QString &folder, Language language, co
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     program = startProcess(programPath(), {}, folder + QStringLiteral("/program.txt"), environment);
+    bool lastHeld = true;
     for (const Step &step : walkOf(language, today)) {
+        if (step.needsTheStepBefore && !lastHeld)
+            break;
         if (program->state() == QProcess::NotRunning) {
             say({QStringLiteral("ERROR"), QStringLiteral("the program ended")});
             return end(1);
         }
         QStringList heard;
         bool held = false;
+        // A search reports all it heard, one Tab after another.
         for (int tab = 0; tab < std::max(1, step.tabsUpTo) && !held; ++tab) {
-            heard.clear();
+            QStringList afterKey;
             if (step.key != 0)
                 input.tapKey(step.key, step.modifier);
-            held = listen(log, step, heard);
+            held = listen(log, step, afterKey);
+            heard += afterKey;
+            if (!step.foundBy.isEmpty() && meets(afterKey, Step{QString(), 0, 0, step.foundBy, {}, 0, false}))
+                break;
         }
+        lastHeld = held;
         if (!held)
             ++failures;
         say(QStringList{QStringLiteral("HEARD"), step.id, held ? QStringLiteral("1") : QStringLiteral("0")} + heard);
@@ -551,7 +569,8 @@ private slots:
         const QList<Heard> heard = heardIn(session.run.output);
         const auto found = std::find_if(heard.cbegin(), heard.cend(),
                                         [&](const Heard &h) { return h.id == expected.id; });
-        QVERIFY2(found != heard.cend(), qPrintable(QStringLiteral("the walk never came to this step")));
+        QVERIFY2(found != heard.cend(),
+                 qPrintable(QStringLiteral("the walk never came to this step: a step before it that it needs failed")));
         QVERIFY2(found->held, qPrintable(QStringLiteral("Orca said %1; expected /%2/%3")
                                              .arg(heardText(found->utterances), expected.said.join(QStringLiteral("/, /")),
                                                   expected.notSaid.isEmpty()
@@ -588,7 +607,16 @@ private:
         const QDate today = QDate::currentDate();
         session.walk = walkOf(language, today);
         QTemporaryDir dir;
-        const QStringList command{QStringLiteral("dbus-run-session"), QStringLiteral("--"),
+        // Everything the desktop's helpers (the D-Bus session's services
+        // among them) would keep goes below the test's folder.
+        QStringList command{QStringLiteral("env")};
+        for (const auto &[variable, path] : {std::pair{"HOME", "/home"}, std::pair{"XDG_DATA_HOME", "/data"},
+                                             std::pair{"XDG_CACHE_HOME", "/cache"}}) {
+            QDir().mkpath(dir.path() + QLatin1String(path));
+            command << QLatin1String(variable) + u'=' + dir.path() + QLatin1String(path);
+        }
+        command << QStringLiteral("GSETTINGS_BACKEND=memory") << QStringLiteral("PYTHONDONTWRITEBYTECODE=1");
+        command << QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"),
                                   QCoreApplication::applicationFilePath(), QLatin1String(kChildArgument),
                                   dir.path(), QString::number(language), today.toString(Qt::ISODate)};
         session.run = XvfbChild::run(dir.path(), command, 240000);

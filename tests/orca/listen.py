@@ -34,8 +34,10 @@ def main():
         print("Orca's settings manager cannot be loaded", file=sys.stderr)
         return 1
     # No speech server factory: speech is generated and logged, never
-    # synthesised. No braille display, no sounds.
+    # synthesised. No braille display, no sounds, and no echo of the keys
+    # pressed, so what is logged after a key is what the program made of it.
     manager.activate(prefs_dir, {
+        "enableKeyEcho": False,
         "speechServerFactory": "",
         "speechFactoryModules": [],
         "enableBraille": False,
