@@ -7,6 +7,7 @@
 
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -33,6 +34,9 @@ protected:
     void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
     {
         QStyledItemDelegate::initStyleOption(option, index);
+        // The days stand centred in their cells; the alignment lives here and
+        // not in the items, whose data a form designer saves.
+        option->displayAlignment = Qt::AlignCenter;
         if (option->backgroundBrush.style() == Qt::NoBrush || index.data(Qt::ForegroundRole).isValid())
             return;
         const QColor background = option->backgroundBrush.color();
@@ -132,17 +136,44 @@ TCalendar::TCalendar(QWidget *parent)
         for (int column = 0; column < kColumns; ++column) {
             auto *item = new QTableWidgetItem;
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            item->setTextAlignment(Qt::AlignCenter);
             setItem(row, column, item);
         }
     }
     applyHeadings();
 
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { Event_CellClick(row, column); });
+    // Complete as made: the month of today, as the opening step shows it.
+    Open();
+}
+
+QSize TCalendar::sizeHint() const
+{
+    return kGridSize;
+}
+
+QSize TCalendar::minimumSizeHint() const
+{
+    return kGridSize;
+}
+
+bool TCalendar::event(QEvent *event)
+{
+    // The days are computed, never designed: a form that set its own cells,
+    // rows or headings finds the month again when the grid first shows.
+    if (event->type() == QEvent::Polish && m_opened) {
+        setRowCount(kRows);
+        setColumnCount(kColumns);
+        UpDateDate();
+    }
+    return QTableWidget::event(event);
 }
 
 void TCalendar::Open()
 {
+    // Opened as made: a window's own opening step keeps the date set since.
+    if (m_opened)
+        return;
+    m_opened = true;
     MyDate = Date();
     for (int column = 0; column < kColumns; ++column)
         setColumnWidth(column, kColumnWidth);
@@ -158,7 +189,7 @@ void TCalendar::Open()
 
     SelectedRow = -1;
     SelectedColumn = -1;
-    resize(kColumns * kColumnWidth, 136);
+    resize(kGridSize);
 
     TodayYear = MyDate.Year();
     TodayMonth = MyDate.Month();
@@ -297,8 +328,13 @@ void TCalendar::fillCells(const MonthGrid &grid)
 {
     for (int i = 0; i < kRows * kColumns; ++i) {
         QTableWidgetItem *cell = item(i / kColumns, i % kColumns);
+        // A form may have put items of its own in the grid, or none.
+        if (!cell) {
+            cell = new QTableWidgetItem;
+            setItem(i / kColumns, i % kColumns, cell);
+        }
+        cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         cell->setData(Qt::UserRole, grid.cells[size_t(i)].tag);
-        cell->setTextAlignment(Qt::AlignCenter);
         cell->setText(intText(grid.cells[size_t(i)].day));
     }
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QLabel>
 #include <QPointer>
+#include <QSize>
 #include <QTableWidget>
 
 #include <array>
@@ -27,6 +28,8 @@ public:
     static constexpr int kColumnWidth = 30;
     static constexpr int kRowHeight = 20;
     static constexpr int kHeadingHeight = 17;
+    // The size the grid takes when it opens, and asks of layouts.
+    static constexpr QSize kGridSize{kColumns * kColumnWidth, 136};
 
     // One cell of a month grid and the tag it carries: "" for a day of the
     // shown month, "Today", or "Outside" for the neighbouring months.
@@ -51,7 +54,10 @@ public:
 
     // The opening step: the working date becomes now, the columns and headings
     // are set, a first grid is filled and today's date is fixed for the run.
+    // A new grid opens as it is made; Open changes nothing after that.
     void Open();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // Rebuilds the 42 cells for the month of MyDate, writes the year, month and
     // long-date labels, sets ReduceWeek and selects MyDate's day. MyDate comes
@@ -87,6 +93,7 @@ signals:
     void DateKeyed();
 
 protected:
+    bool event(QEvent *event) override;
     // With the focus: the arrows choose the day before or after, or a week
     // earlier or later; Home and End the first and last day of the month;
     // Page Up and Page Down the month before or after, and with Ctrl the
@@ -99,4 +106,5 @@ private:
     void applyCellLook();
     void writeLongDate();
     void nameForReader(int shownMonth);
+    bool m_opened = false;
 };

@@ -18,40 +18,17 @@
 
 namespace {
 
-// A control as its owner makes it: created, opened, then given a form, so
-// that it shows on the form and the form's properties only change it.
-template <typename Control, typename Form>
+// A control as Designer places it: made as any program makes it, complete
+// after its constructor, with a first text given as a form property so that
+// it is saved with the form and reopens the same.
+template <typename Control>
 KitDesignerWidget::Control control(const char *className, const char *includeFile, const char *group,
-                                   const char *toolTip, Form form)
+                                   const char *toolTip, const char *textProperty = nullptr,
+                                   const char *text = nullptr)
 {
     return {QLatin1String(className), QLatin1String(includeFile), QStringLiteral("Quorvane ") + QLatin1String(group),
-            QLatin1String(toolTip), [form](QWidget *parent) -> QWidget * {
-                auto *widget = new Control(parent);
-                form(widget);
-                return widget;
-            }};
-}
-
-template <typename Slider>
-void sliderForm(Slider *slider)
-{
-    slider->Open();
-    slider->Resize(200, 0, 100, QString(), 10, 0);
-}
-
-template <typename Combi>
-void combiForm(Combi *combi)
-{
-    combi->Open();
-    combi->SetText(QStringLiteral("Caption"));
-    combi->Resize(3, 50);
-    combi->SetValue(qint32(0));
-}
-
-template <typename Control>
-void opened(Control *control)
-{
-    control->Open();
+            QLatin1String(toolTip), QLatin1String(textProperty), QLatin1String(text),
+            [](QWidget *parent) -> QWidget * { return new Control(parent); }};
 }
 
 } // namespace
@@ -61,47 +38,28 @@ KitDesignerCollection::KitDesignerCollection(QObject *parent)
 {
     const QList<KitDesignerWidget::Control> controls{
         control<CSliderH>("CSliderH", "kit/CSliderH.h", "Horizontal Slider",
-                          "A picture slider with a ruler, a value and a unit", sliderForm<CSliderH>),
+                          "A picture slider with a ruler, a value and a unit"),
         control<CSliderV>("CSliderV", "kit/CSliderV.h", "Vertical Slider",
-                          "A vertical picture slider with a ruler, a value and a unit", sliderForm<CSliderV>),
-        control<RoundButton>("RoundButton", "kit/RoundButton.h", "Knob", "A rotary knob with its angle and step arrows",
-                             [](RoundButton *knob) {
-                                 knob->Resize(64, 3, 0, QStringLiteral("RButtonYingYang"));
-                             }),
-        control<STText>("STText", "kit/STText.h", "Label", "A label as large as its text", [](STText *label) {
-            label->Open();
-            label->SetText(QStringLiteral("Label"));
-        }),
-        control<STTextO>("STTextO", "kit/STTextO.h", "Rotated Label", "A text drawn at an angle",
-                         [](STTextO *label) {
-                             label->Open();
-                             label->SetText(QStringLiteral("Text"), 90);
-                         }),
-        control<TPB>("TPB", "kit/TPB.h", "Button", "A push button as large as its caption", [](TPB *button) {
-            button->SetText(QStringLiteral("Button"));
-        }),
+                          "A vertical picture slider with a ruler, a value and a unit"),
+        control<RoundButton>("RoundButton", "kit/RoundButton.h", "Knob",
+                             "A rotary knob with its angle and step arrows"),
+        control<STText>("STText", "kit/STText.h", "Label", "A label as large as its text", "text", "Label"),
+        control<STTextO>("STTextO", "kit/STTextO.h", "Rotated Label", "A text drawn at an angle", "text", "Text"),
+        control<TPB>("TPB", "kit/TPB.h", "Button", "A push button as large as its caption", "text", "Button"),
         control<TPUMenu>("TPUMenu", "kit/TPUMenu.h", "Popup Menu", "A popup menu as wide as its longest row",
-                         [](TPUMenu *menu) { menu->SetPopup(QStringLiteral("One,Two,Three"), 0); }),
-        control<ArrowUD>("ArrowUD", "kit/ArrowUD.h", "Up-Down Arrows", "A pair of picture arrows, up and down",
-                         opened<ArrowUD>),
-        control<ArrowLR>("ArrowLR", "kit/ArrowLR.h", "Left-Right Arrows", "A pair of picture arrows, left and right",
-                         opened<ArrowLR>),
-        control<CEditNum>("CEditNum", "numeric/CEditNum.h", "Numeric Field", "A field for a number within bounds",
-                          [](CEditNum *field) {
-                              field->Open();
-                              field->Resize(3, 50);
-                              field->SetValue(qint32(0));
-                          }),
+                         "items", "One,Two,Three"),
+        control<ArrowUD>("ArrowUD", "kit/ArrowUD.h", "Up-Down Arrows", "A pair of picture arrows, up and down"),
+        control<ArrowLR>("ArrowLR", "kit/ArrowLR.h", "Left-Right Arrows", "A pair of picture arrows, left and right"),
+        control<CEditNum>("CEditNum", "numeric/CEditNum.h", "Numeric Field", "A field for a number within bounds"),
         control<CombiEditNumStd>("CombiEditNumStd", "numeric/CombiEditNumStd.h", "Numeric Field with Arrows",
-                                 "A numeric field with a caption and step arrows", combiForm<CombiEditNumStd>),
+                                 "A numeric field with a caption and step arrows", "caption", "Caption"),
         control<CombiEditNumUD>("CombiEditNumUD", "numeric/CombiEditNumUD.h", "Numeric Field with Up-Down Arrows",
-                                "A numeric field with a caption and up and down picture arrows",
-                                combiForm<CombiEditNumUD>),
+                                "A numeric field with a caption and up and down picture arrows", "caption",
+                                "Caption"),
         control<CombiEditNumLR>("CombiEditNumLR", "numeric/CombiEditNumLR.h", "Numeric Field with Left-Right Arrows",
-                                "A numeric field with a caption and left and right picture arrows",
-                                combiForm<CombiEditNumLR>),
-        control<TCalendar>("TCalendar", "dates/TCalendar.h", "Month Grid", "The days of a month, one week a row",
-                           opened<TCalendar>),
+                                "A numeric field with a caption and left and right picture arrows", "caption",
+                                "Caption"),
+        control<TCalendar>("TCalendar", "dates/TCalendar.h", "Month Grid", "The days of a month, one week a row"),
     };
     for (const KitDesignerWidget::Control &c : controls)
         m_widgets.append(new KitDesignerWidget(c, this));

@@ -20,7 +20,11 @@ public:
         QString includeFile;
         QString group;
         QString toolTip;
-        // A new control, opened and given a first form, as Designer places it.
+        // The string property that gives a placed control its first text
+        // (none when empty), and that text.
+        QString textProperty;
+        QString text;
+        // A new control, as any program makes it.
         std::function<QWidget *(QWidget *parent)> create;
     };
 

@@ -40,3 +40,13 @@ const QPixmap *ArrowLR::Backdrop(const QWidget *arrow) const
         return m_RightArrow->Backdrop();
     return nullptr;
 }
+
+QSize ArrowLR::sizeHint() const
+{
+    return PictureArrow::pairSize(m_LeftArrow, m_RightArrow);
+}
+
+QSize ArrowLR::minimumSizeHint() const
+{
+    return sizeHint();
+}

@@ -14,9 +14,9 @@ class QPixmap;
 // holding the button raises nothing more: the owner does any stepping.
 // A missing picture draws nothing.
 //
-// Life cycle: the owner creates and places the pair, then calls Open()
-// once (its opening step), which shows the resting pictures. The pair keeps
-// whatever size its owner gives it.
+// Life cycle: the pair is complete as made; shown, it shows its resting
+// pictures. An owner may call Open() (its opening step), which shows them at
+// once. The pair keeps whatever size its owner gives it.
 class QUORVANE_KIT_EXPORT ArrowLR : public QWidget
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
     QWidget *RightArrow() const;
 
     void Open();
+    // Both arrows whole; a pair is as large as its pictures.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The picture the given arrow of this pair shows now; nullptr for none.
     const QPixmap *Backdrop(const QWidget *arrow) const;

@@ -42,3 +42,13 @@ const QPixmap *ArrowUD::Backdrop(const QWidget *arrow) const
         return m_DownArrow->Backdrop();
     return nullptr;
 }
+
+QSize ArrowUD::sizeHint() const
+{
+    return PictureArrow::pairSize(m_UpArrow, m_DownArrow);
+}
+
+QSize ArrowUD::minimumSizeHint() const
+{
+    return sizeHint();
+}

@@ -14,9 +14,9 @@ class QPixmap;
 // raises nothing more: the owner does any stepping. A missing picture draws
 // nothing.
 //
-// Life cycle: the owner creates and places the pair, then calls Open()
-// once (its opening step), which shows the resting pictures and gives the
-// pair its size of 12 x 31 whatever size it had.
+// Life cycle: the pair is complete as made; shown, it shows its resting
+// pictures. An owner may call Open() (its opening step), which shows them at
+// once and gives the pair its size of 12 x 31 whatever size it had.
 class QUORVANE_KIT_EXPORT ArrowUD : public QWidget
 {
     Q_OBJECT
@@ -30,6 +30,9 @@ public:
     QWidget *DownArrow() const;
 
     void Open();
+    // Both arrows whole; a pair is as large as its pictures.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     // The picture the given arrow of this pair shows now; nullptr for none.
     const QPixmap *Backdrop(const QWidget *arrow) const;

@@ -2,6 +2,7 @@
 
 #include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
+#include "kit/KitGeometry.h"
 #include "kit/KitText.h"
 #include "kit/ValueStep.h"
 #include "platform/TextFunctions.h"
@@ -143,6 +144,28 @@ void CSliderBase::Open()
 {
 }
 
+void CSliderBase::takeFirstForm()
+{
+    Resize(kDefaultLength, 0, 100, QString(), 10, TextAbove);
+}
+
+void CSliderBase::takeSize(const QSize &canvasSize)
+{
+    m_cnvs->resize(canvasSize);
+    KitGeometry::takeSize(this, m_neededSize,
+                          QSize(canvasSize.width() + 2 * m_margin, canvasSize.height() + 2 * m_margin));
+}
+
+QSize CSliderBase::sizeHint() const
+{
+    return m_neededSize;
+}
+
+QSize CSliderBase::minimumSizeHint() const
+{
+    return m_neededSize;
+}
+
 // ---- Value and thumb offset ------------------------------------------------
 
 qint32 CSliderBase::offsetForCoordinate(qint64 c, qint32 largeur)
@@ -164,7 +187,9 @@ qint32 CSliderBase::backStep(qint32 pos, qint32 largeur, qint32 ticks)
     // Without ticks or a track there is no tick to go to.
     if (largeur <= 0 || ticks <= 0)
         return pos;
-    qint64 n = Fw::toInt32(static_cast<double>(qint64(pos) * ticks) / static_cast<double>(largeur));
+    // The tick index rounds down, so a thumb left of the track (a value set
+    // by code below the minimum) counts from the tick before the first.
+    qint64 n = Fw::toInt32(std::floor(static_cast<double>(qint64(pos) * ticks) / static_cast<double>(largeur)));
     if (static_cast<double>(pos) == static_cast<double>(n * largeur) / static_cast<double>(ticks))
         n -= 1;
     return Fw::toInt32(static_cast<double>(n * largeur) / static_cast<double>(ticks));
@@ -175,9 +200,10 @@ qint32 CSliderBase::forwardStep(qint32 pos, qint32 largeur, qint32 ticks)
     if (largeur <= 0 || ticks <= 0)
         return pos;
     // The tick is found from the thumb's middle, so a thumb that already
-    // touches a tick moves on to the next one.
-    const qint64 m =
-        Fw::toInt32(static_cast<double>((qint64(pos) + kThumbHalf) * ticks) / static_cast<double>(largeur));
+    // touches a tick moves on to the next one. Rounded down: a thumb left of
+    // the track steps to the first tick, not past it.
+    const qint64 m = Fw::toInt32(
+        std::floor(static_cast<double>((qint64(pos) + kThumbHalf) * ticks) / static_cast<double>(largeur)));
     return Fw::toInt32(static_cast<double>((m + 1) * largeur) / static_cast<double>(ticks));
 }
 
@@ -350,8 +376,10 @@ QString CSliderBase::valueText() const
 
 // ---- Pictures --------------------------------------------------------------
 
-QFont CSliderBase::valueFont()
+QFont CSliderBase::valueFont() const
 {
+    if (testAttribute(Qt::WA_SetFont))
+        return font();
     return KitText::fontFor(QStringLiteral("System"), 12, false, false, false);
 }
 
@@ -460,6 +488,10 @@ void CSliderBase::changeEvent(QEvent *event)
     // colour, before the repaint that the change asks for.
     if (event->type() == QEvent::PaletteChange)
         m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
+    // Another font measures the bounds and the value text anew: the same
+    // form, laid out again around them.
+    if (event->type() == QEvent::FontChange && m_inited)
+        redesignKeepingValue(design());
     QWidget::changeEvent(event);
 }
 
@@ -570,6 +602,7 @@ void CSliderBase::redesign(const Design &d)
             Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format, d.outlineColor);
         else
             Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format);
+        keepDesign(d);
         return;
     }
     const qint32 min = Fw::toInt32(std::round(d.min));
@@ -578,6 +611,23 @@ void CSliderBase::redesign(const Design &d)
         Resize(d.length, min, max, d.unit, d.ticks, d.legPos, d.outlineColor);
     else
         Resize(d.length, min, max, d.unit, d.ticks, d.legPos);
+    keepDesign(d);
+}
+
+void CSliderBase::keepDesign(const Design &d)
+{
+    // A form may give the colour before it turns the outline on, and the
+    // value format before it makes the values real: each stays for it.
+    m_outlineColor = d.outlineColor;
+    if (!d.real)
+        m_xFormat = d.format;
+}
+
+void CSliderBase::redesignKeepingValue(const Design &d)
+{
+    const double value = GetValue();
+    redesign(d);
+    setValue(value);
 }
 
 #define QV_DESIGN_SETTER(setter, type, field) \
@@ -585,7 +635,7 @@ void CSliderBase::redesign(const Design &d)
     {                                         \
         Design d = design();                  \
         d.field = v;                          \
-        redesign(d);                          \
+        redesignKeepingValue(d);              \
     }
 QV_DESIGN_SETTER(setTrackLength, int, length)
 QV_DESIGN_SETTER(setMinimum, double, min)
@@ -599,7 +649,7 @@ QV_DESIGN_SETTER(setOutlined, bool, outlined)
 QV_DESIGN_SETTER(setOutlineColor, const QColor &, outlineColor)
 #undef QV_DESIGN_SETTER
 
-void CSliderBase::setDesignValue(double v)
+void CSliderBase::setValue(double v)
 {
     if (realValues())
         SetValue(v);

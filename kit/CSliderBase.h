@@ -43,8 +43,8 @@ class QUORVANE_KIT_EXPORT CSliderBase : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms. Each setter gives the
-    // slider a new form (see Resize) with the other settings as they stand;
-    // the value is set last.
+    // slider a new form (see Resize) with the other settings as they stand
+    // and keeps its value, so a form may set them in any order.
     Q_PROPERTY(int trackLength READ Largeur WRITE setTrackLength)
     Q_PROPERTY(double minimum READ MinValue WRITE setMinimum)
     Q_PROPERTY(double maximum READ MaxValue WRITE setMaximum)
@@ -55,7 +55,7 @@ class QUORVANE_KIT_EXPORT CSliderBase : public QWidget
     Q_PROPERTY(QString valueFormat READ XFormat WRITE setValueFormat)
     Q_PROPERTY(bool outlined READ Outline WRITE setOutlined)
     Q_PROPERTY(QColor outlineColor READ OutlineColor WRITE setOutlineColor)
-    Q_PROPERTY(double value READ GetValue WRITE setDesignValue)
+    Q_PROPERTY(double value READ GetValue WRITE setValue NOTIFY ValueChanged)
 
 public:
     // Type: what kind of value the slider covers; any other code gives no
@@ -106,9 +106,14 @@ public:
     void MoveThumbTo(double v);
 
     // The opening step a window runs for each of its controls once it has
-    // created them all. A slider needs none; it exists so windows treat every
-    // control alike.
+    // created them all. A slider needs none: it is made with a first form (a
+    // track of kDefaultLength pixels from 0 to 100, ten ticks, the text
+    // above or right). Open exists so windows treat every control alike.
     void Open();
+
+    // What a layout is told: the size the last form gave the slider.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     KitCanvas *Cnvs() const { return m_cnvs; }
 
@@ -137,6 +142,8 @@ public:
     // Half the thumb along the track: the thumb's middle lies this far past
     // its offset, so the ruler and the value text start this far in.
     static constexpr qint32 kThumbHalf = 8;
+    // The track length of a new slider.
+    static constexpr qint32 kDefaultLength = 200;
 
     // The thumb offset for mouse coordinate c on a track of length largeur:
     // the coordinate less kThumbHalf, limited to 0 to largeur.
@@ -172,13 +179,17 @@ public:
     void setValueFormat(const QString &format);
     void setOutlined(bool outlined);
     void setOutlineColor(const QColor &colour);
-    void setDesignValue(double v);
+    // The value in the slider's kind: rounded to a whole number on an integer slider.
+    void setValue(double v);
 
 signals:
     void ValueChanged(double value);
 
 protected:
     CSliderBase(Qt::Orientation orientation, QWidget *parent);
+    // Gives a new slider its first form; run by each kind's constructor,
+    // once its pictures can be laid out.
+    void takeFirstForm();
 
     // Builds the track and ruler pictures for a track of length pixels and
     // places and sizes the canvas and the slider.
@@ -204,8 +215,11 @@ protected:
 
     // Draws pic at (x, y) unless it is missing.
     static void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic);
-    // The font the value text is drawn and the bounds are measured in.
-    static QFont valueFont();
+    // The font the value text is drawn and the bounds are measured in: the
+    // kit's, or one the owner set on the slider.
+    QFont valueFont() const;
+    // The slider and its canvas take their size from their form.
+    void takeSize(const QSize &canvasSize);
     // pic stretched onto size, keeping its transparency; null for an empty size.
     static QPixmap stretched(const QPixmap &pic, const QSize &size);
     // A transparent picture showing only the given horizontal and vertical
@@ -221,6 +235,7 @@ protected:
 
     qint32 m_largeur = 0;
     QPixmap m_ruler;
+    QSize m_neededSize;
     qint32 m_margin = 0;
     bool m_outline = true;
     QColor m_outlineColor = KitColours::kOutlineGrey;
@@ -254,6 +269,9 @@ private:
     };
     Design design() const;
     void redesign(const Design &d);
+    void keepDesign(const Design &d);
+    // redesign, the value kept where it was.
+    void redesignKeepingValue(const Design &d);
 
     void Cnvs_Paint();
     void Cnvs_MouseDown(qint32 x, qint32 y);

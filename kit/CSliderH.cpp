@@ -9,8 +9,7 @@
 CSliderH::CSliderH(QWidget *parent)
     : CSliderBase(Qt::Horizontal, parent)
 {
-    resize(300, 48);
-    Cnvs()->setGeometry(20, 14, 260, 24);
+    takeFirstForm();
 }
 
 void CSliderH::takeHoverPictures()
@@ -57,8 +56,7 @@ void CSliderH::DefineSlider(qint32 length, qint32 legPos)
     }
     m_ruler = rulerPicture(rulerSize, lines);
 
-    Cnvs()->resize(canvasWidth, canvasHeight);
-    resize(canvasWidth + 2 * m_margin, canvasHeight + 2 * m_margin);
+    takeSize(QSize(canvasWidth, canvasHeight));
 }
 
 void CSliderH::paintTrackAndThumb(QPainter &g) const

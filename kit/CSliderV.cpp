@@ -12,8 +12,7 @@
 CSliderV::CSliderV(QWidget *parent)
     : CSliderBase(Qt::Vertical, parent)
 {
-    resize(48, 300);
-    Cnvs()->setGeometry(12, 20, 24, 260);
+    takeFirstForm();
 }
 
 void CSliderV::SetStringShape()
@@ -71,8 +70,7 @@ void CSliderV::DefineSlider(qint32 length, qint32 legPos)
     }
     m_ruler = rulerPicture(rulerSize, lines);
 
-    Cnvs()->resize(canvasWidth, canvasHeight);
-    resize(canvasWidth + 2 * m_margin, canvasHeight + 2 * m_margin);
+    takeSize(QSize(canvasWidth, canvasHeight));
 }
 
 void CSliderV::paintTrackAndThumb(QPainter &g) const

@@ -16,12 +16,22 @@ qint32 boundedSize(qint64 v)
     return qint32(std::clamp<qint64>(v, 0, QWIDGETSIZE_MAX));
 }
 
-void placeAround(QWidget *container, QWidget *inner, qint32 margin)
+void placeAround(QWidget *container, QWidget *inner, qint32 margin, QSize &hint)
 {
     const qint32 held = boundedOffset(margin);
     const qint64 twoMargins = 2 * qint64(held);
-    container->resize(boundedSize(inner->width() + twoMargins), boundedSize(inner->height() + twoMargins));
+    takeSize(container, hint,
+             QSize(boundedSize(inner->width() + twoMargins), boundedSize(inner->height() + twoMargins)));
     inner->move(held, held);
+}
+
+void takeSize(QWidget *widget, QSize &hint, const QSize &size)
+{
+    widget->resize(size);
+    if (hint == size)
+        return;
+    hint = size;
+    widget->updateGeometry();
 }
 
 } // namespace KitGeometry

@@ -2,6 +2,7 @@
 
 #include "kit/KitExport.h"
 
+#include <QSize>
 #include <QtGlobal>
 
 class QWidget;
@@ -18,7 +19,14 @@ qint32 boundedOffset(qint64 v);
 qint32 boundedSize(qint64 v);
 // Sizes `container` to `inner` with `margin` pixels on every side and puts
 // `inner` at (margin, margin), the margin and the size held as above; the
-// caller keeps the margin it was given.
-void placeAround(QWidget *container, QWidget *inner, qint32 margin);
+// caller keeps the margin it was given. The size is the container's hint (see
+// takeSize).
+void placeAround(QWidget *container, QWidget *inner, qint32 margin, QSize &hint);
+
+// Gives `widget` the size its own layout step computed and keeps it in
+// `hint`, the size the control asks of layouts (its sizeHint), telling them
+// when it changed. A control is as large as its texts and pictures need, so
+// layouts get it whole or cut it.
+void takeSize(QWidget *widget, QSize &hint, const QSize &size);
 
 } // namespace KitGeometry

@@ -20,7 +20,23 @@ PictureArrow::PictureArrow(QWidget *parent, const char *name, const QRect &geome
 
 void PictureArrow::Open()
 {
+    m_opened = true;
     show(m_resting);
+}
+
+QSize PictureArrow::pairSize(const QWidget *first, const QWidget *second)
+{
+    const QRect both = first->geometry().united(second->geometry());
+    return QRect(QPoint(0, 0), both.bottomRight()).size();
+}
+
+// The resting picture is taken when the arrow first shows, not when it is
+// made: a pair that is never shown reads no picture.
+void PictureArrow::showEvent(QShowEvent *event)
+{
+    if (!m_opened)
+        Open();
+    QWidget::showEvent(event);
 }
 
 void PictureArrow::show(PictureAccessor accessor)

@@ -21,8 +21,11 @@ public:
     PictureArrow(QWidget *parent, const char *name, const QRect &geometry, PictureAccessor resting,
                  PictureAccessor highlighted);
 
-    // Shows the resting picture (the arrow's opening step).
+    // Shows the resting picture (the arrow's opening step). An arrow shown
+    // without it opens by itself.
     void Open();
+    // The room a pair of arrows takes from its corner: both arrows whole.
+    static QSize pairSize(const QWidget *first, const QWidget *second);
     // The picture shown now; nullptr for none.
     const QPixmap *Backdrop() const { return m_backdrop; }
 
@@ -31,6 +34,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -42,4 +46,5 @@ private:
     PictureAccessor m_resting = nullptr;
     PictureAccessor m_highlighted = nullptr;
     const QPixmap *m_backdrop = nullptr;
+    bool m_opened = false;
 };

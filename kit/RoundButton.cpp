@@ -2,6 +2,7 @@
 
 #include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
+#include "kit/KitGeometry.h"
 #include "kit/Pictures.h"
 #include "kit/ValueStep.h"
 #include "kit/UpDownArrows.h"
@@ -36,6 +37,9 @@ const QPixmap *pictureFor(const QString &buttonName)
         return Pictures::RButtonBlue();
     return nullptr;
 }
+
+// The degrees' box as designed; it grows only for a larger font.
+const QSize kLabelSize(40, 22);
 
 QString degreeText(qint32 phi)
 {
@@ -74,7 +78,7 @@ RoundButton::RoundButton(QWidget *parent)
 
     m_stDegre = new QLabel(degreeText(0), this);
     m_stDegre->setObjectName(QStringLiteral("STDegre"));
-    m_stDegre->setGeometry(20, 0, 40, 22);
+    m_stDegre->setGeometry(QRect(QPoint(20, 0), kLabelSize));
     // Centred in its box, which is itself centred over the knob, so the
     // degrees stay over the knob's middle whatever their width.
     m_stDegre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -83,6 +87,11 @@ RoundButton::RoundButton(QWidget *parent)
 
     connect(m_udRot, &UpDownArrows::Up, this, &RoundButton::UDRot_Up);
     connect(m_udRot, &UpDownArrows::Down, this, &RoundButton::UDRot_Down);
+
+    // Complete as made: built from the first settings, drawn and reporting.
+    myOpen();
+    m_inited = true;
+    repaintForValue();
 }
 
 RoundButton::~RoundButton()
@@ -212,7 +221,10 @@ void RoundButton::myOpen()
     m_offset = offsetFor(m_buttonName);
     m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
 
-    const Layout l = layoutFor(picture.size(), m_size, m_margin, m_stDegre->size());
+    // The degrees keep their box unless the label's font needs more.
+    const QSize labelSize = kLabelSize.expandedTo(m_stDegre->sizeHint());
+    m_stDegre->resize(labelSize);
+    const Layout l = layoutFor(picture.size(), m_size, m_margin, labelSize);
     m_zoom = l.zoom;
     m_rButtonWidth = l.knobWidth;
     m_rButtonHeight = l.knobHeight;
@@ -224,7 +236,25 @@ void RoundButton::myOpen()
     m_cnvs->setGeometry(l.canvas);
     m_udRot->setGeometry(l.arrows);
     m_stDegre->move(l.label.topLeft());
-    resize(l.control);
+    KitGeometry::takeSize(this, m_neededSize, l.control);
+}
+
+QSize RoundButton::sizeHint() const
+{
+    return m_neededSize;
+}
+
+QSize RoundButton::minimumSizeHint() const
+{
+    return m_neededSize;
+}
+
+void RoundButton::changeEvent(QEvent *event)
+{
+    // The degrees' label follows the knob's font; a larger one makes room.
+    if (event->type() == QEvent::FontChange && m_inited)
+        myOpen();
+    QWidget::changeEvent(event);
 }
 
 double RoundButton::GetAngle() const
@@ -265,10 +295,28 @@ void RoundButton::DrawMe(QPainter &g)
     m_valueStep->TakeInPaint();
     if (m_knob.isNull())
         return;
-    g.setRenderHint(QPainter::SmoothPixmapTransform);
-    g.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
-    g.rotate(m_rotation * 180.0 / kPi);
-    g.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : devicePixelRatioF();
+    g.drawPixmap(0, 0, turnedKnob(ratio));
+}
+
+// A turned picture drawn straight into a partial repaint takes its smoothed
+// edge pixels from where the repaint begins, unlike a fresh paint; turned once
+// into a picture and copied, every repaint leaves the same pixels.
+const QPixmap &RoundButton::turnedKnob(qreal ratio)
+{
+    const TurnedKey key{m_rotation, m_knob.cacheKey(), ratio, m_cnvs->size()};
+    if (key == m_turnedKey && !m_turned.isNull())
+        return m_turned;
+    m_turnedKey = key;
+    m_turned = QPixmap((QSizeF(key.size) * ratio).toSize());
+    m_turned.setDevicePixelRatio(ratio);
+    m_turned.fill(Qt::transparent);
+    QPainter p(&m_turned);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
+    p.rotate(m_rotation * 180.0 / kPi);
+    p.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
+    return m_turned;
 }
 
 std::optional<double> RoundButton::takeValue()

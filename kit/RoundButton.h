@@ -32,10 +32,11 @@ class QUORVANE_KIT_EXPORT RoundButton : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms. Each setter resizes
-    // the knob (see Resize) with the other settings as they stand.
+    // the knob (see Resize) with the other settings as they stand; the angle
+    // is its value.
     Q_PROPERTY(int knobSize READ Size WRITE setKnobSize)
     Q_PROPERTY(int knobMargin READ Margin WRITE setKnobMargin)
-    Q_PROPERTY(int phi READ Phi WRITE setPhi)
+    Q_PROPERTY(int phi READ Phi WRITE setPhi NOTIFY ValueChanged)
     Q_PROPERTY(QString buttonName READ ButtonName WRITE setButtonName)
     Q_PROPERTY(bool outlined READ outlined WRITE setOutlined)
     Q_PROPERTY(QColor outlineColor READ outlineColor WRITE setOutlineColor)
@@ -75,9 +76,14 @@ public:
     void TurnTo(double angle);
 
     // The opening step a window runs for each of its controls once it has
-    // created them all: builds the knob from the current settings. The knob
-    // is drawn only after the first Resize.
+    // created them all: builds the knob from the current settings. A new
+    // knob is built already ("RButtonYingYang", size 96, margin 5, angle 0,
+    // outlined), so it draws with no Resize.
     void Open();
+
+    // What a layout is told: the size the knob's last build gave it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
     KitCanvas *Cnvs() const { return m_cnvs; }
     UpDownArrows *UDRot() const { return m_udRot; }
@@ -130,6 +136,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void UDRot_Up();
@@ -144,6 +151,9 @@ private:
     void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
     void myOpen();
     void DrawMe(QPainter &g);
+    // The knob turned by m_rotation on a transparent canvas-sized picture,
+    // drawn anew only when the angle, the knob or the pixel ratio changed.
+    const QPixmap &turnedKnob(qreal ratio);
     // Shows the angle over the knob; returns it when it is new, kept as the
     // last one reported.
     std::optional<double> takeValue();
@@ -158,6 +168,17 @@ private:
     QLabel *m_stDegre = nullptr;
 
     QPixmap m_knob;
+    QPixmap m_turned;
+    struct TurnedKey
+    {
+        double rotation = 0;
+        qint64 knob = 0;
+        qreal ratio = 0;
+        QSize size;
+        bool operator==(const TurnedKey &) const = default;
+    };
+    TurnedKey m_turnedKey;
+    QSize m_neededSize;
     double m_rotation = 0;
     qint32 m_phi = 0;
     qint32 m_margin = 5;

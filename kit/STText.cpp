@@ -6,6 +6,7 @@
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
 
+#include <QEvent>
 #include <QLabel>
 
 STText::STText(QWidget *parent)
@@ -22,6 +23,8 @@ STText::STText(QWidget *parent)
     m_ST->setTextInteractionFlags(Qt::NoTextInteraction);
     m_ST->setFont(KitText::fontFor(QStringLiteral("System"), 0, false, false, false));
     m_ST->setGeometry(0, 0, 135, 20);
+    STText::Open();
+    Resize();
 }
 
 void STText::ST_Open()
@@ -31,6 +34,10 @@ void STText::ST_Open()
 
 void STText::Open()
 {
+    // Opened as made: a window's own opening step keeps what was set since.
+    if (m_opened)
+        return;
+    m_opened = true;
     ST_Open();
     SetTextMargin(0);
     SetTextAlign(0);
@@ -148,7 +155,29 @@ void STText::Resize()
     else
         SetSTWhidth();
 
-    KitGeometry::placeAround(this, m_ST, m_Margin);
+    KitGeometry::placeAround(this, m_ST, m_Margin, m_neededSize);
+}
+
+QSize STText::sizeHint() const
+{
+    return m_neededSize;
+}
+
+QSize STText::minimumSizeHint() const
+{
+    return m_neededSize;
+}
+
+void STText::changeEvent(QEvent *event)
+{
+    // A font the owner gives the control itself becomes the text's, as on
+    // any Qt label; the text is measured again in it.
+    if (event->type() == QEvent::FontChange && m_ST) {
+        if (testAttribute(Qt::WA_SetFont))
+            m_ST->setFont(font());
+        Resize();
+    }
+    QWidget::changeEvent(event);
 }
 
 void STText::SetSTWhidth()

@@ -14,17 +14,17 @@ class TFont;
 // large as the text in its font, and the container is the label plus Margin
 // on every side, so owners can place controls against the text's real extent.
 //
-// Life cycle: the owner creates the control, places it, then calls
-// Open() once (its opening step). Before opening Margin is 1; opening
-// sets it to 0 and gives the label its standard look (black "System" text,
-// 12 pixels, plain, left aligned) without resizing anything. Only the two
-// SetText forms resize; the other setters take effect at the next SetText.
+// Life cycle: the control opens as it is made: Margin 0 and the label's
+// standard look (black "System" text, 12 pixels, plain, left aligned), as
+// large as its empty text. Open() (the opening step windows run) changes
+// nothing after that. Only the two SetText forms resize (and a new font of
+// the control's own); the other setters take effect at the next SetText.
 // The container's Left and Top never change: it grows right and down.
 class QUORVANE_KIT_EXPORT STText : public QWidget
 {
     Q_OBJECT
     // The design property, for Qt Designer and .ui forms.
-    Q_PROPERTY(QString text READ text WRITE SetText)
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -33,6 +33,10 @@ public:
 
     QLabel *ST() const { return m_ST; }
     QString text() const;
+    void setText(const QString &text) { SetText(text); }
+    // What a layout is told: the size the last SetText gave the control.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     qint32 Margin() const { return m_Margin; }
 
     // The label's own opening (sets Margin to 0); Open runs it first.
@@ -68,6 +72,9 @@ public:
     // The label's width for a measured text: bold text gets 0.3 line heights more.
     static qint32 labelWidth(double stringWidth, qint32 textHeight, bool bold);
 
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
     void Resize();
     void SetSTWhidth();
@@ -75,5 +82,7 @@ private:
 
     QLabel *m_ST = nullptr;
     qint32 m_Margin = 1;
+    bool m_opened = false;
+    QSize m_neededSize;
     QPointer<QWidget> m_buddy;
 };

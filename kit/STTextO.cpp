@@ -7,6 +7,7 @@
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace {
@@ -22,6 +23,7 @@ STTextO::STTextO(QWidget *parent)
     KitAccessible::install();
     setGeometry(32, 32, 25, 250);
     setFocusPolicy(Qt::NoFocus);
+    SetText(QString(), 0);
 }
 
 void STTextO::Open()
@@ -46,6 +48,30 @@ void STTextO::SetText(const QString &text, qint32 angle)
     TFont standard;
     standard.Init();
     SetText(text, angle, standard);
+    if (testAttribute(Qt::WA_SetFont)) {
+        m_SH->Font = font();
+        m_TextAscent = KitText::TextAscent(m_SH->Font);
+        m_TextHeight = KitText::TextHeight(m_SH->Font);
+        SetGeometry(text, angle);
+    }
+    m_defaultFont = true;
+}
+
+QSize STTextO::sizeHint() const
+{
+    return m_neededSize;
+}
+
+QSize STTextO::minimumSizeHint() const
+{
+    return m_neededSize;
+}
+
+void STTextO::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange && m_SH && m_defaultFont)
+        SetText(m_SH->Text, m_Rot);
+    QWidget::changeEvent(event);
 }
 
 double STTextO::Rotation() const
@@ -86,7 +112,7 @@ void STTextO::SetGeometry(const QString &text, qint32 angle)
     const Geometry g = geometryFor(KitText::StringWidth(m_SH->Font, text), m_TextHeight, angle);
     m_Margin = g.Margin;
     m_Rot = g.Rot;
-    resize(g.Width, g.Height);
+    KitGeometry::takeSize(this, m_neededSize, QSize(g.Width, g.Height));
     m_SH->Rotation = -m_Rot * kPi / 180;
 }
 

@@ -17,7 +17,7 @@ class TFont;
 // screen; any other angle is taken as 0), the control sized to the turned
 // text: one line high across the text, the text's width plus a third of a line
 // along it. Each SetText rebuilds the text and resizes the control, keeping
-// its Left and Top. Nothing is drawn before the first SetText.
+// its Left and Top. A new control holds the empty text, one line high.
 //
 // Open() is the control's opening step; it does nothing, and exists so
 // owners open every control alike.
@@ -26,7 +26,7 @@ class QUORVANE_KIT_EXPORT STTextO : public QWidget
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: the text and its
     // angle, set as SetText sets them (in the default font).
-    Q_PROPERTY(QString text READ Text WRITE setDesignText)
+    Q_PROPERTY(QString text READ Text WRITE setText)
     Q_PROPERTY(int angle READ Rot WRITE setAngle)
 
 public:
@@ -36,12 +36,13 @@ public:
 
     virtual void Open();
     virtual void SetText(const QString &text, qint32 angle, const TFont &font);
-    // As above in the default font, plain and black.
+    // As above in the default font, plain and black; the default font is
+    // the one the owner set on the control, if any.
     virtual void SetText(const QString &text, qint32 angle);
 
     // The text of the last SetText; empty before the first.
     QString Text() const { return m_SH ? m_SH->Text : QString(); }
-    void setDesignText(const QString &text) { SetText(text, m_Rot); }
+    void setText(const QString &text) { SetText(text, m_Rot); }
     void setAngle(int angle) { SetText(Text(), angle); }
     qint32 Rot() const { return m_Rot; }
     qint32 Margin() const { return m_Margin; }
@@ -64,8 +65,12 @@ public:
     // The point the text turns about (its horizontal centre on the baseline).
     static QPoint anchorFor(qint32 rot, QSize controlSize, qint32 textAscent, qint32 textHeight);
 
+    // What a layout is told: the size the last SetText gave the control.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // What is drawn: the text in its font and colour, turned by Rotation radians.
@@ -84,4 +89,7 @@ private:
     qint32 m_Margin = 0;
     qint32 m_TextAscent = 0;
     qint32 m_TextHeight = 0;
+    // The text is in the default font, which follows the control's own.
+    bool m_defaultFont = true;
+    QSize m_neededSize;
 };

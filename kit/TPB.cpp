@@ -4,6 +4,8 @@
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
 
+#include <QEvent>
+
 #include <algorithm>
 
 namespace {
@@ -16,11 +18,13 @@ constexpr double kWrapWidth = 1000;
 TPB::TPB(QWidget *parent)
     : QPushButton(parent)
 {
+    Resize();
 }
 
 TPB::TPB(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
 {
+    Resize();
 }
 
 void TPB::Open()
@@ -30,7 +34,7 @@ void TPB::Open()
 
 void TPB::SetText(const QString &caption)
 {
-    setText(caption);
+    QPushButton::setText(caption);
     Resize();
 }
 
@@ -46,11 +50,40 @@ qint32 TPB::boundedWidth(qint32 width, qint32 minWidth, qint32 maxWidth)
     return std::min(maxWidth, std::max(minWidth, width));
 }
 
-void TPB::Resize()
+QSize TPB::neededSize() const
 {
     const QFont f = font();
     const QString caption = text();
-    resize(sizeFor(KitText::StringWidth(f, caption), KitText::StringHeight(f, caption, kWrapWidth)));
+    const QSize natural = sizeFor(KitText::StringWidth(f, caption), KitText::StringHeight(f, caption, kWrapWidth));
+    if (!m_widthBounds)
+        return natural;
+    return {boundedWidth(natural.width(), m_widthBounds->first, m_widthBounds->second), natural.height()};
+}
+
+QSize TPB::sizeHint() const
+{
+    return neededSize();
+}
+
+QSize TPB::minimumSizeHint() const
+{
+    return neededSize();
+}
+
+void TPB::changeEvent(QEvent *event)
+{
+    // The size stays until the next Resize, but a layout hears of the size
+    // the caption needs in the new font.
+    if (event->type() == QEvent::FontChange)
+        updateGeometry();
+    QPushButton::changeEvent(event);
+}
+
+void TPB::Resize()
+{
+    m_widthBounds.reset();
+    resize(neededSize());
+    updateGeometry();
 }
 
 void TPB::SetTextFont(const TFont &font)
@@ -61,32 +94,31 @@ void TPB::SetTextFont(const TFont &font)
 void TPB::SetText(const QString &caption, const TFont &font)
 {
     SetTextFont(font);
-    setText(caption);
+    QPushButton::setText(caption);
     Resize();
 }
 
 void TPB::Resize(qint32 minWidth, qint32 maxWidth)
 {
-    const QFont f = font();
-    const QString caption = text();
-    const QSize natural = sizeFor(KitText::StringWidth(f, caption), KitText::StringHeight(f, caption, kWrapWidth));
-    resize(boundedWidth(natural.width(), minWidth, maxWidth), natural.height());
+    m_widthBounds = std::make_pair(minWidth, maxWidth);
+    resize(neededSize());
+    updateGeometry();
 }
 
 void TPB::SetText(const QString &caption, qint32 minWidth, qint32 maxWidth)
 {
-    setText(caption);
+    QPushButton::setText(caption);
     Resize(minWidth, maxWidth);
 }
 
 void TPB::SetText(const QString &caption, const TFont &font, qint32 minWidth, qint32 maxWidth)
 {
     SetTextFont(font);
-    setText(caption);
+    QPushButton::setText(caption);
     Resize(minWidth, maxWidth);
 }
 
 void TPB::ResetText(const QString &caption)
 {
-    setText(caption);
+    QPushButton::setText(caption);
 }

@@ -6,6 +6,9 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
+#include <utility>
+
 class TFont;
 
 // A push button as large as its caption needs: the caption's height (laid out
@@ -13,14 +16,16 @@ class TFont;
 // twice that height wide, optionally held between a minimum and a maximum
 // width (the maximum wins). Left and Top never change.
 //
-// Life cycle: the owner creates and places the button, then calls
-// Open() once (its opening step), which sizes it to its caption.
+// Life cycle: the button is made as large as its caption; Open() (the
+// opening step windows run) sizes it to its caption again. A layout is told
+// the size the caption needs in the button's font (sizeHint), within the
+// bounds of the last Resize.
 // Clicks are QPushButton's own clicked() signal.
 class QUORVANE_KIT_EXPORT TPB : public QPushButton
 {
     Q_OBJECT
     // The caption as a design property sizes the button, as SetText does.
-    Q_PROPERTY(QString text READ text WRITE SetText)
+    Q_PROPERTY(QString text READ text WRITE setText)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -30,6 +35,8 @@ public:
 
     virtual void Open();
     virtual void SetText(const QString &caption);
+    // Qt's name of SetText, so a form sizes the button as its caption asks.
+    void setText(const QString &caption) { SetText(caption); }
     virtual void Resize();
     // Name, size and styles; the colour is not used and nothing is resized.
     virtual void SetTextFont(const TFont &font);
@@ -44,4 +51,16 @@ public:
     static QSize sizeFor(double stringWidth, double stringHeight);
     // width held to minWidth from below, then to maxWidth from above.
     static qint32 boundedWidth(qint32 width, qint32 minWidth, qint32 maxWidth);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    // The size Resize gives: the caption's in the button's font, within
+    // the width bounds of the last Resize that had any.
+    QSize neededSize() const;
+    std::optional<std::pair<qint32, qint32>> m_widthBounds;
 };

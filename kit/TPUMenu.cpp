@@ -3,6 +3,8 @@
 #include "kit/KitText.h"
 #include "platform/TextFunctions.h"
 
+#include <QAbstractItemModel>
+#include <QEvent>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -19,6 +21,13 @@ constexpr double kWrapWidth = 1000;
 TPUMenu::TPUMenu(QWidget *parent)
     : QComboBox(parent)
 {
+    // Rows added by any road (a form adds them one by one) are measured, so
+    // a layout hears of the room they need.
+    const auto remeasure = [this] { measure(items()); };
+    connect(model(), &QAbstractItemModel::rowsInserted, this, remeasure);
+    connect(model(), &QAbstractItemModel::rowsRemoved, this, remeasure);
+    connect(model(), &QAbstractItemModel::dataChanged, this, remeasure);
+    connect(model(), &QAbstractItemModel::modelReset, this, remeasure);
 }
 
 void TPUMenu::Open()
@@ -51,6 +60,48 @@ QSize TPUMenu::sizeAround(const QSize &room) const
     QStyleOptionComboBox option;
     initStyleOption(&option);
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, room, this);
+}
+
+QSize TPUMenu::measure(const QString &items)
+{
+    const QStringList fields = items.isEmpty() ? QStringList() : items.split(QLatin1Char(','));
+    const QFont f = font();
+    if (m_measures.size() != fields.size() || items != m_measuredItems || f != m_measuredFont) {
+        QList<RowMeasure> measures;
+        measures.reserve(fields.size());
+        for (const QString &t : fields)
+            measures.append({KitText::StringWidth(f, t), KitText::StringHeight(f, t, kWrapWidth)});
+        m_measures = measures;
+        m_measuredItems = items;
+        m_measuredFont = f;
+    }
+    const QSize needed = sizeAround(sizeFor(m_measures));
+    if (needed != m_neededSize) {
+        m_neededSize = needed;
+        updateGeometry();
+    }
+    return needed;
+}
+
+QSize TPUMenu::sizeHint() const
+{
+    // Without rows the control would take no room; a layout still gets an
+    // empty combo box's.
+    return m_neededSize.isEmpty() ? QComboBox::sizeHint() : m_neededSize;
+}
+
+QSize TPUMenu::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void TPUMenu::changeEvent(QEvent *event)
+{
+    // The size stays until the next SetPopup, but a layout hears of the size
+    // the rows need in the new font.
+    if (event->type() == QEvent::FontChange)
+        measure(m_measuredItems);
+    QComboBox::changeEvent(event);
 }
 
 QString TPUMenu::items() const

@@ -27,8 +27,10 @@ class QUORVANE_KIT_EXPORT TPUMenu : public QComboBox
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: the rows in the
     // comma-separated form SetPopup takes, and LockRight.
-    Q_PROPERTY(QString items READ items WRITE setItems)
-    Q_PROPERTY(bool lockRight READ LockRight WRITE SetLockRight)
+    // The rows themselves are what a form saves of a combo box, so the text
+    // that sets them is not stored a second time.
+    Q_PROPERTY(QString items READ items WRITE setItems STORED false)
+    Q_PROPERTY(bool lockRight READ LockRight WRITE setLockRight)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -41,6 +43,7 @@ public:
 
     bool LockRight() const { return m_LockRight; }
     void SetLockRight(bool lockRight) { m_LockRight = lockRight; }
+    void setLockRight(bool lockRight) { SetLockRight(lockRight); }
     QString items() const;
     void setItems(const QString &items);
 
@@ -57,7 +60,19 @@ public:
     // frame, padding and arrow; no room gives no size.
     QSize sizeAround(const QSize &room) const;
 
+    // What a layout is told: the size SetPopup gives for the rows in the
+    // control's font.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void changeEvent(QEvent *event) override;
+
 private:
+    // Measures the rows of items (again only when they or the font changed)
+    // and returns the control's size for them, kept as its hint.
+    QSize measure(const QString &items);
+    QSize m_neededSize;
     bool m_LockRight = false;
     // The last rows measured, in the font they were measured in: filling the
     // popup again with the same text measures nothing again.

@@ -8,6 +8,7 @@
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -45,6 +46,9 @@ CEditNum::CEditNum(QWidget *parent)
     applyStyle();
     connect(m_ef, &QLineEdit::textChanged, this, &CEditNum::EF_TextChange);
     m_ef->installEventFilter(this);
+    // Complete as made: opened, and as high as its font needs.
+    Open();
+    Resize(Margin, m_ef->width());
 }
 
 bool CEditNum::eventFilter(QObject *watched, QEvent *event)
@@ -77,6 +81,11 @@ bool CEditNum::refusesKey(const QKeyEvent &event) const
 
 void CEditNum::Open()
 {
+    // Opened as made: a window's own opening step keeps the bounds, format
+    // and style set since.
+    if (m_opened)
+        return;
+    m_opened = true;
     EF_Open();
     Event_Open();
 }
@@ -95,7 +104,7 @@ void CEditNum::Event_Open()
 {
     SetLangage();
     m_textCanChange = true;
-    KitGeometry::placeAround(this, m_ef, Margin);
+    KitGeometry::placeAround(this, m_ef, Margin, m_neededSize);
     AFormat = QStringLiteral("-###.0##");
     applyStyle();
     m_bounds.hasMax = false;
@@ -290,7 +299,29 @@ void CEditNum::Resize(qint32 margin, qint32 width)
     const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font())));
     Margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);
-    KitGeometry::placeAround(this, m_ef, Margin);
+    KitGeometry::placeAround(this, m_ef, Margin, m_neededSize);
+}
+
+QSize CEditNum::sizeHint() const
+{
+    return m_neededSize;
+}
+
+QSize CEditNum::minimumSizeHint() const
+{
+    return m_neededSize;
+}
+
+void CEditNum::changeEvent(QEvent *event)
+{
+    // A font the owner gives the control itself becomes the field's, as on
+    // a line edit; the field's height follows it.
+    if (event->type() == QEvent::FontChange && m_opened) {
+        if (testAttribute(Qt::WA_SetFont))
+            m_ef->setFont(font());
+        Resize(Margin, m_ef->width());
+    }
+    QWidget::changeEvent(event);
 }
 
 void CEditNum::SetTextColor(const QColor &colour)
@@ -362,14 +393,21 @@ double CEditNum::maximum() const
 
 void CEditNum::setRealValues(bool real)
 {
-    if (real)
-        SetValue(m_value);
-    else
+    if (real == realValues())
+        return;
+    if (!real) {
         SetValue(Fw::toInt32(std::round(m_value)));
+        return;
+    }
+    // An integer field still showing the form's value, rounded, takes the
+    // value back whole.
+    const bool formValue = Fw::toInt32(std::round(m_designValue)) == m_value;
+    SetValue(formValue ? m_designValue : m_value);
 }
 
-void CEditNum::setDesignValue(double value)
+void CEditNum::setValue(double value)
 {
+    m_designValue = value;
     if (realValues())
         SetValue(value);
     else
@@ -388,7 +426,7 @@ void CEditNum::setMaximum(double value)
     SetMaxValue(Fw::toInt32(std::round(value)));
 }
 
-void CEditNum::setDesignStep(double step)
+void CEditNum::setStep(double step)
 {
     SetStep(step);
     SetStep(Fw::toInt32(std::round(step)));

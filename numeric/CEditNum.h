@@ -16,21 +16,23 @@ class TFont;
 // pasted or written by a step, tests it against optional bounds with a warning
 // in the interface language, and reports each new value through ValueChanged.
 //
-// Life cycle: the owner creates the field, then calls Open() once (its opening
-// step) and Activate() each time its window is shown. Until Open() or the first
-// SetValue every change of the text is ignored, and Open() switches the bounds
-// off, so owners set bounds after opening.
+// Life cycle: the field opens as it is made (its entry checks on, no bounds,
+// the real format "-###.0##") and takes the size its font needs. Open() (the
+// opening step windows run) changes nothing after that; owners call
+// Activate() each time their window is shown.
 class QUORVANE_KIT_EXPORT CEditNum : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: whether the field
     // holds integers or reals, its value, its bounds and its arrow step. A
     // bound or step is kept in both kinds, so changing the kind keeps it.
+    // Each keeps the value; the value keeps its fraction when the kind
+    // becomes real after it.
     Q_PROPERTY(bool realValues READ realValues WRITE setRealValues)
-    Q_PROPERTY(double value READ GetValue WRITE setDesignValue)
+    Q_PROPERTY(double value READ GetValue WRITE setValue NOTIFY ValueChanged)
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
-    Q_PROPERTY(double step READ arrowStep WRITE setDesignStep)
+    Q_PROPERTY(double step READ arrowStep WRITE setStep)
 
 public:
     // The alignment codes of SetTextAlign; any other code aligns left.
@@ -106,10 +108,15 @@ public:
     double maximum() const;
     double arrowStep() const { return realValues() ? DPas : IPas; }
     void setRealValues(bool real);
-    void setDesignValue(double value);
+    // The value in the field's kind (rounded for integers).
+    void setValue(double value);
     void setMinimum(double value);
     void setMaximum(double value);
-    void setDesignStep(double step);
+    // Both steps: the real one, and the integer one rounded.
+    void setStep(double step);
+    // What a layout is told: the size the field's font and margin give it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void ValueChanged(double value);
@@ -119,6 +126,7 @@ public slots:
     void EF_TextChange();
 
 protected:
+    void changeEvent(QEvent *event) override;
     // A single character typed into EF that the grammar refuses is refused
     // whole, before the line edit replaces its selection with it.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -140,6 +148,11 @@ private:
 
     QLineEdit *m_ef = nullptr;
     double m_value = 0.0;
+    // The last value a form gave, whole: an integer field shows it rounded,
+    // and a form that makes the field real afterwards gets it back.
+    double m_designValue = 0.0;
+    bool m_opened = false;
+    QSize m_neededSize;
     bool m_textCanChange = false;
     qint32 m_type = NumericEntry::Integer;
     NumericEntry::Bounds m_bounds;

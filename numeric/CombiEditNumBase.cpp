@@ -1,10 +1,12 @@
 #include "numeric/CombiEditNumBase.h"
 
 #include "kit/KitCanvas.h"
+#include "kit/KitGeometry.h"
 #include "kit/STText.h"
 #include "kit/TFont.h"
 #include "numeric/CEditNum.h"
 
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -56,8 +58,18 @@ void CombiEditNumBase::setArrowPart(QWidget *arrows)
     m_arrows->setVisible(false);
 }
 
+void CombiEditNumBase::takeFirstForm()
+{
+    Open();
+    Resize(3, 50);
+}
+
 void CombiEditNumBase::Open()
 {
+    // Opened as made: a window's own opening step keeps what was set since.
+    if (m_opened)
+        return;
+    m_opened = true;
     m_EditNumC->Open();
     m_STTextC->Open();
     openArrows();
@@ -126,7 +138,32 @@ void CombiEditNumBase::Dispose()
     m_STTextC->move(next.caption);
     m_EditNumC->move(next.field);
     m_arrows->move(next.arrows);
-    resize(next.container);
+    KitGeometry::takeSize(this, m_neededSize, next.container);
+}
+
+QSize CombiEditNumBase::sizeHint() const
+{
+    return m_neededSize;
+}
+
+QSize CombiEditNumBase::minimumSizeHint() const
+{
+    return m_neededSize;
+}
+
+void CombiEditNumBase::changeEvent(QEvent *event)
+{
+    // A font the owner gives the control is its field's and its caption's;
+    // the parts are arranged again around their new sizes.
+    if (event->type() == QEvent::FontChange && m_arrows) {
+        if (testAttribute(Qt::WA_SetFont)) {
+            m_EditNumC->setFont(font());
+            m_STTextC->setFont(font());
+        }
+        if (m_arrows->isVisibleTo(this))
+            arrangeParts(m_EditNumC->EF()->width());
+    }
+    QWidget::changeEvent(event);
 }
 
 void CombiEditNumBase::paintEvent(QPaintEvent *event)
@@ -300,8 +337,8 @@ QV_FIELD_GETTER(double, arrowStep)
 #define QV_FIELD_SETTER(type, setter) \
     void CombiEditNumBase::setter(type v) { m_EditNumC->setter(v); }
 QV_FIELD_SETTER(bool, setRealValues)
-QV_FIELD_SETTER(double, setDesignValue)
+QV_FIELD_SETTER(double, setValue)
 QV_FIELD_SETTER(double, setMinimum)
 QV_FIELD_SETTER(double, setMaximum)
-QV_FIELD_SETTER(double, setDesignStep)
+QV_FIELD_SETTER(double, setStep)
 #undef QV_FIELD_SETTER

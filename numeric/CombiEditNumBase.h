@@ -25,10 +25,12 @@ class TFont;
 // Keys: Up and Down in the field step it as the arrows do, so the arrows
 // need no Tab stop of their own (as in a spin box).
 //
-// Life cycle: the parts are created hidden. The owner calls Open() once after
-// creating the control, sets DispoLeg, DispoArrow and the text styles, then
-// SetText, then Resize (which arranges and shows the parts), then value,
-// bounds and step; and Activate() each time its window is shown.
+// Life cycle: the control is complete as made: opened, and its parts arranged
+// (caption above, arrows right, margin 3, a field 50 wide) and shown. Open()
+// (the opening step windows run) changes nothing after that. The owner sets
+// DispoLeg, DispoArrow and the text styles, then SetText, then Resize (which
+// arranges the parts anew), then value, bounds and step; and calls Activate()
+// each time its window is shown.
 class QUORVANE_KIT_EXPORT CombiEditNumBase : public QWidget
 {
     Q_OBJECT
@@ -36,10 +38,10 @@ class QUORVANE_KIT_EXPORT CombiEditNumBase : public QWidget
     // field's own (see CEditNum).
     Q_PROPERTY(QString caption READ caption WRITE setCaption)
     Q_PROPERTY(bool realValues READ realValues WRITE setRealValues)
-    Q_PROPERTY(double value READ GetValue WRITE setDesignValue)
+    Q_PROPERTY(double value READ GetValue WRITE setValue NOTIFY CValueChanged)
     Q_PROPERTY(double minimum READ minimum WRITE setMinimum)
     Q_PROPERTY(double maximum READ maximum WRITE setMaximum)
-    Q_PROPERTY(double step READ arrowStep WRITE setDesignStep)
+    Q_PROPERTY(double step READ arrowStep WRITE setStep)
 
 public:
     static constexpr const char *Version = "2.0.5";
@@ -109,10 +111,13 @@ public:
     double maximum() const;
     double arrowStep() const;
     void setRealValues(bool real);
-    void setDesignValue(double value);
+    void setValue(double value);
     void setMinimum(double value);
     void setMaximum(double value);
-    void setDesignStep(double step);
+    void setStep(double step);
+    // What a layout is told: the size the last arrangement gave the control.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void CValueChanged(double value);
@@ -126,6 +131,10 @@ protected:
     // The concrete class creates its arrows after the field and the caption
     // and hands them over here, so the parts exist in their design order.
     void setArrowPart(QWidget *arrows);
+    // Opens the control and arranges its parts in their first form; run by
+    // each kind's constructor once its parts exist.
+    void takeFirstForm();
+    void changeEvent(QEvent *event) override;
     QWidget *arrowPart() const { return m_arrows; }
 
     // Public in the forms that have underline setters.
@@ -156,4 +165,6 @@ private:
     bool m_outline = false;
     qint32 m_margin = 0;
     QColor m_outlineColor = QColor(127, 127, 127);
+    bool m_opened = false;
+    QSize m_neededSize;
 };

@@ -16,6 +16,7 @@ CombiEditNumLR::CombiEditNumLR(QWidget *parent)
     setArrowPart(m_ArrowLRC);
     connect(m_ArrowLRC, &ArrowLR::RightPressed, this, &CombiEditNumLR::ArrowLRC_RightPressed);
     connect(m_ArrowLRC, &ArrowLR::LeftPressed, this, &CombiEditNumLR::ArrowLRC_LeftPressed);
+    takeFirstForm();
 }
 
 void CombiEditNumLR::ArrowLRC_RightPressed(qint32 X, qint32 Y)

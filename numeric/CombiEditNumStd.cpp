@@ -16,6 +16,7 @@ CombiEditNumStd::CombiEditNumStd(QWidget *parent)
     setArrowPart(m_ArrowUDC);
     connect(m_ArrowUDC, &UpDownArrows::Up, this, &CombiEditNumStd::ArrowUDC_Up);
     connect(m_ArrowUDC, &UpDownArrows::Down, this, &CombiEditNumStd::ArrowUDC_Down);
+    takeFirstForm();
 }
 
 void CombiEditNumStd::ArrowUDC_Up()

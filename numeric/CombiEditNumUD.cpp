@@ -16,6 +16,7 @@ CombiEditNumUD::CombiEditNumUD(QWidget *parent)
     setArrowPart(m_ArrowUDC);
     connect(m_ArrowUDC, &ArrowUD::Up, this, &CombiEditNumUD::ArrowUDC_Up);
     connect(m_ArrowUDC, &ArrowUD::Down, this, &CombiEditNumUD::ArrowUDC_Down);
+    takeFirstForm();
 }
 
 void CombiEditNumUD::ArrowUDC_Up(qint32 X, qint32 Y)

@@ -3,14 +3,18 @@
 // .ui form of the kit's controls loaded with QUiLoader gives widgets of the
 // kit's classes with the properties the form set. The test links no part of
 // the kit: it sees the controls only through the plugin, as Designer does.
+#include <QBuffer>
 #include <QColor>
 #include <QDomDocument>
 #include <QFile>
+#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QSet>
 #include <QUiLoader>
 #include <QWidget>
 #include <QtTest>
+#include <QTableWidget>
+#include <QtDesigner/QFormBuilder>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <cmath>
@@ -31,6 +35,26 @@ QString pluginFolder()
     return QStringLiteral(QUORVANE_PLUGIN_DIR);
 }
 
+// The properties the kit's own classes declare, by name; Qt's are left to Qt.
+QVariantMap kitProperties(const QObject *object)
+{
+    QVariantMap properties;
+    for (const QMetaObject *mo = object->metaObject(); mo && !QByteArray(mo->className()).startsWith('Q');
+         mo = mo->superClass()) {
+        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
+            properties.insert(QString::fromLatin1(mo->property(i).name()), mo->property(i).read(object));
+    }
+    return properties;
+}
+
+QStringList warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        warnings << message;
+}
+
 } // namespace
 
 class TestDesignerForm : public QObject
@@ -43,6 +67,7 @@ private slots:
     void everyControlCanBePlaced();
     void formGivesKitWidgetsWithItsProperties_data();
     void formGivesKitWidgetsWithItsProperties();
+    void savedAndReopenedFormKeepsEveryProperty();
 
 private:
     QList<QDesignerCustomWidgetInterface *> m_widgets;
@@ -163,6 +188,85 @@ void TestDesignerForm::formGivesKitWidgetsWithItsProperties()
                      qPrintable(QStringLiteral("%1: %2").arg(it.key()).arg(value.toDouble())));
         else
             QCOMPARE(value, it.value());
+    }
+}
+
+// A form of every control saved by the form builder Designer is made of and
+// opened again: every control has the properties it had, and the month grid
+// shows its month.
+void TestDesignerForm::savedAndReopenedFormKeepsEveryProperty()
+{
+    QBuffer saved;
+    QVERIFY(saved.open(QIODevice::WriteOnly));
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    QFormBuilder().save(&saved, m_form.get());
+    qInstallMessageHandler(previous);
+    // The plain form builder writes no enumeration of Qt's own (Designer
+    // does); every property of the kit and of the grid's items is written.
+    QStringList kitNames{QStringLiteral("textAlignment")};
+    for (QWidget *control : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        kitNames << kitProperties(control).keys();
+    for (const QString &warning : std::as_const(warnings)) {
+        for (const QString &name : std::as_const(kitNames))
+            QVERIFY2(!warning.contains(QStringLiteral("property %1 could not").arg(name)), qPrintable(warning));
+    }
+    saved.close();
+
+    // Designer saves the controls placed on the form, not the parts each
+    // control makes for itself, which the plain form builder writes too; and
+    // it keeps the grid's cells without their texts, which it does not know.
+    QDomDocument dom;
+    QVERIFY(dom.setContent(saved.data()));
+    const QDomNodeList widgets = dom.elementsByTagName(QStringLiteral("widget"));
+    for (int i = 0; i < widgets.size(); ++i) {
+        QDomElement widget = widgets.at(i).toElement();
+        if (!kControls.contains(widget.attribute(QStringLiteral("class"))))
+            continue;
+        for (const QString &part : {QStringLiteral("widget"), QStringLiteral("layout")}) {
+            for (QDomElement child = widget.firstChildElement(part); !child.isNull();
+                 child = widget.firstChildElement(part))
+                widget.removeChild(child);
+        }
+        if (widget.attribute(QStringLiteral("name")) != QLatin1String("monthGrid"))
+            continue;
+        for (QDomElement item = widget.firstChildElement(QStringLiteral("item")); !item.isNull();
+             item = item.nextSiblingElement(QStringLiteral("item"))) {
+            for (QDomElement property = item.firstChildElement(QStringLiteral("property")); !property.isNull();
+                 property = property.nextSiblingElement(QStringLiteral("property"))) {
+                if (property.attribute(QStringLiteral("name")) == QLatin1String("text"))
+                    item.removeChild(property);
+            }
+        }
+    }
+    saved.setData(dom.toByteArray());
+
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QUiLoader uiLoader;
+    uiLoader.addPluginPath(pluginFolder() + QStringLiteral("/designer"));
+    const std::unique_ptr<QWidget> reopened(uiLoader.load(&saved));
+    QVERIFY2(reopened, qPrintable(uiLoader.errorString()));
+    for (QWidget *control : m_form->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (!kControls.contains(QString::fromLatin1(control->metaObject()->className())))
+            continue;
+        auto *again = reopened->findChild<QWidget *>(control->objectName(), Qt::FindDirectChildrenOnly);
+        QVERIFY2(again, qPrintable(control->objectName()));
+        QCOMPARE(again->metaObject()->className(), control->metaObject()->className());
+        QCOMPARE(kitProperties(again), kitProperties(control));
+    }
+
+    // The days are the grid's own: shown, the reopened grid has every one.
+    auto *grid = reopened->findChild<QTableWidget *>(QStringLiteral("monthGrid"));
+    QVERIFY(grid);
+    reopened->show();
+    QVERIFY(QTest::qWaitForWindowExposed(reopened.get()));
+    QCOMPARE(grid->rowCount(), 6);
+    QCOMPARE(grid->columnCount(), 7);
+    for (int row = 0; row < 6; ++row) {
+        for (int column = 0; column < 7; ++column) {
+            QVERIFY(grid->item(row, column));
+            QVERIFY(grid->item(row, column)->text().toInt() > 0);
+        }
     }
 }
 

@@ -205,6 +205,55 @@ private slots:
         checkReportsOfOneKey(reports, expected != start, timeline);
     }
 
+    // A thumb that code set beyond an end of the track: a key toward the
+    // track goes to the first tick inside it, a page one tick further.
+    void sliderKeysFromBeyondTheTrack_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<Key>("key");
+        QTest::addColumn<double>("expected");
+        // H: 500..1500 over 250 pixels, ticks every 200; V: 0..400, ticks every 80.
+        QTest::newRow("H below the minimum, +") << false << 400 << typed('+') << 500.0;
+        QTest::newRow("H below the minimum, right") << false << 400 << code(Qt::Key_Right) << 500.0;
+        QTest::newRow("H below the minimum, page up") << false << 400 << code(Qt::Key_PageUp) << 700.0;
+        QTest::newRow("H far below the minimum, +") << false << 100 << typed('+') << 500.0;
+        QTest::newRow("H below the minimum, -") << false << 400 << typed('-') << 500.0;
+        QTest::newRow("H above the maximum, -") << false << 1600 << typed('-') << 1500.0;
+        QTest::newRow("H above the maximum, page down") << false << 1600 << code(Qt::Key_PageDown) << 1300.0;
+        QTest::newRow("V above the maximum, -") << true << 440 << typed('-') << 400.0;
+        QTest::newRow("V above the maximum, down") << true << 440 << code(Qt::Key_Down) << 400.0;
+        QTest::newRow("V above the maximum, page down") << true << 440 << code(Qt::Key_PageDown) << 320.0;
+        QTest::newRow("V below the minimum, +") << true << -40 << typed('+') << 0.0;
+        QTest::newRow("V below the minimum, page up") << true << -40 << code(Qt::Key_PageUp) << 80.0;
+    }
+    void sliderKeysFromBeyondTheTrack()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(int, value);
+        QFETCH(Key, key);
+        QFETCH(double, expected);
+        FocusWindow w;
+        CSliderBase *slider = vertical ? static_cast<CSliderBase *>(new CSliderV) : new CSliderH;
+        if (vertical)
+            slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, kGrey);
+        else
+            slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, kGrey);
+        ValueTimeline timeline;
+        timeline.watch(slider, QStringLiteral("slider"));
+        QSignalSpy reports(slider, &CSliderBase::ValueChanged);
+        QVERIFY(w.show(slider));
+        slider->SetValue(value);
+        w.tabOnto();
+        QVERIFY(slider->Cnvs()->hasFocus());
+        QTRY_VERIFY(!reports.isEmpty() && reports.last().at(0).toDouble() == value);
+        reports.clear();
+
+        press(slider, key);
+        checkReportsOfOneKey(reports, true, timeline);
+        QCOMPARE(reports.last().at(0).toDouble(), expected);
+    }
+
     void keysOnAStreamOfPressesReportEachMove()
     {
         FocusWindow w;

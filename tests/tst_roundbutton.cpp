@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -90,17 +91,22 @@ private slots:
 
     void cleanup() { m_button.reset(); }
 
-    void withoutResizeTheKnobStaysEmpty()
+    // Made and shown with no Resize, the knob is drawn from its first
+    // settings and reports its angle once, as after a Resize.
+    void withoutResizeTheKnobIsCompleteAsMade()
     {
         RoundButton &b = button();
         QSignalSpy spy(&b, &RoundButton::ValueChanged);
         // Built from its first settings: size 96, margin 5, a square picture.
         QCOMPARE(b.size(), QSize(127, 135));
+        QCOMPARE(b.sizeHint(), QSize(127, 135));
         QCOMPARE(b.Cnvs()->geometry(), QRect(5, 32, 98, 98));
-        QVERIFY(ImageChecks::uniform(KitPaints::grab(*b.Cnvs()).toImage()));
+        QVERIFY(b.Inited());
+        QVERIFY(!ImageChecks::uniform(KitPaints::grab(*b.Cnvs()).toImage()));
         const QImage image = KitPaints::grab(b).toImage();
         QCOMPARE(b.STDegre()->text(), QStringLiteral("0") + kDegree);
-        QCOMPARE(spy.count(), 0);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toDouble(), 0.0);
         QVERIFY(b.Outline);
         QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(0x7F, 0x7F, 0x7F));
         QCOMPARE(b.GetAngle(), 0.0);
@@ -422,6 +428,46 @@ private slots:
         connect(&b, &RoundButton::ValueChanged, &b, [&](double) { seen = b.GetAngle(); });
         KitPaints::grab(b);
         QCOMPARE(seen, radians(30));
+    }
+
+    // Part of a turned knob repainted (a drag, an arrow, the focus coming
+    // and going) leaves on the screen what a fresh paint of it shows.
+    void partialRepaintEqualsAFreshPaint_data()
+    {
+        QTest::addColumn<int>("phi");
+        QTest::addColumn<bool>("focused");
+        for (const int phi : {0, 1, 30, 45, 70, 89, 135, 200, 271, 315}) {
+            QTest::addRow("%d degrees", phi) << phi << false;
+            QTest::addRow("%d degrees, focused", phi) << phi << true;
+        }
+    }
+    void partialRepaintEqualsAFreshPaint()
+    {
+        QFETCH(int, phi);
+        QFETCH(bool, focused);
+        QWidget window;
+        auto *knob = new RoundButton(&window);
+        knob->Resize(64, 3, phi, QStringLiteral("RButtonBlueButterfly"), QColor(0x7F, 0x7F, 0x7F));
+        knob->setFocusPolicy(Qt::StrongFocus);
+        window.resize(knob->size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (focused) {
+            knob->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(knob->hasFocus());
+        }
+        window.repaint();
+        QWidget *canvas = knob->Cnvs();
+        QScreen *screen = window.screen();
+        // Strips across the knob at several offsets, each repainted alone.
+        for (const QRect &part : {QRect(7, 9, 23, 31), QRect(30, 0, 5, 66), QRect(0, 41, 66, 3), QRect(13, 13, 40, 40)}) {
+            canvas->repaint(part);
+            const QImage shown = screen->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+            const QImage fresh = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QCOMPARE(shown.size(), fresh.size());
+            QVERIFY2(shown == fresh, qPrintable(QStringLiteral("part %1,%2 %3x%4")
+                                                    .arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height())));
+        }
     }
 
     void shownKnobReportsWhileTheUserTurnsIt()

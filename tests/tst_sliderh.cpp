@@ -254,6 +254,8 @@ private slots:
         QTest::newRow("negative ticks") << 60 << 250 << -4 << 60 << 60;
         QTest::newRow("no track") << 0 << 0 << 5 << 0 << 0;
         QTest::newRow("far outside the track") << 2000000000 << 250 << 5 << 1999999950 << 2000000050;
+        QTest::newRow("left of the track") << -25 << 250 << 5 << -50 << 0;
+        QTest::newRow("a tick left of the track") << -50 << 250 << 5 << -100 << 0;
     }
     void keySteps()
     {
@@ -400,20 +402,28 @@ private slots:
         QCOMPARE(slider.GetValue(), 500.0);
     }
 
-    void unconfiguredSliderShowsAndReportsNothing()
+    // Made with no Resize, the slider has its first form (0 to 100 over a
+    // track of kDefaultLength, ten ticks, the text above), draws it, and
+    // follows the mouse as after a Resize.
+    void newSliderIsCompleteAsMade()
     {
         m_slider = std::make_unique<CSliderH>();
         QSignalSpy spy(m_slider.get(), &CSliderBase::ValueChanged);
-        QCOMPARE(m_slider->size(), QSize(300, 48));
-        QCOMPARE(m_slider->Cnvs()->geometry(), QRect(20, 14, 260, 24));
-        press(*m_slider, 100);
-        hover(*m_slider);
-        QTest::keyClick(m_slider->Cnvs(), '+');
-        QTest::keyClick(m_slider->Cnvs(), '-');
-        QCOMPARE(m_slider->Pos(), 0);
-        QVERIFY(ImageChecks::uniform(KitPaints::grab(*m_slider).toImage()));
-        QCOMPARE(spy.count(), 0);
-        QCOMPARE(m_slider->GetValue(), 0.0);
+        QVERIFY(m_slider->Inited());
+        QCOMPARE(m_slider->Largeur(), CSliderBase::kDefaultLength);
+        QCOMPARE(m_slider->MinValue(), 0.0);
+        QCOMPARE(m_slider->MaxValue(), 100.0);
+        QCOMPARE(m_slider->kTicks(), 10);
+        QCOMPARE(m_slider->LegPos(), 0);
+        QCOMPARE(m_slider->size(), m_slider->sizeHint());
+        QVERIFY(!ImageChecks::uniform(KitPaints::grab(*m_slider).toImage()));
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toDouble(), 0.0);
+        press(*m_slider, 108);
+        QCOMPARE(m_slider->Pos(), 100);
+        KitPaints::grab(*m_slider);
+        QCOMPARE(m_slider->GetValue(), 50.0);
+        QCOMPARE(spy.count(), 2);
     }
 
     void geometry_data()
@@ -520,8 +530,9 @@ private slots:
     {
         m_slider = std::make_unique<CSliderH>();
         QSignalSpy spy(m_slider.get(), &CSliderBase::ValueChanged);
+        const int height = m_slider->Cnvs()->height();
         m_slider->Resize(250, 0, 100, QStringLiteral("mm"), 5, 2, kGrey);
-        QCOMPARE(m_slider->Cnvs()->height(), 24); // the design height stays
+        QCOMPARE(m_slider->Cnvs()->height(), height); // the height of the first form stays
         QCOMPARE(tickColumns(m_slider->Ruler().toImage().convertToFormat(QImage::Format_ARGB32), 4), QList<int>{});
         m_slider->SetValue(40);
         const QImage image = ImageChecks::canvasImage(m_slider->Cnvs());
