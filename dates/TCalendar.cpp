@@ -170,9 +170,8 @@ bool TCalendar::event(QEvent *event)
 
 void TCalendar::Open()
 {
-    // Opened as made: a window's own opening step keeps the date set since.
-    if (m_opened)
-        return;
+    // Run by the constructor too, so a grid made and shown has its month; run
+    // again, it takes today's date anew, as its owner asks.
     m_opened = true;
     MyDate = Date();
     for (int column = 0; column < kColumns; ++column)

@@ -54,7 +54,7 @@ public:
 
     // The opening step: the working date becomes now, the columns and headings
     // are set, a first grid is filled and today's date is fixed for the run.
-    // A new grid opens as it is made; Open changes nothing after that.
+    // A new grid opens as it is made.
     void Open();
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

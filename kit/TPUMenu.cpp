@@ -122,18 +122,7 @@ void TPUMenu::SetPopup(const QString &items, qint32 index)
 {
     // The fields of the text in order, blanks kept; an empty text has none.
     const QStringList fields = items.isEmpty() ? QStringList() : items.split(QLatin1Char(','));
-    const QFont f = font();
-    if (m_measures.size() != fields.size() || items != m_measuredItems || f != m_measuredFont) {
-        QList<RowMeasure> measures;
-        measures.reserve(fields.size());
-        for (const QString &t : fields)
-            measures.append({KitText::StringWidth(f, t), KitText::StringHeight(f, t, kWrapWidth)});
-        m_measures = measures;
-        m_measuredItems = items;
-        m_measuredFont = f;
-    }
-
-    const QSize newSize = sizeAround(sizeFor(m_measures));
+    const QSize newSize = measure(items);
     const int oldWidth = width();
     resize(newSize);
     if (m_LockRight)

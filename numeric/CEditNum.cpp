@@ -46,9 +46,8 @@ CEditNum::CEditNum(QWidget *parent)
     applyStyle();
     connect(m_ef, &QLineEdit::textChanged, this, &CEditNum::EF_TextChange);
     m_ef->installEventFilter(this);
-    // Complete as made: opened, and as high as its font needs.
+    // Complete as made: opened, its entry checks on.
     Open();
-    Resize(Margin, m_ef->width());
 }
 
 bool CEditNum::eventFilter(QObject *watched, QEvent *event)

@@ -17,9 +17,9 @@ class TFont;
 // in the interface language, and reports each new value through ValueChanged.
 //
 // Life cycle: the field opens as it is made (its entry checks on, no bounds,
-// the real format "-###.0##") and takes the size its font needs. Open() (the
-// opening step windows run) changes nothing after that; owners call
-// Activate() each time their window is shown.
+// the real format "-###.0##"). Open() (the opening step windows run) changes
+// nothing after that; owners call Activate() each time their window is shown,
+// which sizes the field from its font.
 class QUORVANE_KIT_EXPORT CEditNum : public QWidget
 {
     Q_OBJECT

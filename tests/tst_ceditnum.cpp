@@ -71,17 +71,21 @@ private slots:
         QCOMPARE(QString(CEditNum::Version), QStringLiteral("2.0.5"));
     }
 
-    void closedUntilOpen()
+    // A new field is open: its checks work with no Open, and Open run by
+    // a window afterwards changes nothing.
+    void openAsMade()
     {
         RecordingUi ui;
         CEditNum field;
         QSignalSpy spy(&field, &CEditNum::ValueChanged);
-        QTest::keyClicks(field.EF(), QStringLiteral("4x"));
-        QCOMPARE(field.EF()->text(), QStringLiteral("4x"));
-        QCOMPARE(spy.size(), 0);
-        QCOMPARE(ui.beeps, 0);
-        field.Open();
         QCOMPARE(field.AFormat, QStringLiteral("-###.0##"));
+        QTest::keyClicks(field.EF(), QStringLiteral("4x"));
+        QCOMPARE(field.EF()->text(), QStringLiteral("4"));
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(ui.beeps, 1);
+        field.AFormat = QStringLiteral("-#.0");
+        field.Open();
+        QCOMPARE(field.AFormat, QStringLiteral("-#.0"));
         QTest::keyClicks(field.EF(), QStringLiteral("2"));
         QCOMPARE(field.EF()->text(), QStringLiteral("42"));
     }
@@ -519,15 +523,15 @@ private slots:
         QCOMPARE(textColour(f.field), kRed);
     }
 
-    void openSwitchesBoundsOff()
+    // The field opened as it was made: a bound set before a window's Open stays.
+    void openKeepsTheBoundsSetBefore()
     {
         RecordingUi ui;
         CEditNum field;
         field.SetMaxValue(1);
         field.Open();
         field.EF()->setText(QStringLiteral("50"));
-        QVERIFY(ui.boxes.isEmpty());
-        QCOMPARE(field.GetValue(), 50.0);
+        QCOMPARE(ui.boxes.size(), 1);
     }
 
     void increaseToTheMaximum()
@@ -667,30 +671,32 @@ private slots:
         QCOMPARE(field.EF()->pos(), QPoint(placed, placed));
     }
 
-    // Owners may set Margin before opening; opening places the field by it,
-    // held to what a widget can be.
-    void openingPlacesByTheOwnersMargin_data()
+    // The margin a Resize gives places the field, held to at least 5 and to
+    // what a widget can be.
+    void resizePlacesByTheMargin_data()
     {
         QTest::addColumn<int>("margin");
         QTest::addColumn<int>("placed");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("design margin") << 0 << 0 << QSize(80, 22);
-        QTest::newRow("margin 4") << 4 << 4 << QSize(88, 30);
+        QTest::newRow("design margin") << 0 << 5 << QSize(90, 10);
+        QTest::newRow("margin 4") << 4 << 5 << QSize(90, 10);
+        QTest::newRow("margin 7") << 7 << 7 << QSize(94, 14);
         QTest::newRow("Int32 maximum") << std::numeric_limits<qint32>::max() << QWIDGETSIZE_MAX
                                        << QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        QTest::newRow("Int32 minimum") << std::numeric_limits<qint32>::min() << -QWIDGETSIZE_MAX << QSize(0, 0);
+        QTest::newRow("Int32 minimum") << std::numeric_limits<qint32>::min() << 5 << QSize(90, 10);
     }
-    void openingPlacesByTheOwnersMargin()
+    void resizePlacesByTheMargin()
     {
         QFETCH(int, margin);
         QFETCH(int, placed);
         QFETCH(QSize, size);
         CEditNum field;
-        field.Margin = margin;
-        field.Open();
-        QCOMPARE(field.Margin, margin);
+        field.Resize(margin, 80);
         QCOMPARE(field.EF()->pos(), QPoint(placed, placed));
-        QCOMPARE(field.size(), size);
+        // The size is the field's plus the margins (given here without the field's height).
+        const QSize expected = placed == QWIDGETSIZE_MAX ? size : size + QSize(0, field.EF()->height());
+        QCOMPARE(field.size(), expected);
+        QCOMPARE(field.sizeHint(), expected);
     }
 
     void activationResizesFromTheFont()

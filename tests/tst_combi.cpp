@@ -128,17 +128,19 @@ private slots:
         QTest::newRow("LR") << int(LR);
     }
 
-    void partsHiddenUntilResize_data() { kinds_data(); }
-    void partsHiddenUntilResize()
+    // Made, the control is opened and its parts arranged and shown.
+    void partsShownAsMade_data() { kinds_data(); }
+    void partsShownAsMade()
     {
         QFETCH(int, kind);
         auto c = make(kind);
         QWidget *arrows = arrowsOf(c.get(), kind);
         c->Open();
         c->show();
-        QVERIFY(!c->EditNumC()->isVisible());
-        QVERIFY(!c->STTextC()->isVisible());
-        QVERIFY(!arrows->isVisible());
+        QVERIFY(c->EditNumC()->isVisible());
+        QVERIFY(c->STTextC()->isVisible());
+        QVERIFY(arrows->isVisible());
+        QCOMPARE(c->size(), c->sizeHint());
         const QSize opened[] = {{11, 23}, {12, 31}, {31, 12}};
         QCOMPARE(arrows->size(), opened[kind]);
         c->SetText(QStringLiteral("Hours"));

@@ -119,6 +119,18 @@ void checkReportsOfOneKey(QSignalSpy &reports, bool changed, ValueTimeline &time
     QVERIFY2(broken.isEmpty(), qPrintable(broken.join(u'\n')));
 }
 
+// The slider of the key tables: ticks every 50 pixels on a track of 250;
+// the horizontal one from 500 to 1500, the vertical one from 0 to 400.
+CSliderBase *keySlider(bool vertical)
+{
+    CSliderBase *slider = vertical ? static_cast<CSliderBase *>(new CSliderV) : new CSliderH;
+    if (vertical)
+        slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, kGrey);
+    else
+        slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, kGrey);
+    return slider;
+}
+
 QImage imageOf(QWidget *widget)
 {
     return widget->grab().toImage();
@@ -181,11 +193,7 @@ private slots:
         QFETCH(Key, key);
         QFETCH(int, expected);
         FocusWindow w;
-        CSliderBase *slider = vertical ? static_cast<CSliderBase *>(new CSliderV) : new CSliderH;
-        if (vertical)
-            slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, kGrey);
-        else
-            slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, kGrey);
+        CSliderBase *slider = keySlider(vertical);
         ValueTimeline timeline;
         timeline.watch(slider, QStringLiteral("slider"));
         QSignalSpy reports(slider, &CSliderBase::ValueChanged);
@@ -234,11 +242,7 @@ private slots:
         QFETCH(Key, key);
         QFETCH(double, expected);
         FocusWindow w;
-        CSliderBase *slider = vertical ? static_cast<CSliderBase *>(new CSliderV) : new CSliderH;
-        if (vertical)
-            slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, kGrey);
-        else
-            slider->Resize(250, 500, 1500, QStringLiteral("mm"), 5, 0, kGrey);
+        CSliderBase *slider = keySlider(vertical);
         ValueTimeline timeline;
         timeline.watch(slider, QStringLiteral("slider"));
         QSignalSpy reports(slider, &CSliderBase::ValueChanged);

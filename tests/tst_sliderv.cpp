@@ -148,7 +148,8 @@ private slots:
     void textShapeIsAQuarterTurn()
     {
         m_slider = std::make_unique<CSliderV>();
-        QVERIFY(!m_slider->SH.has_value());
+        // Made with its first form, the slider has its text shape already.
+        QVERIFY(m_slider->SH.has_value());
         m_slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, kGrey);
         QVERIFY(m_slider->SH.has_value());
         QCOMPARE(m_slider->SH->Rotation, -1.5707963249999999);
@@ -239,17 +240,19 @@ private slots:
         QCOMPARE(image.pixel(left + p.x(), 200 + p.y()), thumb.pixel(p));
     }
 
-    void unconfiguredSliderShowsAndReportsNothing()
+    // Made with no Resize, the slider has its first form and draws it.
+    void newSliderIsCompleteAsMade()
     {
         m_slider = std::make_unique<CSliderV>();
         QSignalSpy spy(m_slider.get(), &CSliderBase::ValueChanged);
-        QCOMPARE(m_slider->size(), QSize(48, 300));
-        QCOMPARE(m_slider->Cnvs()->geometry(), QRect(12, 20, 24, 260));
-        press(*m_slider, 100);
-        hover(*m_slider);
-        QTest::keyClick(m_slider->Cnvs(), '-');
-        QVERIFY(ImageChecks::uniform(KitPaints::grab(*m_slider).toImage()));
-        QCOMPARE(spy.count(), 0);
+        QVERIFY(m_slider->Inited());
+        QCOMPARE(m_slider->Largeur(), CSliderBase::kDefaultLength);
+        QCOMPARE(m_slider->MaxValue(), 100.0);
+        QCOMPARE(m_slider->size(), m_slider->sizeHint());
+        QVERIFY(!ImageChecks::uniform(KitPaints::grab(*m_slider).toImage()));
+        // The thumb starts at the top: the maximum.
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).toDouble(), 100.0);
     }
 
     void equalBoundsPutTheThumbAtTheMinimum()

@@ -59,19 +59,21 @@ private slots:
     {
         QWidget window;
         STText label(&window);
-        QCOMPARE(label.geometry(), QRect(32, 32, 147, 20));
-        QCOMPARE(label.ST()->geometry(), QRect(0, 0, 135, 20));
+        // Opened as made, and as large as its empty text: no width, the label's height.
+        QCOMPARE(label.geometry(), QRect(32, 32, 0, 20));
+        QCOMPARE(label.sizeHint(), QSize(0, 20));
+        QCOMPARE(label.ST()->geometry(), QRect(0, 0, 0, 20));
         QCOMPARE(label.ST()->objectName(), QStringLiteral("ST"));
-        QCOMPARE(label.Margin(), 1);
+        QCOMPARE(label.Margin(), 0);
         // Texts come from the language tables and are shown as they are, never as markup.
         QCOMPARE(label.ST()->textFormat(), Qt::PlainText);
 
-        // Opening sets the standard look but keeps the size the window gave.
+        // A window's Open keeps the size the window gave.
         label.setGeometry(10, 20, 80, 30);
         label.Open();
         QCOMPARE(label.Margin(), 0);
         QCOMPARE(label.geometry(), QRect(10, 20, 80, 30));
-        QCOMPARE(label.ST()->geometry(), QRect(0, 0, 135, 20));
+        QCOMPARE(label.ST()->geometry(), QRect(0, 0, 0, 20));
         QCOMPARE(label.ST()->font().pixelSize(), 12);
         QVERIFY(!label.ST()->font().bold());
         QVERIFY(!label.ST()->font().italic());
@@ -89,7 +91,7 @@ private slots:
 
         const Setter nothing = [](STText &) {};
         QTest::newRow("plain") << true << nothing << "Hello world" << 0;
-        QTest::newRow("before opening the margin is 1") << false << nothing << "Hello" << 1;
+        QTest::newRow("opened as made: the margin is 0") << false << nothing << "Hello" << 0;
         QTest::newRow("margin 5") << true << Setter([](STText &l) { l.SetTextMargin(5); }) << "Hi" << 5;
         QTest::newRow("bold") << true << Setter([](STText &l) { l.SetTextBold(true); }) << "Hello world" << 0;
         QTest::newRow("italic") << true << Setter([](STText &l) { l.SetTextItalic(true); }) << "Hello world" << 0;
@@ -173,7 +175,7 @@ private slots:
         QTest::addColumn<bool>("open");
         QTest::addColumn<int>("margin");
         QTest::newRow("opened") << true << 0;
-        QTest::newRow("not opened") << false << 1;
+        QTest::newRow("opened as made") << false << 0;
     }
     void emptyText()
     {

@@ -105,10 +105,14 @@ private slots:
     {
         QWidget window;
         STTextO label(&window);
-        QCOMPARE(label.geometry(), QRect(32, 32, 25, 250));
+        // As large as its empty text: a line high, a third of a line long.
+        const int line = QFontMetrics(QGuiApplication::font()).height();
+        const QRect made(32, 32, int(line / 3.0), line);
+        QCOMPARE(label.geometry(), made);
+        QCOMPARE(label.sizeHint(), made.size());
         QCOMPARE(label.Rot(), 0);
         label.Open();
-        QCOMPARE(label.geometry(), QRect(32, 32, 25, 250));
+        QCOMPARE(label.geometry(), made);
         // Nothing to draw before the first text.
         QVERIFY(inkBounds(label).isNull());
     }
