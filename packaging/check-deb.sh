@@ -6,7 +6,7 @@ set -euo pipefail
 deb="$1"
 triplet="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
 echo "Checking ${deb}"
-lintian --fail-on error --no-tag-display-limit "${deb}"
+lintian --fail-on error --tag-display-limit 0 "${deb}"
 contents="$(dpkg-deb -c "${deb}")"
 missing=0
 for path in \

@@ -202,12 +202,13 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        // Of the shipped size, so that the checks of the sizes below still hold.
-        QImage own(12, 15, QImage::Format_ARGB32);
+        // Of the shipped size, so that the checks of the sizes below still
+        // hold; a picture is known by its content, whatever its name says.
+        QImage own(128, 128, QImage::Format_ARGB32);
         own.fill(QColor(200, 10, 30));
-        QVERIFY(own.save(folder.filePath(QStringLiteral("ArrowDownG12x15.png"))));
+        QVERIFY(own.save(folder.filePath(QStringLiteral("Icon128.jpg")), "PNG"));
         FileRef::setResourcesFolderForTests(folder.path());
-        const QPixmap *picture = Pictures::ArrowDownG12x15();
+        const QPixmap *picture = Pictures::Icon128();
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->toImage().convertToFormat(QImage::Format_ARGB32), own);
     }

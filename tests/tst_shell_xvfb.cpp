@@ -98,7 +98,8 @@ private slots:
             "\"$1\" & pid=$!; "
             "for i in $(seq 1 60); do xwininfo -root -tree | grep -qF \"\\\"$2\\\"\" && break; sleep 0.5; done; "
             "sleep 1; xwininfo -root -tree; "
-            "grep -o 'libQt6Network[^ ]*\\|libQt6PrintSupport[^ ]*\\|libquorvane_[a-z]*' /proc/$pid/maps | sort -u "
+            "grep -o 'libQt6Network[^ ]*\\|libQt6PrintSupport[^ ]*\\|libquorvane_network[^ ]*\\|libquorvane_printing[^ ]*' "
+            "/proc/$pid/maps | sort -u "
             "| sed 's/^/LOADED:/'; "
             "if kill -0 $pid 2>/dev/null; then echo ALIVE; fi; kill $pid; wait $pid 2>/dev/null; exit 0");
         QProcess child;

@@ -101,15 +101,18 @@ QColor middleColour(const QImage &image, double share)
     return QColor(int(red / count), int(green / count), int(blue / count));
 }
 
-// The values of the kit's own properties of `control`, by name.
+// The values of the properties the kit's classes declare for `control` (not
+// those of the Qt classes they derive from), by name.
 QVariantMap kitProperties(const QWidget *control)
 {
     QVariantMap values;
-    const QMetaObject *meta = control->metaObject();
-    for (int i = QWidget::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (property.isReadable())
-            values.insert(QString::fromLatin1(property.name()), property.read(control));
+    for (const QMetaObject *meta = control->metaObject(); meta && meta->className()[0] != 'Q';
+         meta = meta->superClass()) {
+        for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (property.isReadable())
+                values.insert(QString::fromLatin1(property.name()), property.read(control));
+        }
     }
     return values;
 }
@@ -151,7 +154,10 @@ private slots:
     void kitLanguageReachesLoadedControls();
 
 private:
+    // The column of the form a row checks: "uic" or "loader"; eachForm adds
+    // one row of each.
     void bothForms();
+    void eachForm();
     QWidget *control(const QString &form, const QString &name) const;
 
     QWidget m_window;
@@ -186,6 +192,13 @@ void TestConsumer::cleanupTestCase()
 void TestConsumer::bothForms()
 {
     QTest::addColumn<QString>("form");
+}
+
+void TestConsumer::eachForm()
+{
+    bothForms();
+    QTest::newRow("uic") << QStringLiteral("uic");
+    QTest::newRow("loader") << QStringLiteral("loader");
 }
 
 QWidget *TestConsumer::control(const QString &form, const QString &name) const
@@ -310,9 +323,7 @@ void TestConsumer::retranslateChangesNoValue()
 
 void TestConsumer::sliderDrawsItsThumb_data()
 {
-    bothForms();
-    QTest::newRow("uic") << QStringLiteral("uic");
-    QTest::newRow("loader") << QStringLiteral("loader");
+    eachForm();
 }
 
 void TestConsumer::sliderDrawsItsThumb()
@@ -329,9 +340,7 @@ void TestConsumer::sliderDrawsItsThumb()
 
 void TestConsumer::knobDrawsItsPicture_data()
 {
-    bothForms();
-    QTest::newRow("uic") << QStringLiteral("uic");
-    QTest::newRow("loader") << QStringLiteral("loader");
+    eachForm();
 }
 
 void TestConsumer::knobDrawsItsPicture()
