@@ -22,7 +22,7 @@ public:
 
     // Taps `keysym` (with `modifier` held) and waits, up to `ms`, until the
     // program has received its release; then lets the events it posted run.
-    // False when the key was not typed or its release never came.
+    // False when the key was not typed or never came.
     bool tap(std::uint32_t keysym, std::uint32_t modifier = 0, int ms = 20000);
 
 protected:
@@ -30,7 +30,9 @@ protected:
 
 private:
     XTestInput &m_input;
-    // The X key code of the key awaited, and how many releases of it came.
+    // The X key code of the key awaited, and how many presses and releases
+    // of it came.
     quint32 m_awaited = 0;
+    int m_presses = 0;
     int m_releases = 0;
 };
