@@ -180,8 +180,9 @@ void TCalendar::Open()
 
     SelectedRow = -1;
     SelectedColumn = -1;
-    // One pixel short of six rows, as the dialog's first stacking has it.
-    resize(GridWidth(), GridHeight(false) - 1);
+    // Six whole rows, the size it asks of layouts; the date dialog stacks
+    // its own grid one pixel shorter.
+    resize(sizeHint());
 
     TodayYear = MyDate.Year();
     TodayMonth = MyDate.Month();
