@@ -54,18 +54,13 @@ QScreen *screenOf(const QWidget *window)
     return QGuiApplication::primaryScreen();
 }
 
-// Moves the dialog's controls onto a page inside a scroll area that fills
-// the dialog, each at the place it had.
-QScrollArea *makeScrolling(QWidget *dialog)
+// Moves the dialog's controls that are not yet on the page onto it, each at
+// the place it had: the page's coordinates are the dialog's content's, so the
+// dialog's code places them the same way on either. A control made after the
+// page (a dialog sized before it fills itself) joins it here too.
+void adoptControls(QWidget *dialog, QScrollArea *area)
 {
-    QWidget *focused = dialog->focusWidget();
-    auto *area = new QScrollArea(dialog);
-    area->setObjectName(kAreaName);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(false);
-    auto *page = new QWidget;
-    page->setObjectName(kPageName);
-    page->resize(dialog->size());
+    QWidget *page = area->widget();
     const QList<QWidget *> controls = dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
         if (control == area || control->isWindow())
@@ -76,11 +71,21 @@ QScrollArea *makeScrolling(QWidget *dialog)
         control->setGeometry(place);
         control->setVisible(!hidden);
     }
+}
+
+// Puts a scroll area that fills the dialog in front of an empty page.
+QScrollArea *makeScrolling(QWidget *dialog)
+{
+    auto *area = new QScrollArea(dialog);
+    area->setObjectName(kAreaName);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(false);
+    auto *page = new QWidget;
+    page->setObjectName(kPageName);
+    page->resize(dialog->size());
     area->setWidget(page);
     area->setGeometry(dialog->rect());
     area->show();
-    if (focused && focused->window() == dialog)
-        focused->setFocus();
     return area;
 }
 
@@ -125,6 +130,10 @@ void setFixedContentSize(QWidget *dialog, const QSize &content)
     // places its controls the same way whether the page scrolls or not.
     if (!area)
         area = makeScrolling(dialog);
+    QWidget *focused = dialog->focusWidget();
+    adoptControls(dialog, area);
+    if (focused && focused->window() == dialog && !focused->hasFocus())
+        focused->setFocus();
     area->widget()->resize(content);
     const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
     // A scroll bar in one direction takes room from the other.
