@@ -5,10 +5,14 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace KitText {
 
@@ -58,6 +62,43 @@ QFont fontFor(const QString &name, qint32 size, bool bold, bool italic, bool und
 double StringWidth(const QFont &f, const QString &text)
 {
     return QFontMetricsF(f).horizontalAdvance(text);
+}
+
+qint32 InkWidth(const QFont &f, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    // Measured as drawn, on the screen's pixels: the font's own boxes are
+    // rounded and hinted differently from the glyphs a painter draws.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? std::max<qreal>(1.0, screen->devicePixelRatio()) : 1.0;
+    const QFontMetricsF metrics(f);
+    const qreal margin = metrics.height();
+    const QSizeF logical(metrics.horizontalAdvance(text) + 3 * margin, 3 * margin);
+    QImage image((logical * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return 0;
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(f);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
+    }
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = image.width() - 1; x > right; --x) {
+            if (qAlpha(line[x]) != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    if (right < 0)
+        return 0;
+    return std::max(0, int(std::ceil((right + 1) / ratio - margin - 1e-9)));
 }
 
 double StringHeight(const QFont &f, const QString &text, double wrapWidth)
