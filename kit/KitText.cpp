@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QScreen>
 #include <QTextLayout>
 #include <QTextOption>
 
@@ -68,17 +67,15 @@ qint32 InkWidth(const QFont &f, const QString &text)
 {
     if (text.isEmpty())
         return 0;
-    // Measured as drawn, on the screen's pixels: the font's own boxes are
-    // rounded and hinted differently from the glyphs a painter draws.
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const qreal ratio = screen ? std::max<qreal>(1.0, screen->devicePixelRatio()) : 1.0;
+    // Measured as drawn: the font's own boxes are rounded and hinted
+    // differently from the glyphs a painter draws. The text starts on a whole
+    // pixel, as a label draws it.
     const QFontMetricsF metrics(f);
-    const qreal margin = metrics.height();
-    const QSizeF logical(metrics.horizontalAdvance(text) + 3 * margin, 3 * margin);
-    QImage image((logical * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const int margin = int(std::ceil(metrics.height()));
+    const QSize room(int(std::ceil(metrics.horizontalAdvance(text))) + 3 * margin, 3 * margin);
+    QImage image(room, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return 0;
-    image.setDevicePixelRatio(ratio);
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -98,7 +95,7 @@ qint32 InkWidth(const QFont &f, const QString &text)
     }
     if (right < 0)
         return 0;
-    return std::max(0, int(std::ceil((right + 1) / ratio - margin - 1e-9)));
+    return std::max(0, right + 1 - margin);
 }
 
 double StringHeight(const QFont &f, const QString &text, double wrapWidth)
