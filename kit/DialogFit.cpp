@@ -61,16 +61,22 @@ QScreen *screenOf(const QWidget *window)
 void adoptControls(QWidget *dialog, QScrollArea *area)
 {
     QWidget *page = area->widget();
+    QWidget *focused = dialog->focusWidget();
+    bool moved = false;
     const QList<QWidget *> controls = dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *control : controls) {
         if (control == area || control->isWindow())
             continue;
+        moved = true;
         const QRect place = control->geometry();
         const bool hidden = control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
         control->setParent(page);
         control->setGeometry(place);
         control->setVisible(!hidden);
     }
+    // A new parent takes the focus away: the control that had it gets it back.
+    if (moved && focused && focused->window() == dialog)
+        focused->setFocus();
 }
 
 // Puts a scroll area that fills the dialog in front of an empty page.
@@ -130,10 +136,7 @@ void setFixedContentSize(QWidget *dialog, const QSize &content)
     // places its controls the same way whether the page scrolls or not.
     if (!area)
         area = makeScrolling(dialog);
-    QWidget *focused = dialog->focusWidget();
     adoptControls(dialog, area);
-    if (focused && focused->window() == dialog && !focused->hasFocus())
-        focused->setFocus();
     area->widget()->resize(content);
     const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
     // A scroll bar in one direction takes room from the other.
