@@ -64,7 +64,6 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     setObjectName(QStringLiteral("PrefsDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("Préférences"));
-    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), px(282)));
 
     GBScaling = make<QGroupBox>(this, "GBScaling", 14, 149, 512, 81);
     GBScaling->setTitle(QStringLiteral("Étalonnage de l'écran"));
@@ -138,6 +137,9 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     // within a row.
     KitTabOrder::chain({CBUpdAtStart, CBPortrait, PPLangage, CBLandscape, NEditNumA->EditNumC()->EF(), RBInch, RBmm,
                         PBOk, PBCancel});
+    // Sized once its controls exist: where the screen is too small, they all
+    // move onto the page that scrolls.
+    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), px(282)));
 
     connect(RBInch, &QRadioButton::clicked, this, &PrefsDlg::RBInch_Action);
     connect(RBmm, &QRadioButton::clicked, this, &PrefsDlg::RBmm_Action);

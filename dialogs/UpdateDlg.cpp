@@ -81,7 +81,6 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     setObjectName(QStringLiteral("UpdateDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("Checking update"));
-    applySize(px(570), px(240));
 
     HTMLViewer1 = new HTMLViewer(this);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
@@ -126,6 +125,9 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     // Keyboard order, as the dialog is read: the page, then the buttons from
     // left to right (No, Ok, Yes), then Abort, which stands alone below.
     KitTabOrder::chain({HTMLViewer1, PBNo, PBOk, PBYes, PBAbort});
+    // Sized once its controls exist: where the screen is too small, they all
+    // move onto the page that scrolls.
+    applySize(px(570), px(240));
 
     TimerUpdate = new QTimer(this);
     TimerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
@@ -232,6 +234,7 @@ void UpdateDlg::Event_Activate()
     PBAbort->move(Fw::toInt32((contentWidth() - PBAbort->width()) / 2.0),
                   ProgBarURL->y() + ProgBarURL->height() + px(5));
     PBAbort->setVisible(true);
+    keepStatusAboveButtons();
     STProgramIsUpdate->setVisible(false);
     STProgramIsUpdate->setText(UpdateModule::StrWebPatient);
     NumberOfTry = 0;
@@ -338,6 +341,7 @@ void UpdateDlg::showOffer()
     PBYes->setVisible(true);
     PBNo->setVisible(true);
     PBOk->setVisible(false);
+    keepStatusAboveButtons();
     setLabelTextSize(12);
     // The version comes from the page title: it is cut rather than the
     // sentence that asks the user.
@@ -360,6 +364,7 @@ void UpdateDlg::showUpToDate()
     PBOk->setVisible(true);
     PBYes->setVisible(false);
     PBNo->setVisible(false);
+    keepStatusAboveButtons();
     STProgramIsUpdate->setText(UpdateModule::StrYourApp + QLatin1String(App::ProductName) + UpdateModule::StrUptoDate);
     setLabelTextSize(12);
     update();
@@ -374,6 +379,7 @@ void UpdateDlg::showAddress()
     PBYes->setVisible(false);
     PBNo->setVisible(false);
     PBAbort->setVisible(true);
+    keepStatusAboveButtons();
     STProgramIsUpdate->setText(WebAdress);
     setLabelTextSize(10);
     SetWidth(contentWidth() + px(5));
@@ -385,8 +391,28 @@ void UpdateDlg::Resize()
     for (QWidget *button : std::initializer_list<QWidget *>{PBAbort, PBNo, PBOk, PBYes})
         button->move(button->x(), contentHeight() - px(20) - button->height());
     STProgramIsUpdate->move(STProgramIsUpdate->x(), PBAbort->y() - px(10) - STProgramIsUpdate->height());
+    keepStatusAboveButtons();
     // In the small layouts the hidden web view would get a negative height.
     HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, STProgramIsUpdate->y() - px(10) - HTMLViewer1->y()));
+}
+
+void UpdateDlg::keepStatusAboveButtons()
+{
+    // The line stands by the Abort button's place, which need not be where
+    // the shown buttons are: the self-sizing Abort grows with its caption at
+    // another pace than the others, and while waiting it sits under the
+    // progress bar. At the design's font the line is already clear by more
+    // than this gap and stays where it was.
+    int top = STProgramIsUpdate->y();
+    for (const QWidget *button : std::initializer_list<const QWidget *>{PBAbort, PBNo, PBOk, PBYes}) {
+        if (!button->isHidden())
+            top = std::min(top, button->y() - px(5) - STProgramIsUpdate->height());
+    }
+    if (top == STProgramIsUpdate->y())
+        return;
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), top);
+    // The web view above keeps its gap to the line.
+    HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, top - px(10) - HTMLViewer1->y()));
 }
 
 UpdateDlg::VersionComparison UpdateDlg::CompareVersions(const QString &current, const QString &newest)

@@ -116,6 +116,8 @@ private:
     int contentHeight() const;
     void applySize(int width, int height);
     void setLabelTextSize(int pixels);
+    // Raises the status line, where it must, clear of the shown buttons.
+    void keepStatusAboveButtons();
     void layOutBelowWebView();
     void showOffer();
     void showUpToDate();

@@ -54,11 +54,34 @@ QScreen *screenOf(const QWidget *window)
     return QGuiApplication::primaryScreen();
 }
 
-// Moves the dialog's controls onto a page inside a scroll area that fills
-// the dialog, each at the place it had.
+// Moves the dialog's controls that are not yet on the page onto it, each at
+// the place it had: the page's coordinates are the dialog's content's, so the
+// dialog's code places them the same way on either. A control made after the
+// page (a dialog sized before it fills itself) joins it here too.
+void adoptControls(QWidget *dialog, QScrollArea *area)
+{
+    QWidget *page = area->widget();
+    QWidget *focused = dialog->focusWidget();
+    bool moved = false;
+    const QList<QWidget *> controls = dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget *control : controls) {
+        if (control == area || control->isWindow())
+            continue;
+        moved = true;
+        const QRect place = control->geometry();
+        const bool hidden = control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
+        control->setParent(page);
+        control->setGeometry(place);
+        control->setVisible(!hidden);
+    }
+    // A new parent takes the focus away: the control that had it gets it back.
+    if (moved && focused && focused->window() == dialog)
+        focused->setFocus();
+}
+
+// Puts a scroll area that fills the dialog in front of an empty page.
 QScrollArea *makeScrolling(QWidget *dialog)
 {
-    QWidget *focused = dialog->focusWidget();
     auto *area = new QScrollArea(dialog);
     area->setObjectName(kAreaName);
     area->setFrameShape(QFrame::NoFrame);
@@ -66,21 +89,9 @@ QScrollArea *makeScrolling(QWidget *dialog)
     auto *page = new QWidget;
     page->setObjectName(kPageName);
     page->resize(dialog->size());
-    const QList<QWidget *> controls = dialog->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
-    for (QWidget *control : controls) {
-        if (control == area || control->isWindow())
-            continue;
-        const QRect place = control->geometry();
-        const bool hidden = control->isHidden() && control->testAttribute(Qt::WA_WState_ExplicitShowHide);
-        control->setParent(page);
-        control->setGeometry(place);
-        control->setVisible(!hidden);
-    }
     area->setWidget(page);
     area->setGeometry(dialog->rect());
     area->show();
-    if (focused && focused->window() == dialog)
-        focused->setFocus();
     return area;
 }
 
@@ -125,6 +136,7 @@ void setFixedContentSize(QWidget *dialog, const QSize &content)
     // places its controls the same way whether the page scrolls or not.
     if (!area)
         area = makeScrolling(dialog);
+    adoptControls(dialog, area);
     area->widget()->resize(content);
     const int bar = dialog->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
     // A scroll bar in one direction takes room from the other.

@@ -5,10 +5,13 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include <algorithm>
+#include <cmath>
 
 namespace KitText {
 
@@ -58,6 +61,41 @@ QFont fontFor(const QString &name, qint32 size, bool bold, bool italic, bool und
 double StringWidth(const QFont &f, const QString &text)
 {
     return QFontMetricsF(f).horizontalAdvance(text);
+}
+
+qint32 InkWidth(const QFont &f, const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    // Measured as drawn: the font's own boxes are rounded and hinted
+    // differently from the glyphs a painter draws. The text starts on a whole
+    // pixel, as a label draws it.
+    const QFontMetricsF metrics(f);
+    const int margin = int(std::ceil(metrics.height()));
+    const QSize room(int(std::ceil(metrics.horizontalAdvance(text))) + 3 * margin, 3 * margin);
+    QImage image(room, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return 0;
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.setFont(f);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(margin, margin + metrics.ascent()), text);
+    }
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = image.width() - 1; x > right; --x) {
+            if (qAlpha(line[x]) != 0) {
+                right = x;
+                break;
+            }
+        }
+    }
+    if (right < 0)
+        return 0;
+    return std::max(0, right + 1 - margin);
 }
 
 double StringHeight(const QFont &f, const QString &text, double wrapWidth)

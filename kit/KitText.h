@@ -23,6 +23,10 @@ QFont fontFor(const QString &name, qint32 size, bool bold, bool italic, bool und
 
 // The advance of the text written on one line.
 double StringWidth(const QFont &f, const QString &text);
+// How wide the text inks when drawn on one line from x = 0, in whole logical
+// pixels: a glyph may reach past the advance (an "s" at some sizes), and a
+// box only as wide as the advance would cut its edge. 0 for a text without ink.
+qint32 InkWidth(const QFont &f, const QString &text);
 // The height of the text laid out in lines no wider than wrapWidth: explicit
 // line breaks start new lines, and a word too long for the width is broken.
 double StringHeight(const QFont &f, const QString &text, double wrapWidth);

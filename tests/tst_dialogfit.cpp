@@ -122,6 +122,41 @@ private slots:
         dialog.hide();
     }
 
+    // A dialog may be sized before it makes its controls, and on a small
+    // screen it then scrolls an empty page: the controls made afterwards join
+    // the page at the next fitting, at their places, and are reached there.
+    void controlsMadeAfterSizingJoinThePage()
+    {
+        QWidget probe;
+        const QRect room = DialogFit::availableArea(&probe);
+        const QSize content(room.width() + 200, room.height() / 2);
+        QDialog dialog;
+        DialogFit::setFixedContentSize(&dialog, content);
+        QVERIFY(DialogFit::scrolls(&dialog));
+        auto *cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
+        const QRect place(content.width() - 100, content.height() - 40, 90, 30);
+        cancel->setGeometry(place);
+        auto *hidden = new QLabel(QStringLiteral("Note"), &dialog);
+        hidden->hide();
+        DialogFit::setFixedContentSize(&dialog, content);
+
+        auto *area = dialog.findChild<QScrollArea *>();
+        QVERIFY(area);
+        QCOMPARE(cancel->parentWidget(), area->widget());
+        QCOMPARE(cancel->geometry(), place);
+        QCOMPARE(hidden->parentWidget(), area->widget());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!hidden->isVisible());
+        QVERIFY(!shownWhole(cancel, &dialog));
+        area->ensureWidgetVisible(cancel);
+        QVERIFY(shownWhole(cancel, &dialog));
+        QSignalSpy clicked(cancel, &QPushButton::clicked);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+        dialog.hide();
+    }
+
     // With a desktop font twice the design's, the about box is taller than
     // the screen: it opens inside it and its Ok button is reached and pressed.
     void aboutBoxWithALargeFont()

@@ -1,6 +1,7 @@
 #include "kit/STText.h"
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
+#include "support/TextInk.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -22,6 +23,19 @@ QSize expectedLabelSize(const STText &label, const QString &text)
     if (f.bold())
         width += 0.3 * height;
     return {Fw::toInt32(width), height};
+}
+
+// How far right the label's text inks as the label draws it: a glyph may
+// reach past the advance (italics), and the label must not cut it.
+int inkedWidth(QWidget *label)
+{
+    int width = 0;
+    for (const TextInk::DrawnText &drawn : TextInk::drawnTexts(label)) {
+        const QRect ink = TextInk::inkOf(drawn);
+        if (!ink.isEmpty())
+            width = std::max(width, ink.right() + 1);
+    }
+    return width;
 }
 
 using Setter = std::function<void(STText &)>;
@@ -121,7 +135,8 @@ private slots:
         prepare(label);
         label.SetText(text);
 
-        const QSize expected = expectedLabelSize(label, text);
+        QSize expected = expectedLabelSize(label, text);
+        expected.setWidth(std::max(expected.width(), inkedWidth(label.ST())));
         QCOMPARE(label.ST()->size(), expected);
         // Nothing is placed or sized beyond what a widget can be: a wilder
         // margin counts as QWIDGETSIZE_MAX, and the far edges never wrap.
