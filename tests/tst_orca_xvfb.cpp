@@ -384,7 +384,7 @@ bool listen(SpeechLog &log, const Step &step, QStringList &heard)
 QProcess *startProcess(const QString &program, const QStringList &arguments, const QString &output,
                        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
-    auto *process = new QProcess(qApp);
+    auto *process = new QProcess(QCoreApplication::instance());
     process->setProcessEnvironment(environment);
     process->setProcessChannelMode(QProcess::MergedChannels);
     process->setStandardOutputFile(output);
@@ -641,7 +641,7 @@ private:
         session.run = XvfbChild::run(dir.path(), command, 240000);
         std::fprintf(stderr, "---- %s session:\n%s\n", language == English ? "English" : "French",
                      qPrintable(session.run.output));
-        if (session.run.output.contains(QStringLiteral("\nERROR")))
+        if (session.run.output.isEmpty() || session.run.output.contains(QStringLiteral("\nERROR")))
             std::fprintf(stderr, "---- its error output:\n%s\n", qPrintable(session.run.errors.right(20000)));
         return session;
     }
