@@ -180,8 +180,6 @@ void TCalendar::Open()
 
     SelectedRow = -1;
     SelectedColumn = -1;
-    // Six whole rows, the size it asks of layouts; the date dialog stacks
-    // its own grid one pixel shorter.
     resize(sizeHint());
 
     TodayYear = MyDate.Year();
@@ -325,7 +323,9 @@ int TCalendar::GridHeight(bool reduceWeek) const
 
 QSize TCalendar::sizeHint() const
 {
-    return QSize(GridWidth(), GridHeight(false));
+    // One pixel short of six rows, as the grid opens and the date dialog
+    // stacks it: the last row's lower grid line falls outside.
+    return QSize(GridWidth(), GridHeight(false) - 1);
 }
 
 void TCalendar::fitCellsToFont()
