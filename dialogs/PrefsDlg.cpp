@@ -257,8 +257,8 @@ void PrefsDlg::Init()
     // Before the language routine has first run the standard heights are
     // still 0; the buttons keep their design height rather than vanish.
     if (ZizavBasic::PBStandardHeight > 0) {
-        PBOk->resize(PBOk->width(), px(ZizavBasic::PBStandardHeight));
-        PBCancel->resize(PBCancel->width(), px(ZizavBasic::PBStandardHeight));
+        PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
+        PBCancel->resize(PBCancel->width(), ZizavBasic::PBStandardHeight);
     }
     if (ZizavBasic::ProgBarStandardHeight > 0)
         PPLangage->resize(PPLangage->width(), px(ZizavBasic::ProgBarStandardHeight));

@@ -148,9 +148,9 @@ void UpdateDlg::Event_Open()
     // Built at its first use: the texts the language step gave are taken now.
     UpdateModule::LabelUpdateDlg(*this);
     PBAbort->Open();
-    PBNo->resize(PBNo->width(), px(ZizavBasic::PBStandardHeight));
-    PBOk->resize(PBOk->width(), px(ZizavBasic::PBStandardHeight));
-    PBYes->resize(PBYes->width(), px(ZizavBasic::PBStandardHeight));
+    PBNo->resize(PBNo->width(), ZizavBasic::PBStandardHeight);
+    PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
+    PBYes->resize(PBYes->width(), ZizavBasic::PBStandardHeight);
     ProgBarURL->resize(ProgBarURL->width(), px(ZizavBasic::ProgBarStandardHeight));
     // Placed on the main screen; each check then sets only the top.
     const QRect screen = Screen::availableGeometry();
