@@ -459,6 +459,10 @@ private slots:
         window.repaint();
         QWidget *canvas = knob->Cnvs();
         QScreen *screen = window.screen();
+        // The offscreen platform grabs its screen in logical pixels at a
+        // scale factor, which no device-pixel paint can be compared with.
+        if (screen->grabWindow(window.winId()).size() != window.grab().size())
+            QSKIP("this platform's screen grab is not in device pixels at this scale");
         // Strips across the knob at several offsets, each repainted alone.
         for (const QRect &part : {QRect(7, 9, 23, 31), QRect(30, 0, 5, 66), QRect(0, 41, 66, 3), QRect(13, 13, 40, 40)}) {
             canvas->repaint(part);
