@@ -398,6 +398,9 @@ void TCalendar::applyHeadings()
     for (int column = 0; column < kColumns; ++column)
         headings << Fw::NthField(line, QStringLiteral("\t"), column + 1);
     setHorizontalHeaderLabels(headings);
+    // The weeks have no heading on screen: without empty ones, the table
+    // would give a reader the row numbers ("4 row header") as headings.
+    setVerticalHeaderLabels(QStringList(kRows, QString()));
     // The headings show one letter, which may stand for two days: a reader
     // hears the whole weekday.
     for (int column = 0; column < kColumns; ++column) {

@@ -607,6 +607,7 @@ private slots:
         QStringList selected;
         QStringList headers;
         QStringList shownHeaders;
+        QStringList rowHeadings;
         lookAtDateDialog(language, Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0), [&](DlgDate &dialog) {
             QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(dialog.TCalendar1());
             gridName = iface->text(QAccessible::Name);
@@ -621,6 +622,9 @@ private slots:
                         const QList<QAccessibleInterface *> heads = cell->tableCellInterface()->columnHeaderCells();
                         headers << (heads.size() == 1 ? heads.first()->text(QAccessible::Name) : QString());
                     }
+                    // No week has a heading on screen, nor a made-up one for a reader.
+                    for (QAccessibleInterface *head : cell->tableCellInterface()->rowHeaderCells())
+                        rowHeadings << head->text(QAccessible::Name);
                 }
             }
             shownHeaders = dialog.TCalendar1()->Headings();
@@ -632,6 +636,8 @@ private slots:
         QCOMPARE(days.at(28), nextMonth);
         QVERIFY(!days.contains(QString()));
         QCOMPARE(headers, headings);
+        rowHeadings.removeAll(QString());
+        QCOMPARE(rowHeadings, QStringList());
         // The headings still show one letter each.
         for (const QString &shown : shownHeaders)
             QCOMPARE(shown.size(), 1);

@@ -575,6 +575,17 @@ QList<QStringList> linesOf(const QString &output, const QString &kind)
     return found;
 }
 
+// The languages walked: the one QUORVANE_WALK_LANGUAGE names (0 English,
+// 1 French, 2 German), so that CTest runs the three side by side, or all three.
+QList<int> walkedLanguages()
+{
+    bool given = false;
+    const int language = qEnvironmentVariableIntValue("QUORVANE_WALK_LANGUAGE", &given);
+    if (given && language >= 0 && language < 3)
+        return {language};
+    return {0, 1, 2};
+}
+
 } // namespace
 
 class TestKeyboardXvfb : public QObject
@@ -589,7 +600,7 @@ private slots:
 #endif
         if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
             QSKIP("xvfb-run is not installed");
-        for (int language = 0; language < 3; ++language) {
+        for (const int language : walkedLanguages()) {
             QTemporaryDir dir;
             const XvfbChild::Result run = XvfbChild::runSelf(
                 dir.path(), {QLatin1String(kChildArgument), QString::number(language)}, 300000);
@@ -604,10 +615,10 @@ private slots:
 
     void languages_data()
     {
+        static const char *const names[] = {"English", "French", "German"};
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << 0;
-        QTest::newRow("French") << 1;
-        QTest::newRow("German") << 2;
+        for (const int language : walkedLanguages())
+            QTest::newRow(names[language]) << language;
     }
 
     // Each window has stops, each shows the focus and takes keys, Shift+Tab

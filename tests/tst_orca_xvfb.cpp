@@ -55,6 +55,10 @@ constexpr std::uint32_t kUp = 0xff52;
 constexpr std::uint32_t kRight = 0xff53;
 constexpr std::uint32_t kDown = 0xff54;
 constexpr std::uint32_t kEnd = 0xff57;
+constexpr std::uint32_t kPageDown = 0xff56;
+constexpr std::uint32_t kF11 = 0xffc8;
+// Orca's own modifier in its desktop layout.
+constexpr std::uint32_t kInsert = 0xff63;
 
 // Orca, Python, the program and the desktop's helpers all start on a machine
 // that may be busy with other builds: every wait is for an event, and these
@@ -89,10 +93,6 @@ struct Step
     // What ends a search without the step holding: the control was reached
     // and told otherwise, and the keys after it are still meant for it.
     QStringList foundBy = {};
-    // Orca reads the whole week when a key takes the grid's focus to another
-    // row (its "read full row in GUI tables" setting, on by default), so the
-    // day reached is not the last thing it says.
-    bool wholeWeekRead = false;
 };
 
 enum Language { English = 0, French = 1 };
@@ -135,13 +135,33 @@ QString number(const QString &value)
 }
 
 // A day of the grid told as a date: its weekday, its number and its month,
-// in the last thing Orca said (a whole row read out tells no day).
+// in the last thing Orca said.
 QStringList dayTold(const QDate &day, const QLocale &locale)
 {
     const QString last = QStringLiteral("(?=[^|]*$)");
     return {literally(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)) + last,
             number(QString::number(day.day())) + last,
             literally(locale.monthName(day.month(), QLocale::LongFormat)) + last};
+}
+
+// A day told as a date in one of the things Orca said, among others.
+QStringList dateSaid(const QDate &day, const QLocale &locale)
+{
+    return {QStringLiteral("(^|\\| )(?=[^|]*%1)(?=[^|]*%2)(?=[^|]*%3)(?=[^|]*%4)")
+                .arg(literally(locale.dayName(day.dayOfWeek(), QLocale::LongFormat)), number(QString::number(day.day())),
+                     literally(locale.monthName(day.month(), QLocale::LongFormat)), QString::number(day.year()))};
+}
+
+// The weekdays other than the day's: none of them is said when the day is
+// told alone (a whole week read out says them all).
+QStringList otherWeekdays(const QDate &day, const QLocale &locale)
+{
+    QStringList others;
+    for (int weekday = 1; weekday <= 7; ++weekday) {
+        if (weekday != day.dayOfWeek())
+            others << QStringLiteral("\\b") + literally(locale.dayName(weekday, QLocale::LongFormat)) + QStringLiteral("\\b");
+    }
+    return others;
 }
 
 // The walk in a language, from the day the program opens its date dialog on.
@@ -209,31 +229,42 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << Step{QStringLiteral("Tab until Get date"), kTab, 0,
                  {literally(texts.getDate) + QStringLiteral("\\W*push button")}, {}, 20};
     walk << Step{QStringLiteral("Return opens the date dialog"), kReturn, 0, role("dialog"), {}, 0, true};
+    // Orca starts in its "speak row" mode for tables: taking the focus to
+    // another row, it reads the whole week the chosen day is in, with every
+    // date whole and nothing said to be unselected. Orca+F11 switches it to
+    // "speak cell", as its users do in a grid of days; from then on each
+    // day the keys reach is told alone, with its weekday.
+    Step intoGrid{QStringLiteral("Tab into the grid reads the chosen day's week"), kTab, 0,
+                  role("table") + dateSaid(today, texts.locale), {QStringLiteral("not selected")}, 12, false,
+                  {QStringLiteral("\\btable\\b")}};
+    walk << intoGrid;
+    walk << Step{QStringLiteral("Orca+F11 reads single days"), kF11, kInsert, {QStringLiteral("speak cell")}, {}, 0};
     const QDate nextDay = today.addDays(1);
     const QDate weekOn = nextDay.addDays(7);
     const QDate first(weekOn.year(), weekOn.month(), 1);
     const QDate last(weekOn.year(), weekOn.month(), weekOn.daysInMonth());
-    // The grid's rows are weeks from Sunday; a key that leaves the row, or
-    // the month, makes Orca read the whole week it lands in.
-    const auto otherRow = [](const QDate &from, const QDate &to) {
-        const auto weekOf = [](const QDate &d) { return d.addDays(-(d.dayOfWeek() % 7)); };
-        return from.month() != to.month() || weekOf(from) != weekOf(to);
+    const QDate monthOn = last.addDays(-1).addMonths(1);
+    const auto dayKey = [&](const QString &id, std::uint32_t code, const QDate &to) {
+        // The weeks have no headings on screen, and none is told.
+        return key(id, code, dayTold(to, texts.locale),
+                   otherWeekdays(to, texts.locale) << QStringLiteral("row header"));
     };
-    Step intoGrid{QStringLiteral("Tab into the grid tells the chosen day"), kTab, 0,
-                  dayTold(today, texts.locale) + QStringList{number(QString::number(today.year()))} + role("selected"),
-                  {}, 12, false, {QStringLiteral("\\btable\\b")}};
-    intoGrid.wholeWeekRead = true;
-    walk << intoGrid;
-    const auto dayKey = [&](const QString &id, std::uint32_t code, const QDate &from, const QDate &to) {
-        Step step = key(id, code, dayTold(to, texts.locale));
-        step.wholeWeekRead = otherRow(from, to);
-        return step;
-    };
-    walk << dayKey(QStringLiteral("Right tells the next day"), kRight, today, nextDay);
-    walk << dayKey(QStringLiteral("Down tells the day a week on"), kDown, nextDay, weekOn);
-    walk << dayKey(QStringLiteral("Home tells the month's first day"), kHome, weekOn, first);
-    walk << dayKey(QStringLiteral("End tells the month's last day"), kEnd, first, last);
-    walk << dayKey(QStringLiteral("Left tells the day before"), kLeft, last, last.addDays(-1));
+    // A new column is told by its header, the whole weekday.
+    Step right = dayKey(QStringLiteral("Right tells the next day under its weekday's header"), kRight, nextDay);
+    right.said << literally(texts.locale.dayName(nextDay.dayOfWeek(), QLocale::LongFormat))
+                      + QStringLiteral("\\W+column header");
+    walk << right;
+    walk << dayKey(QStringLiteral("Down tells the day a week on"), kDown, weekOn);
+    walk << dayKey(QStringLiteral("Home tells the month's first day"), kHome, first);
+    walk << dayKey(QStringLiteral("End tells the month's last day"), kEnd, last);
+    walk << dayKey(QStringLiteral("Left tells the day before"), kLeft, last.addDays(-1));
+    walk << dayKey(QStringLiteral("Page Down tells the day a month on"), kPageDown, monthOn);
+    // Out of the grid and back: it tells the chosen day alone as it takes the focus.
+    walk << key(QStringLiteral("Tab leaves the grid"), kTab, {QStringLiteral("\\w")});
+    Step backIntoGrid = dayKey(QStringLiteral("Shift+Tab back into the grid tells the chosen day"), kTab, monthOn);
+    backIntoGrid.modifier = kShiftL;
+    backIntoGrid.notSaid << QStringLiteral("not selected");
+    walk << backIntoGrid;
     walk << Step{QStringLiteral("Tab to the hour field"), kTab, 0,
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[0]) + QStringLiteral("\\b")}
                      + role("spin button"),
@@ -537,6 +568,17 @@ bool pythonHasOrca()
     return python.waitForFinished(20000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
 }
 
+// The sessions run: the one QUORVANE_ORCA_LANGUAGE names (0 English,
+// 1 French), so that CTest runs the two side by side, or both.
+QList<Language> listenedLanguages()
+{
+    bool given = false;
+    const int language = qEnvironmentVariableIntValue("QUORVANE_ORCA_LANGUAGE", &given);
+    if (given && (language == English || language == French))
+        return {Language(language)};
+    return {English, French};
+}
+
 } // namespace
 
 class TestOrcaXvfb : public QObject
@@ -563,7 +605,7 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("step");
-        for (const Language language : {English, French}) {
+        for (const Language language : listenedLanguages()) {
             const QList<Step> walk = walkOf(language, QDate::currentDate());
             for (qsizetype i = 0; i < walk.size(); ++i) {
                 const QString name = (language == English ? QStringLiteral("English: ") : QStringLiteral("French: "))
@@ -588,8 +630,6 @@ private slots:
                                         [&](const Heard &h) { return h.id == expected.id; });
         QVERIFY2(found != heard.cend(),
                  qPrintable(QStringLiteral("the walk never came to this step: a step before it that it needs failed")));
-        if (expected.wholeWeekRead)
-            QEXPECT_FAIL("", "Orca reads the whole week of the row it enters, so the chosen day is not told alone", Abort);
         QVERIFY2(found->held, qPrintable(QStringLiteral("Orca said %1; expected /%2/%3")
                                              .arg(heardText(found->utterances), expected.said.join(QStringLiteral("/, /")),
                                                   expected.notSaid.isEmpty()
