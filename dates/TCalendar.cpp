@@ -435,8 +435,16 @@ void TCalendar::applyCellLook()
     // in the same cell (another month) is told here.
     const bool sameCell = chosen == currentIndex();
     selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
-    if (sameCell && hasFocus())
+    if (sameCell && hasFocus()) {
+        // Another month's day in the cell that had the focus: every day of
+        // the grid is new, and so are its cells to a reader, which would
+        // otherwise take the cell for the one it has already told.
+        if (QAccessible::isActive()) {
+            QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessible::updateAccessibility(&reset);
+        }
         tellChosenDay();
+    }
 }
 
 void TCalendar::focusInEvent(QFocusEvent *event)

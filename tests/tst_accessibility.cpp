@@ -150,6 +150,8 @@ void recordValueEvent(QAccessibleEvent *event)
 // Every focus a reader would be told of, while a test listens, as the name
 // of what has it, and "selected" when it is.
 QStringList g_focusEvents;
+// The object each of those events came from, as a reader tells them apart.
+QList<QAccessible::Id> g_focusIds;
 
 void recordFocusEvent(QAccessibleEvent *event)
 {
@@ -159,6 +161,7 @@ void recordFocusEvent(QAccessibleEvent *event)
     if (!iface)
         return;
     g_focusEvents << iface->text(QAccessible::Name) + (iface->state().selected ? QStringLiteral(" selected") : QString());
+    g_focusIds << QAccessible::uniqueId(iface);
 }
 
 // Shows the date dialog at `seconds` in `language`, lets `look` read it once
@@ -657,6 +660,7 @@ private slots:
         g_focusEvents.clear();
         QStringList afterFocus;
         QStringList afterKeys;
+        QList<QAccessible::Id> afterKeyIds;
         lookAtDateDialog(0, Date::secondsOf(QDate(2026, 2, 14), 17, 0, 0), [&](DlgDate &dialog) {
             dialog.activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(&dialog));
@@ -667,9 +671,11 @@ private slots:
             QTest::qWait(50);
             afterFocus = g_focusEvents;
             g_focusEvents.clear();
+            g_focusIds.clear();
             for (const Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_End, Qt::Key_PageDown, Qt::Key_Home})
                 QTest::keyClick(dialog.TCalendar1(), key);
             afterKeys = g_focusEvents;
+            afterKeyIds = g_focusIds;
         });
         QAccessible::setActive(false);
         QAccessible::installUpdateHandler(nullptr);
@@ -689,6 +695,12 @@ private slots:
                 heard << told;
         }
         QCOMPARE(heard, expected);
+        // 28 March in the cell of 28 February is another object to a reader,
+        // which says nothing of a focus it already had.
+        const qsizetype february = afterKeys.lastIndexOf(expected[2]);
+        const qsizetype march = afterKeys.indexOf(expected[3]);
+        QVERIFY(february >= 0 && march > february);
+        QVERIFY(afterKeyIds[march] != afterKeyIds[february]);
     }
 
     // The combined numeric fields, and the date dialog's time fields, are

@@ -55,7 +55,9 @@ constexpr std::uint32_t kUp = 0xff52;
 constexpr std::uint32_t kRight = 0xff53;
 constexpr std::uint32_t kDown = 0xff54;
 constexpr std::uint32_t kEnd = 0xff57;
+constexpr std::uint32_t kPageUp = 0xff55;
 constexpr std::uint32_t kPageDown = 0xff56;
+constexpr std::uint32_t kControlL = 0xffe3;
 constexpr std::uint32_t kF11 = 0xffc8;
 // Orca's own modifier in its desktop layout.
 constexpr std::uint32_t kInsert = 0xff63;
@@ -259,9 +261,27 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << dayKey(QStringLiteral("End tells the month's last day"), kEnd, last);
     walk << dayKey(QStringLiteral("Left tells the day before"), kLeft, last.addDays(-1));
     walk << dayKey(QStringLiteral("Page Down tells the day a month on"), kPageDown, monthOn);
+    // On to February of a common year, then Page Down into March: both
+    // start on the same weekday, so the new day lands in the cell that has
+    // the focus, and is told all the same.
+    QDate at = monthOn;
+    while (at.month() != 2) {
+        const bool forward = (14 - at.month()) % 12 <= 6;
+        at = at.addMonths(forward ? 1 : -1);
+        walk << dayKey(QStringLiteral("Page %1 to %2").arg(forward ? u"Down" : u"Up", at.toString(Qt::ISODate)),
+                       forward ? kPageDown : kPageUp, at);
+    }
+    if (QDate::isLeapYear(at.year())) {
+        at = at.addYears(1);
+        Step nextYear = dayKey(QStringLiteral("Ctrl+Page Down to %1").arg(at.toString(Qt::ISODate)), kPageDown, at);
+        nextYear.modifier = kControlL;
+        walk << nextYear;
+    }
+    at = at.addMonths(1);
+    walk << dayKey(QStringLiteral("Page Down into March, in the same cell, tells the new day"), kPageDown, at);
     // Out of the grid and back: it tells the chosen day alone as it takes the focus.
     walk << key(QStringLiteral("Tab leaves the grid"), kTab, {QStringLiteral("\\w")});
-    Step backIntoGrid = dayKey(QStringLiteral("Shift+Tab back into the grid tells the chosen day"), kTab, monthOn);
+    Step backIntoGrid = dayKey(QStringLiteral("Shift+Tab back into the grid tells the chosen day"), kTab, at);
     backIntoGrid.modifier = kShiftL;
     backIntoGrid.notSaid << QStringLiteral("not selected");
     walk << backIntoGrid;
