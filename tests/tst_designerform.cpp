@@ -3,11 +3,12 @@
 // .ui form of the kit's controls loaded with QUiLoader gives widgets of the
 // kit's classes with the properties the form set. The test links no part of
 // the kit: it sees the controls only through the plugin, as Designer does.
+#include "support/KitProperties.h"
+
 #include <QBuffer>
 #include <QColor>
 #include <QDomDocument>
 #include <QFile>
-#include <QMetaProperty>
 #include <QPluginLoader>
 #include <QSet>
 #include <QUiLoader>
@@ -33,18 +34,6 @@ const QStringList kControls{
 QString pluginFolder()
 {
     return QStringLiteral(QUORVANE_PLUGIN_DIR);
-}
-
-// The properties the kit's own classes declare, by name; Qt's are left to Qt.
-QVariantMap kitProperties(const QObject *object)
-{
-    QVariantMap properties;
-    for (const QMetaObject *mo = object->metaObject(); mo && !QByteArray(mo->className()).startsWith('Q');
-         mo = mo->superClass()) {
-        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
-            properties.insert(QString::fromLatin1(mo->property(i).name()), mo->property(i).read(object));
-    }
-    return properties;
 }
 
 QStringList warnings;

@@ -18,13 +18,13 @@
 #include "numeric/CombiEditNumLR.h"
 #include "numeric/CombiEditNumStd.h"
 #include "numeric/CombiEditNumUD.h"
+#include "support/KitProperties.h"
 
 // The form placed as Designer saves it names no headers: the includes above serve it.
 #include "ui_kit.h"
 #include "ui_kitlayout.h"
 
 #include <QLineEdit>
-#include <QMetaProperty>
 #include <QToolButton>
 #include <QtTest>
 
@@ -44,19 +44,6 @@ std::unique_ptr<QWidget> setUp(Form form)
     else
         Ui::KitLayoutForm().setupUi(widget.get());
     return widget;
-}
-
-// The kit's own properties of `object`, by name: those its kit classes
-// declare, not Qt's.
-QVariantMap kitProperties(const QObject *object)
-{
-    QVariantMap properties;
-    for (const QMetaObject *mo = object->metaObject(); mo && !QByteArray(mo->className()).startsWith('Q');
-         mo = mo->superClass()) {
-        for (int i = mo->propertyOffset(); i < mo->propertyCount(); ++i)
-            properties.insert(QString::fromLatin1(mo->property(i).name()), mo->property(i).read(object));
-    }
-    return properties;
 }
 
 const char *const kKitClasses[] = {"CSliderH",       "CSliderV",        "RoundButton",    "STText",
