@@ -327,7 +327,8 @@ void CEditNum::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange && m_opened) {
         if (testAttribute(Qt::WA_SetFont))
             m_ef->setFont(font());
-        Resize(Margin, m_ef->width());
+        // The width on screen is already the design's, scaled: kept as it is.
+        resizeTo(Margin, m_ef->width());
     }
     QWidget::changeEvent(event);
 }

@@ -112,6 +112,7 @@ void CombiEditNumBase::Resize(qint32 margin, qint32 width, const QColor &outline
 {
     m_arrows->setVisible(false);
     m_margin = margin;
+    m_fieldWidth = width;
     m_outline = true;
     m_outlineColor = outline;
     arrangeParts(width);
@@ -121,6 +122,7 @@ void CombiEditNumBase::Resize(qint32 margin, qint32 width)
 {
     m_arrows->setVisible(false);
     m_margin = margin;
+    m_fieldWidth = width;
     m_outline = false;
     m_outlineColor = QColor(127, 127, 127);
     arrangeParts(width);
@@ -166,7 +168,7 @@ void CombiEditNumBase::changeEvent(QEvent *event)
             m_STTextC->setFont(font());
         }
         if (m_arrows->isVisibleTo(this))
-            arrangeParts(m_EditNumC->EF()->width());
+            arrangeParts(m_fieldWidth);
     }
     QWidget::changeEvent(event);
 }
@@ -328,7 +330,7 @@ void CombiEditNumBase::setCaption(const QString &text)
 {
     SetText(text);
     if (m_arrows->isVisibleTo(this))
-        arrangeParts(m_EditNumC->EF()->width());
+        arrangeParts(m_fieldWidth);
 }
 
 #define QV_FIELD_GETTER(type, getter) \

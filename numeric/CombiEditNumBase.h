@@ -164,6 +164,9 @@ private:
     QWidget *m_arrows = nullptr;
     bool m_outline = false;
     qint32 m_margin = 0;
+    // The field's width as Resize was given it, at the design font: a new
+    // arrangement scales it again from there, not from what is on screen.
+    qint32 m_fieldWidth = 0;
     QColor m_outlineColor = QColor(127, 127, 127);
     bool m_opened = false;
     QSize m_neededSize;

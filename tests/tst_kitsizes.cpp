@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -207,6 +208,44 @@ private slots:
         if (grows)
             QVERIFY(after.height() > before.height() || after.width() > before.width());
         QTRY_VERIFY(control->height() >= after.height() && control->width() >= after.width());
+    }
+
+    // At a desktop font larger than the design's, a field's width is the
+    // design's scaled once: a new font on the control, or a new caption,
+    // lays it out again at that width, never scaled anew.
+    void fieldWidthScaledOnce_data()
+    {
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<bool>("combined");
+        QTest::newRow("numeric field") << make<CEditNum>() << false;
+        QTest::newRow("numeric field with arrows") << make<CombiEditNumStd>() << true;
+        QTest::newRow("numeric field with up-down arrows") << make<CombiEditNumUD>() << true;
+        QTest::newRow("numeric field with left-right arrows") << make<CombiEditNumLR>() << true;
+    }
+    void fieldWidthScaledOnce()
+    {
+        QFETCH(Make, make);
+        QFETCH(bool, combined);
+        const QFont designFont = QApplication::font();
+        QApplication::setFont(pixelFont(18));
+        const auto restore = qScopeGuard([&designFont] { QApplication::setFont(designFont); });
+        const std::unique_ptr<QWidget> control(make());
+        auto *combi = qobject_cast<CombiEditNumBase *>(control.get());
+        auto *field = combined ? combi->EditNumC() : qobject_cast<CEditNum *>(control.get());
+        if (combi)
+            combi->Resize(3, 50);
+        else
+            field->Resize(5, 50);
+        QCOMPARE(field->EF()->width(), 75);
+
+        control->setFont(pixelFont(20));
+        QCOMPARE(field->EF()->width(), 75);
+        control->setFont(pixelFont(18));
+        QCOMPARE(field->EF()->width(), 75);
+        if (combi) {
+            combi->setCaption(QStringLiteral("Relative height"));
+            QCOMPARE(field->EF()->width(), 75);
+        }
     }
 };
 
