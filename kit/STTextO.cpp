@@ -32,6 +32,9 @@ void STTextO::Open()
 
 void STTextO::SetText(const QString &text, qint32 angle, const TFont &font)
 {
+    // A font of the owner's own stays through the desktop's font changes;
+    // the two-argument form marks the label as the default font's again.
+    m_defaultFont = false;
     StringShape shape;
     shape.Text = text;
     shape.Font = KitText::fontFor(font.Name, font.Size, font.Bold, font.Italic, font.UnderLine);

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <limits>
@@ -242,6 +243,25 @@ private slots:
         QCOMPARE(label.Rot(), 90);
         // Black text now: no red ink left.
         QVERIFY(inkBounds(label).isNull());
+    }
+
+    // A label given its own font keeps it, size, colour and all, when the
+    // desktop's font changes.
+    void ownFontOutlivesADesktopFontChange()
+    {
+        QWidget window;
+        STTextO label(&window);
+        label.SetText(QStringLiteral("Own"), 90, redFont(20));
+        const QSize before = label.size();
+        const int height = label.TextHeight();
+        QFont desktop = QGuiApplication::font();
+        const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+        desktop.setPixelSize(30);
+        QApplication::setFont(desktop);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(label.TextHeight(), height);
+        QCOMPARE(label.size(), before);
+        QVERIFY(!inkBounds(label).isNull());
     }
 
     void emptyText()
