@@ -49,17 +49,11 @@ constexpr QRect kCopyPlace(17, 288, 28, 28);
 constexpr QRect kPastePlace(191, 292, 28, 28);
 constexpr int kTimeFieldMargin = 20;
 
-QRect scaled(const QRect &design, double scale)
-{
-    return QRect(KitScale::scaled(design.x(), scale), KitScale::scaled(design.y(), scale),
-                 KitScale::scaled(design.width(), scale), KitScale::scaled(design.height(), scale));
-}
-
 // Places `widget` at the design place grown by `scale`, keeping the top it
 // has now where the dialog's stacking gives the top.
 void placeAt(QWidget *widget, const QRect &design, double scale, bool keepTop)
 {
-    QRect place = scaled(design, scale);
+    QRect place = KitScale::scaled(design, scale);
     if (keepTop)
         place.moveTop(widget->y());
     widget->setGeometry(place);

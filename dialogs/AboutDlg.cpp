@@ -5,6 +5,7 @@
 #include "kit/DialogFit.h"
 #include "kit/KitColours.h"
 #include "kit/KitScale.h"
+#include "kit/KitText.h"
 #include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
@@ -30,21 +31,12 @@ constexpr QRect kLocalIPPlace(20, 155, 302, 20);
 // The design's width of the box.
 constexpr int kDesignWidth = 342;
 
-// A length of the design grown with the desktop's font.
-int px(int designPixels)
-{
-    return KitScale::scaled(designPixels);
-}
-
-QRect scaledPlace(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
+using KitScale::scaled;
 
 QFont sizedFont(const QFont &base, int pixels)
 {
     QFont font = base;
-    font.setPixelSize(px(pixels));
+    KitText::applyFontSize(font, pixels);
     return font;
 }
 
@@ -54,7 +46,7 @@ QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int widt
 {
     auto *label = new Label(text, parent, role...);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(scaledPlace(left, top, width, height));
+    label->setGeometry(scaled(QRect(left, top, width, height)));
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
     label->setFont(sizedFont(label->font(), textSize));
@@ -85,11 +77,11 @@ AboutDlg::AboutDlg(QWidget *parent)
     setObjectName(QStringLiteral("AboutDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("À propos"));
-    setFixedSize(px(kDesignWidth), px(527));
+    setFixedSize(scaled(kDesignWidth), scaled(527));
 
     PBOk = new DefaultPushButton(QStringLiteral("Ok"), this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
-    PBOk->setGeometry(scaledPlace(131, 487, 80, 20));
+    PBOk->setGeometry(scaled(QRect(131, 487, 80, 20)));
     PBOk->setFont(sizedFont(PBOk->font(), 11));
     PBOk->setDefault(true);
 
@@ -101,7 +93,7 @@ AboutDlg::AboutDlg(QWidget *parent)
     ImageWell1 = new QLabel(this);
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     // The picture keeps its pixels, centred in its grown place.
-    ImageWell1->setGeometry(scaledPlace(107, 15, 128, 128));
+    ImageWell1->setGeometry(scaled(QRect(107, 15, 128, 128)));
     ImageWell1->setAlignment(Qt::AlignCenter);
     if (const QPixmap *icon = Pictures::Icon128())
         ImageWell1->setPixmap(*icon);
@@ -117,7 +109,7 @@ AboutDlg::AboutDlg(QWidget *parent)
     EFAbout = new QPlainTextEdit(this);
     EFAbout->setObjectName(QStringLiteral("EFAbout"));
     TextDragBlocker::install(EFAbout);
-    EFAbout->setGeometry(scaledPlace(20, 234, 302, 89));
+    EFAbout->setGeometry(scaled(QRect(20, 234, 302, 89)));
     EFAbout->setFont(sizedFont(EFAbout->font(), 11));
     EFAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EFAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -187,8 +179,7 @@ void AboutDlg::Init()
     // in any language: it takes a line of its own, and the label the height
     // of both lines.
     const QFontMetrics addressMetrics(STLocalIP->font());
-    const QRect addressPlace = scaledPlace(kLocalIPPlace.x(), kLocalIPPlace.y(), kLocalIPPlace.width(),
-                                           kLocalIPPlace.height());
+    const QRect addressPlace = scaled(kLocalIPPlace);
     STLocalIP->setText(AddressLine(ZizavBasic::STLocalIPText + QStringLiteral(":"), App::Instance().IPAdress,
                                    addressMetrics, addressPlace.width()));
     const int lines = int(STLocalIP->text().count(u'\n')) + 1;
@@ -196,18 +187,18 @@ void AboutDlg::Init()
     STLocalIP->setGeometry(addressPlace.x(), addressPlace.bottom() + 1 - height, addressPlace.width(), height);
     STUpdate->setText(ZizavBasic::STUpdateText);
     EFAbout->setPlainText(ZizavBasic::AboutStr);
-    PBOk->resize(PBOk->width(), ZizavBasic::PBHeight > 0 ? px(ZizavBasic::PBHeight) : PBOk->height());
+    PBOk->resize(PBOk->width(), ZizavBasic::PBHeight > 0 ? ZizavBasic::PBHeight : PBOk->height());
     STemailTo->setVisible(true);
     STmailName->setVisible(true);
     STemailTo->setEnabled(true);
     STmailName->setEnabled(true);
-    STemailTo->move(STemailTo->x(), STURL->y() + px(20));
-    STmailName->move(STmailName->x(), STemailTo->y() + px(18));
-    STSystem->move(STSystem->x(), STmailName->y() + STmailName->height() + px(5));
-    STSystemName->move(STSystemName->x(), STSystem->y() + STSystem->height() + px(5));
-    PBOk->move(PBOk->x(), STSystemName->y() + px(32));
+    STemailTo->move(STemailTo->x(), STURL->y() + scaled(20));
+    STmailName->move(STmailName->x(), STemailTo->y() + scaled(18));
+    STSystem->move(STSystem->x(), STmailName->y() + STmailName->height() + scaled(5));
+    STSystemName->move(STSystemName->x(), STSystem->y() + STSystem->height() + scaled(5));
+    PBOk->move(PBOk->x(), STSystemName->y() + scaled(32));
     // On a screen too small for the box it scrolls, its Ok button included.
-    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), PBOk->y() + PBOk->height() + px(20)));
+    DialogFit::setFixedContentSize(this, QSize(scaled(kDesignWidth), PBOk->y() + PBOk->height() + scaled(20)));
 }
 
 QString AboutDlg::AddressLine(const QString &caption, const QString &address, const QFontMetrics &metrics,

@@ -33,20 +33,16 @@ constexpr double kMMPerInch = 25.4;
 // The design's width of the dialog.
 constexpr int kDesignWidth = 539;
 
-// A length of the design grown with the desktop's font.
-int px(int designPixels)
-{
-    return KitScale::scaled(designPixels);
-}
+using KitScale::scaled;
 
 template <class Control>
 Control *make(QWidget *parent, const char *name, int left, int top, int width, int height)
 {
     auto *control = new Control(parent);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(px(left), px(top), px(width), px(height));
+    control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
     QFont font = control->font();
-    font.setPixelSize(px(11));
+    font.setPixelSize(scaled(11));
     control->setFont(font);
     return control;
 }
@@ -90,7 +86,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     NEditNumA = new CombiEditNumStd(this);
     NEditNumA->setObjectName(QStringLiteral("NEditNumA"));
-    NEditNumA->setGeometry(px(120), px(172), px(300), px(20));
+    NEditNumA->setGeometry(scaled(120), scaled(172), scaled(300), scaled(20));
     NEditNumA->setFocusPolicy(Qt::NoFocus);
     NEditNumA->DispoLeg = 0;
     NEditNumA->DispoArrow = 0;
@@ -131,7 +127,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
     CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
-    CBUpdAtStart->setGeometry(px(41), px(14), px(306), px(20));
+    CBUpdAtStart->setGeometry(scaled(41), scaled(14), scaled(306), scaled(20));
 
     // Keyboard order, as the dialog is read, row by row and left to right
     // within a row.
@@ -139,7 +135,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
                         PBOk, PBCancel});
     // Sized once its controls exist: where the screen is too small, they all
     // move onto the page that scrolls.
-    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), px(282)));
+    DialogFit::setFixedContentSize(this, QSize(scaled(kDesignWidth), scaled(282)));
 
     connect(RBInch, &QRadioButton::clicked, this, &PrefsDlg::RBInch_Action);
     connect(RBmm, &QRadioButton::clicked, this, &PrefsDlg::RBmm_Action);
@@ -159,7 +155,7 @@ int PrefsDlg::ShowModal()
 void PrefsDlg::SetHeight(int height)
 {
     // On a screen too small for it the dialog scrolls, its buttons included.
-    DialogFit::setFixedContentSize(this, QSize(px(kDesignWidth), height));
+    DialogFit::setFixedContentSize(this, QSize(scaled(kDesignWidth), height));
 }
 
 void PrefsDlg::setVisible(bool visible)
@@ -195,9 +191,9 @@ void PrefsDlg::ArrangeScaling(bool paperScaling)
     RBmm->setVisible(paperScaling);
     Line1->setVisible(paperScaling);
     if (!paperScaling) {
-        PBOk->move(PBOk->x(), px(155));
+        PBOk->move(PBOk->x(), scaled(155));
         PBCancel->move(PBCancel->x(), PBOk->y());
-        SetHeight(PBOk->y() + PBOk->height() + px(20));
+        SetHeight(PBOk->y() + PBOk->height() + scaled(20));
     }
 }
 
@@ -217,7 +213,7 @@ void PrefsDlg::Init()
     NEditNumA->SetMinValue(kMinLengthMM);
     NEditNumA->SetMaxValue(kMaxLengthMM);
     NEditNumA->SetStep(kStepMM);
-    NEditNumA->move(Fw::toInt32((px(kDesignWidth) - NEditNumA->width()) / 2.0), px(165));
+    NEditNumA->move(Fw::toInt32((scaled(kDesignWidth) - NEditNumA->width()) / 2.0), scaled(165));
 
     CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
     CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
@@ -247,11 +243,11 @@ void PrefsDlg::Init()
     STOrientation->setVisible(false);
     CBPortrait->setVisible(false);
     CBLandscape->setVisible(false);
-    PPLangage->resize(px(120), PPLangage->height());
+    PPLangage->resize(scaled(120), PPLangage->height());
     STLangage->move(Fw::toInt32((ImageWell1->x() - STLangage->width()) / 2.0), STLangage->y());
     PPLangage->move(Fw::toInt32((ImageWell1->x() - PPLangage->width()) / 2.0), PPLangage->y());
 
-    CBUpdAtStart->move(Fw::toInt32((ImageWell1->x() - CBUpdAtStart->width()) / 2.0), px(14));
+    CBUpdAtStart->move(Fw::toInt32((ImageWell1->x() - CBUpdAtStart->width()) / 2.0), scaled(14));
     CBUpdAtStart->setVisible(true);
 
     // Before the language routine has first run the standard heights are
@@ -261,7 +257,7 @@ void PrefsDlg::Init()
         PBCancel->resize(PBCancel->width(), ZizavBasic::PBStandardHeight);
     }
     if (ZizavBasic::ProgBarStandardHeight > 0)
-        PPLangage->resize(PPLangage->width(), px(ZizavBasic::ProgBarStandardHeight));
+        PPLangage->resize(PPLangage->width(), ZizavBasic::ProgBarStandardHeight);
     CBUpdAtStart->setVisible(true);
 }
 
@@ -292,7 +288,7 @@ void PrefsDlg::FixeLangage()
     GBScaling->setTitle(ZizavBasic::GBScalingCaption);
     NEditNumA->SetText(ZizavBasic::STAskLenghtText);
     NEditNumA->Resize(3, 50);
-    NEditNumA->move(Fw::toInt32((px(kDesignWidth) - NEditNumA->width()) / 2.0), NEditNumA->y());
+    NEditNumA->move(Fw::toInt32((scaled(kDesignWidth) - NEditNumA->width()) / 2.0), NEditNumA->y());
     NEditNumA->EditNumC()->SetLangage();
     RBmm->setText(ZizavBasic::MMUnits);
     RBInch->setText(ZizavBasic::InchesUnits);

@@ -6,6 +6,7 @@
 #include "kit/DefaultPushButton.h"
 #include "kit/DialogFit.h"
 #include "kit/KitScale.h"
+#include "kit/KitText.h"
 #include "kit/KitTabOrder.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
@@ -37,16 +38,7 @@ constexpr int kMaxHeight = 32000;
 // The web view's distance from the right edge in the design (570 - 20 - 530).
 constexpr int kViewerRightGap = 20;
 
-// A length of the design grown with the desktop's font.
-int px(int designPixels)
-{
-    return KitScale::scaled(designPixels);
-}
-
-QRect scaledPlace(int left, int top, int width, int height)
-{
-    return QRect(px(left), px(top), px(width), px(height));
-}
+using KitScale::scaled;
 
 // A version field read from its start as Val reads it (blanks, a sign, then
 // digits), as a whole number; nothing when it has too many digits to be one.
@@ -84,41 +76,41 @@ UpdateDlg::UpdateDlg(QWidget *parent)
 
     HTMLViewer1 = new HTMLViewer(this);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
-    HTMLViewer1->setGeometry(scaledPlace(20, 14, 530, 139));
+    HTMLViewer1->setGeometry(scaled(QRect(20, 14, 530, 139)));
     HTMLViewer1->setVisible(false);
 
     PBNo = new QPushButton(QStringLiteral("No"), this);
     PBNo->setObjectName(QStringLiteral("PBNo"));
-    PBNo->setGeometry(scaledPlace(166, 204, 80, 20));
+    PBNo->setGeometry(scaled(QRect(166, 204, 80, 20)));
     PBNo->setAutoDefault(false);
 
     PBYes = new QPushButton(QStringLiteral("Yes"), this);
     PBYes->setObjectName(QStringLiteral("PBYes"));
-    PBYes->setGeometry(scaledPlace(340, 204, 80, 20));
+    PBYes->setGeometry(scaled(QRect(340, 204, 80, 20)));
     PBYes->setAutoDefault(false);
 
     PBOk = new QPushButton(QStringLiteral("Ok"), this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
-    PBOk->setGeometry(scaledPlace(258, 203, 80, 20));
+    PBOk->setGeometry(scaled(QRect(258, 203, 80, 20)));
     PBOk->setAutoDefault(false);
 
     STProgramIsUpdate = new QLabel(this);
     STProgramIsUpdate->setObjectName(QStringLiteral("STProgramIsUpdate"));
-    STProgramIsUpdate->setGeometry(scaledPlace(20, 171, 536, 20));
+    STProgramIsUpdate->setGeometry(scaled(QRect(20, 171, 536, 20)));
     STProgramIsUpdate->setAlignment(Qt::AlignCenter);
     // Page titles and addresses end up here: never markup.
     STProgramIsUpdate->setTextFormat(Qt::PlainText);
 
     ProgBarURL = new QProgressBar(this);
     ProgBarURL->setObjectName(QStringLiteral("ProgBarURL"));
-    ProgBarURL->setGeometry(scaledPlace(20, 203, 134, 20));
+    ProgBarURL->setGeometry(scaled(QRect(20, 203, 134, 20)));
     ProgBarURL->setRange(0, 0);
     ProgBarURL->setValue(0);
     ProgBarURL->setVisible(false);
 
     PBAbort = new TPB(QStringLiteral("Abort"), this);
     PBAbort->setObjectName(QStringLiteral("PBAbort"));
-    PBAbort->setGeometry(scaledPlace(476, 204, 80, 20));
+    PBAbort->setGeometry(scaled(QRect(476, 204, 80, 20)));
     PBAbort->setAutoDefault(false);
     PBAbort->setVisible(false);
 
@@ -127,7 +119,7 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     KitTabOrder::chain({HTMLViewer1, PBNo, PBOk, PBYes, PBAbort});
     // Sized once its controls exist: where the screen is too small, they all
     // move onto the page that scrolls.
-    applySize(px(570), px(240));
+    applySize(scaled(570), scaled(240));
 
     TimerUpdate = new QTimer(this);
     TimerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
@@ -151,7 +143,7 @@ void UpdateDlg::Event_Open()
     PBNo->resize(PBNo->width(), ZizavBasic::PBStandardHeight);
     PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
     PBYes->resize(PBYes->width(), ZizavBasic::PBStandardHeight);
-    ProgBarURL->resize(ProgBarURL->width(), px(ZizavBasic::ProgBarStandardHeight));
+    ProgBarURL->resize(ProgBarURL->width(), ZizavBasic::ProgBarStandardHeight);
     // Placed on the main screen; each check then sets only the top.
     const QRect screen = Screen::availableGeometry();
     move(screen.left() + Fw::toInt32((screen.width() - width()) / 2.0), y());
@@ -177,7 +169,7 @@ void UpdateDlg::applySize(int width, int height)
     // Fixed, so that the window system offers no resizing: only the layouts
     // change the size. On a screen too small for it the dialog scrolls.
     DialogFit::setFixedContentSize(
-        this, QSize(std::clamp(width, px(kMinWidth), px(kMaxWidth)), std::clamp(height, 0, kMaxHeight)));
+        this, QSize(std::clamp(width, scaled(kMinWidth), scaled(kMaxWidth)), std::clamp(height, 0, kMaxHeight)));
 }
 
 void UpdateDlg::SetHeight(int height)
@@ -199,7 +191,7 @@ void UpdateDlg::SetWidth(int width)
 void UpdateDlg::Event_Resized()
 {
     // The web view follows the left, top and right edges of the window.
-    HTMLViewer1->resize(contentWidth() - HTMLViewer1->x() - px(kViewerRightGap), HTMLViewer1->height());
+    HTMLViewer1->resize(contentWidth() - HTMLViewer1->x() - scaled(kViewerRightGap), HTMLViewer1->height());
     Resize();
 }
 
@@ -221,7 +213,7 @@ void UpdateDlg::setVisible(bool visible)
 void UpdateDlg::setLabelTextSize(int pixels)
 {
     QFont font = STProgramIsUpdate->font();
-    font.setPixelSize(px(pixels));
+    KitText::applyFontSize(font, pixels);
     STProgramIsUpdate->setFont(font);
 }
 
@@ -229,10 +221,10 @@ void UpdateDlg::Event_Activate()
 {
     m_checking = true;
     m_waiting = true;
-    ProgBarURL->setGeometry(px(20), px(14), contentWidth() - px(40), ProgBarURL->height());
+    ProgBarURL->setGeometry(scaled(20), scaled(14), contentWidth() - scaled(40), ProgBarURL->height());
     ProgBarURL->setValue(0);
     PBAbort->move(Fw::toInt32((contentWidth() - PBAbort->width()) / 2.0),
-                  ProgBarURL->y() + ProgBarURL->height() + px(5));
+                  ProgBarURL->y() + ProgBarURL->height() + scaled(5));
     PBAbort->setVisible(true);
     keepStatusAboveButtons();
     STProgramIsUpdate->setVisible(false);
@@ -301,8 +293,8 @@ void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
         control->setVisible(false);
 
     PBOk->move(Fw::toInt32((contentWidth() - PBOk->width()) / 2.0), PBOk->y());
-    PBNo->move(PBOk->x() - PBNo->width() - px(5), PBNo->y());
-    PBYes->move(PBOk->x() + PBOk->width() - px(5), PBYes->y());
+    PBNo->move(PBOk->x() - PBNo->width() - scaled(5), PBNo->y());
+    PBYes->move(PBOk->x() + PBOk->width() - scaled(5), PBYes->y());
 
     STProgramIsUpdate->setText(QString());
     STProgramIsUpdate->setVisible(true);
@@ -327,11 +319,11 @@ void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
 // The web view on top, the message below it and the answer buttons' row below that.
 void UpdateDlg::layOutBelowWebView()
 {
-    HTMLViewer1->setGeometry(HTMLViewer1->x(), px(14), HTMLViewer1->width(), px(200));
-    STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + px(5));
-    PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + px(5));
+    HTMLViewer1->setGeometry(HTMLViewer1->x(), scaled(14), HTMLViewer1->width(), scaled(200));
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), HTMLViewer1->y() + HTMLViewer1->height() + scaled(5));
+    PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + scaled(5));
     PBNo->move(PBNo->x(), PBYes->y());
-    SetHeight(PBYes->y() + PBYes->height() + px(20));
+    SetHeight(PBYes->y() + PBYes->height() + scaled(20));
     HTMLViewer1->setVisible(true);
 }
 
@@ -351,15 +343,15 @@ void UpdateDlg::showOffer()
                                + CutToWidth(before, LastVersion, after, QFontMetrics(STProgramIsUpdate->font()),
                                             STProgramIsUpdate->contentsRect().width())
                                + after);
-    SetWidth(contentWidth() + px(5));
+    SetWidth(contentWidth() + scaled(5));
     update();
 }
 
 void UpdateDlg::showUpToDate()
 {
-    STProgramIsUpdate->move(STProgramIsUpdate->x(), px(14));
-    PBOk->move(PBOk->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + px(5));
-    SetHeight(PBOk->y() + PBOk->height() + px(20));
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), scaled(14));
+    PBOk->move(PBOk->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + scaled(5));
+    SetHeight(PBOk->y() + PBOk->height() + scaled(20));
     HTMLViewer1->setVisible(false);
     PBOk->setVisible(true);
     PBYes->setVisible(false);
@@ -382,18 +374,18 @@ void UpdateDlg::showAddress()
     keepStatusAboveButtons();
     STProgramIsUpdate->setText(WebAdress);
     setLabelTextSize(10);
-    SetWidth(contentWidth() + px(5));
+    SetWidth(contentWidth() + scaled(5));
     update();
 }
 
 void UpdateDlg::Resize()
 {
     for (QWidget *button : std::initializer_list<QWidget *>{PBAbort, PBNo, PBOk, PBYes})
-        button->move(button->x(), contentHeight() - px(20) - button->height());
-    STProgramIsUpdate->move(STProgramIsUpdate->x(), PBAbort->y() - px(10) - STProgramIsUpdate->height());
+        button->move(button->x(), contentHeight() - scaled(20) - button->height());
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), PBAbort->y() - scaled(10) - STProgramIsUpdate->height());
     keepStatusAboveButtons();
     // In the small layouts the hidden web view would get a negative height.
-    HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, STProgramIsUpdate->y() - px(10) - HTMLViewer1->y()));
+    HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, STProgramIsUpdate->y() - scaled(10) - HTMLViewer1->y()));
 }
 
 void UpdateDlg::keepStatusAboveButtons()
@@ -406,13 +398,13 @@ void UpdateDlg::keepStatusAboveButtons()
     int top = STProgramIsUpdate->y();
     for (const QWidget *button : std::initializer_list<const QWidget *>{PBAbort, PBNo, PBOk, PBYes}) {
         if (!button->isHidden())
-            top = std::min(top, button->y() - px(5) - STProgramIsUpdate->height());
+            top = std::min(top, button->y() - scaled(5) - STProgramIsUpdate->height());
     }
     if (top == STProgramIsUpdate->y())
         return;
     STProgramIsUpdate->move(STProgramIsUpdate->x(), top);
     // The web view above keeps its gap to the line.
-    HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, top - px(10) - HTMLViewer1->y()));
+    HTMLViewer1->resize(HTMLViewer1->width(), qMax(0, top - scaled(10) - HTMLViewer1->y()));
 }
 
 UpdateDlg::VersionComparison UpdateDlg::CompareVersions(const QString &current, const QString &newest)

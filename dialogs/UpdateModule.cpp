@@ -193,10 +193,10 @@ void CheckUpdate(bool reportUpToDate)
     dialog.IsOk = false;
 
     // The design's places, grown with the desktop's font.
-    const auto px = [](int designPixels) { return KitScale::scaled(designPixels); };
-    dialog.STProgramIsUpdate->move(dialog.STProgramIsUpdate->x(), px(14));
-    dialog.PBOk->move(dialog.PBOk->x(), px(14) + dialog.STProgramIsUpdate->height() + px(5));
-    dialog.SetHeight(dialog.PBOk->y() + dialog.PBOk->height() + px(20));
+    using KitScale::scaled;
+    dialog.STProgramIsUpdate->move(dialog.STProgramIsUpdate->x(), scaled(14));
+    dialog.PBOk->move(dialog.PBOk->x(), scaled(14) + dialog.STProgramIsUpdate->height() + scaled(5));
+    dialog.SetHeight(dialog.PBOk->y() + dialog.PBOk->height() + scaled(20));
     dialog.move(dialog.x(), 50);
     DialogFit::keepOnScreen(&dialog);
 

@@ -61,4 +61,15 @@ qint32 scaled(qint32 designPixels)
     return scaled(designPixels, designScale());
 }
 
+QRect scaled(const QRect &design, double scale)
+{
+    return QRect(scaled(design.x(), scale), scaled(design.y(), scale), scaled(design.width(), scale),
+                 scaled(design.height(), scale));
+}
+
+QRect scaled(const QRect &design)
+{
+    return scaled(design, designScale());
+}
+
 } // namespace KitScale

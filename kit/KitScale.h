@@ -3,6 +3,7 @@
 #include "kit/KitExport.h"
 
 #include <QFont>
+#include <QRect>
 #include <QtGlobal>
 
 // The design's scale from the desktop's font. The kit's and the windows'
@@ -34,5 +35,8 @@ double designScale();
 qint32 scaled(qint32 designPixels, double scale);
 // The same at the application font's scale.
 qint32 scaled(qint32 designPixels);
+// A place of the design, its corner and its sides each grown as a length.
+QRect scaled(const QRect &design, double scale);
+QRect scaled(const QRect &design);
 
 } // namespace KitScale

@@ -366,10 +366,11 @@ void SetLangage()
     NoPressed = 7;
 
     PBLinuxHeight = 25;
-    // The buttons' design height, at the desktop's font: their captions grow with it.
+    // The buttons' and progress bars' design heights, at the desktop's
+    // font, scaled here once: their texts grow with it.
     PBStandardHeight = KitScale::scaled(20);
     ProgBarLinuxHeight = 28;
-    ProgBarStandardHeight = 20;
+    ProgBarStandardHeight = KitScale::scaled(20);
 
     if (PrefsDlg *prefs = existingInstance<PrefsDlg>())
         LabelPrefsDlg(*prefs);

@@ -2,6 +2,7 @@
 #include "support/TextInk.h"
 #include "support/WindowTexts.h"
 #include "dates/TCalendar.h"
+#include "dialogs/AboutDlg.h"
 #include "platform/DesktopUi.h"
 #include "platform/Screen.h"
 #include "shell/App.h"
@@ -14,6 +15,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -275,7 +277,12 @@ private:
 
     void lookAt(QWidget *window, const QString &name)
     {
-        const QStringList faults = faultsOf(window);
+        QStringList faults = faultsOf(window);
+        // The standard button height already follows the desktop's font.
+        if (auto *about = qobject_cast<AboutDlg *>(window); about && about->PBOk->height() != ZizavBasic::PBHeight)
+            faults << QStringLiteral("Ok is %1 px high, not the standard %2")
+                          .arg(about->PBOk->height())
+                          .arg(ZizavBasic::PBHeight);
         if (!faults.isEmpty())
             m_faults << name + QStringLiteral(":\n") + faults.join(u'\n');
     }
