@@ -30,7 +30,8 @@ QSize contentSize(const QWidget *dialog);
 // Whether the dialog's content scrolls now.
 bool scrolls(const QWidget *dialog);
 
-// Moves a placed dialog back inside the available area, when it lies outside.
+// Moves a placed dialog, or any shown window, back inside the available
+// area, when it lies outside.
 void keepOnScreen(QWidget *dialog);
 
 } // namespace DialogFit

@@ -10,6 +10,7 @@
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
 #include "kit/DefaultPushButton.h"
+#include "kit/DialogFit.h"
 #include "kit/KitColours.h"
 #include "kit/KitScale.h"
 #include "kit/KitTabOrder.h"
@@ -1094,19 +1095,8 @@ void MW::KeepOnScreen()
 {
     if (!isVisible() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    const QRect available = Screen::availableGeometry();
-    const QRect frame = frameGeometry();
-    QPoint shift;
-    if (frame.bottom() > available.bottom())
-        shift.setY(available.bottom() - frame.bottom());
-    if (frame.top() + shift.y() < available.top())
-        shift.setY(available.top() - frame.top());
-    if (frame.right() > available.right())
-        shift.setX(available.right() - frame.right());
-    if (frame.left() + shift.x() < available.left())
-        shift.setX(available.left() - frame.left());
-    if (!shift.isNull())
-        move(pos() + shift);
+    // As a dialog is: its frame inside the area of the screen it is on.
+    DialogFit::keepOnScreen(this);
 }
 
 void MW::resizeEvent(QResizeEvent *event)
