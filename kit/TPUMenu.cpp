@@ -23,7 +23,10 @@ TPUMenu::TPUMenu(QWidget *parent)
 {
     // Rows added by any road (a form adds them one by one) are measured, so
     // a layout hears of the room they need.
-    const auto remeasure = [this] { measure(items()); };
+    const auto remeasure = [this] {
+        if (!m_fillingMeasuredRows)
+            measure(items());
+    };
     connect(model(), &QAbstractItemModel::rowsInserted, this, remeasure);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, remeasure);
     connect(model(), &QAbstractItemModel::dataChanged, this, remeasure);
@@ -128,7 +131,11 @@ void TPUMenu::SetPopup(const QString &items, qint32 index)
     if (m_LockRight)
         move(Fw::saturatingAdd(x(), oldWidth - width()), y());
 
+    // The rows just measured: emptied and filled again, they are not
+    // measured anew on the way.
+    m_fillingMeasuredRows = true;
     clear();
     addItems(fields);
+    m_fillingMeasuredRows = false;
     setCurrentIndex(index);
 }

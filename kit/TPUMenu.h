@@ -78,5 +78,6 @@ private:
     // popup again with the same text measures nothing again.
     QString m_measuredItems;
     QFont m_measuredFont;
+    bool m_fillingMeasuredRows = false;
     QList<RowMeasure> m_measures;
 };
