@@ -86,19 +86,22 @@ install:
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
-# Removes every file that `make install` put under the same PREFIX and DESTDIR.
+# Removes the files that `make install` put under the same PREFIX and DESTDIR
+# and that are still as it left them; a file a Debian package owns stays.
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DQUORVANE_PREFIX="$(PREFIX)" -P packaging/Uninstall.cmake
 
-# The Debian package of the program, the kit and its Designer plugin, built in
-# a tree of its own configured for the prefix /usr (no tests), then checked:
-# lintian finds no error, and the package holds what it must.
+# The Debian packages of the kit (libquorvane-kit1, libquorvane-kit-dev,
+# libquorvane-kit-designer) and of the program (quorvane), built in a tree of
+# their own configured for the prefix /usr (no tests), then checked: lintian
+# finds no error nor warning, each package holds what it must, and
+# `make uninstall` leaves the packages' files alone.
 deb: deps
 	cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
 	cmake --build $(DEB_DIR) -j $(JOBS)
-	rm -f $(DEB_DIR)/quorvane_*.deb
+	rm -f $(DEB_DIR)/*.deb
 	cd $(DEB_DIR) && cpack -G DEB
-	packaging/check-deb.sh $(DEB_DIR)/quorvane_*.deb
+	packaging/check-deb.sh $(DEB_DIR)
 
 # Quorvane against a plain-Qt reference window on a virtual X display of its own;
 # BENCH_ARGS may set --runs N and --moves N.

@@ -212,13 +212,13 @@ QString AboutDlg::AddressLine(const QString &caption, const QString &address, co
 
 bool AboutDlg::STURL_MouseDown(int, int)
 {
-    UiService::ShowURL(ZizavBasic::TessikSiteURL);
+    ZizavBasic::ShowAddress(ZizavBasic::TessikSiteURL);
     return false;
 }
 
 bool AboutDlg::STmailName_MouseDown(int, int)
 {
-    UiService::ShowURL(ZizavBasic::TessikSiteMail);
+    ZizavBasic::ShowAddress(ZizavBasic::TessikSiteMail);
     return false;
 }
 

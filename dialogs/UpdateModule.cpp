@@ -204,7 +204,7 @@ void CheckUpdate(bool reportUpToDate)
 
     if (dialog.IsOk) {
         UiService::MsgBox(StrWarningDowload);
-        UiService::ShowURL(StrLoadingUpdate);
+        ZizavBasic::ShowAddress(StrLoadingUpdate);
     }
 }
 

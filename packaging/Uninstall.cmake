@@ -1,9 +1,12 @@
 # Removes every file of an install under QUORVANE_PREFIX (below DESTDIR when
 # that is set), as named by the list the install left there, then the folders
-# that this leaves empty. The list names each file relative to the prefix, so
+# that this leaves empty. It removes only what that install put in place:
+# a file that has changed since, or that a Debian package lists as its own,
+# stays. The list names each file relative to the prefix, so
 # only what lies below this prefix is touched, even in a copy of another one.
 # The prefix and the folders right below it (bin, lib, share...) stay: they
 # are the system's, not the program's.
+cmake_policy(VERSION 3.21)
 if(NOT QUORVANE_PREFIX)
     message(FATAL_ERROR "Give the prefix: cmake -DQUORVANE_PREFIX=<prefix> -P Uninstall.cmake")
 endif()
@@ -12,9 +15,21 @@ set(list_file "${root}/lib/quorvane/installed-files.txt")
 if(NOT EXISTS "${list_file}")
     message(FATAL_ERROR "Nothing to uninstall: ${list_file} does not exist")
 endif()
-file(STRINGS "${list_file}" paths)
+file(STRINGS "${list_file}" lines)
+set(candidates)
 set(folders)
-foreach(path IN LISTS paths)
+foreach(line IN LISTS lines)
+    # A line names a file and what the install made of it (see
+    # WriteInstalledList.cmake); a list written by an older install names
+    # the file alone, and its file is taken as it is.
+    if(line MATCHES "^(file|link|list)\t([^\t]*)\t(.+)$")
+        set(kind "${CMAKE_MATCH_1}")
+        set(signature "${CMAKE_MATCH_2}")
+        set(path "${CMAKE_MATCH_3}")
+    else()
+        set(kind "")
+        set(path "${line}")
+    endif()
     # A list written by an older install names absolute paths; only those
     # below this very prefix are taken, as the same path relative to it.
     if(IS_ABSOLUTE "${path}")
@@ -31,10 +46,80 @@ foreach(path IN LISTS paths)
         continue()
     endif()
     set(file "${root}/${path}")
-    if(EXISTS "${file}" OR IS_SYMLINK "${file}")
-        message(STATUS "Removing: ${file}")
-        file(REMOVE "${file}")
+    if(NOT EXISTS "${file}" AND NOT IS_SYMLINK "${file}")
+        continue()
     endif()
+    # Only what is still what the install made: a file put in its place since
+    # (by a Debian package, another build) belongs to whoever put it there.
+    set(same TRUE)
+    if(kind STREQUAL "link")
+        if(IS_SYMLINK "${file}")
+            file(READ_SYMLINK "${file}" target)
+            if(NOT target STREQUAL signature)
+                set(same FALSE)
+            endif()
+        else()
+            set(same FALSE)
+        endif()
+    elseif(kind STREQUAL "file")
+        if(IS_SYMLINK "${file}" OR IS_DIRECTORY "${file}")
+            set(same FALSE)
+        else()
+            file(SHA256 "${file}" sum)
+            if(NOT sum STREQUAL signature)
+                set(same FALSE)
+            endif()
+        endif()
+    endif()
+    if(NOT same)
+        message(STATUS "Left alone, changed since the install: ${file}")
+        continue()
+    endif()
+    list(APPEND candidates "${path}")
+endforeach()
+
+# Nor a file that dpkg lists as a package's, even one of the same bytes: the
+# package would be left broken behind dpkg's back. dpkg's database describes
+# the real root; below DESTDIR it is the one of that root, when it has one.
+find_program(QUORVANE_DPKG_QUERY dpkg-query)
+set(dpkg_options)
+set(dpkg_asked FALSE)
+if(QUORVANE_DPKG_QUERY AND candidates)
+    if("$ENV{DESTDIR}" STREQUAL "")
+        set(dpkg_asked TRUE)
+    elseif(EXISTS "$ENV{DESTDIR}/var/lib/dpkg/status")
+        set(dpkg_asked TRUE)
+        set(dpkg_options "--admindir=$ENV{DESTDIR}/var/lib/dpkg")
+    endif()
+endif()
+if(dpkg_asked)
+    set(asked)
+    foreach(path IN LISTS candidates)
+        list(APPEND asked "${QUORVANE_PREFIX}/${path}")
+    endforeach()
+    # Files that no package lists come back as errors on stderr: expected.
+    execute_process(COMMAND "${QUORVANE_DPKG_QUERY}" ${dpkg_options} --search ${asked}
+        OUTPUT_VARIABLE owners ERROR_QUIET)
+    string(REPLACE "\n" ";" owners "${owners}")
+    foreach(owner IN LISTS owners)
+        if(owner MATCHES "^(.+): (/.*)$")
+            set(package "${CMAKE_MATCH_1}")
+            set(owned "${CMAKE_MATCH_2}")
+            string(LENGTH "${QUORVANE_PREFIX}/" prefix_length)
+            string(SUBSTRING "${owned}" ${prefix_length} -1 owned)
+            list(FIND candidates "${owned}" index)
+            if(index GREATER_EQUAL 0)
+                list(REMOVE_AT candidates ${index})
+                message(STATUS "Left alone, installed by the Debian package ${package}: ${root}/${owned}")
+            endif()
+        endif()
+    endforeach()
+endif()
+
+foreach(path IN LISTS candidates)
+    set(file "${root}/${path}")
+    message(STATUS "Removing: ${file}")
+    file(REMOVE "${file}")
     get_filename_component(folder "${file}" DIRECTORY)
     get_filename_component(folder "${folder}" ABSOLUTE)
     list(APPEND folders "${folder}")

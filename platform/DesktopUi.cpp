@@ -2,8 +2,12 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
 
 namespace {
 
@@ -91,5 +95,45 @@ void DesktopUi::beep()
 
 bool DesktopUi::openUrl(const QUrl &url)
 {
-    return QDesktopServices::openUrl(url);
+    // Where xdg-open is the opener, QDesktopServices reports only that it
+    // started, so a desktop with no PDF viewer or no browser looked like a
+    // success and showed nothing. xdg-open itself says whether something
+    // took the address: it is started here, and its exit status is awaited
+    // for a moment. A viewer that xdg-open keeps running in the foreground
+    // means the document is showing.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(url);
+    const QString argument = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
+    // Not owned by the call: it lives on while a viewer runs through it and
+    // deletes itself once that ends (destroying it would end the viewer).
+    auto *process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({argument});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    QEventLoop wait;
+    bool finished = false;
+    bool opened = false;
+    QObject::connect(process, &QProcess::finished, &wait,
+                     [&](int exitCode, QProcess::ExitStatus status) {
+                         finished = true;
+                         opened = status == QProcess::NormalExit && exitCode == 0;
+                         wait.quit();
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, &wait, [&](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) {
+            finished = true;
+            process->deleteLater();
+            wait.quit();
+        }
+    });
+    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
+    QTimer::singleShot(kOpenerAnswerMs, &wait, &QEventLoop::quit);
+    process->start();
+    // The window keeps painting; a key or click waits until the answer.
+    if (!finished)
+        wait.exec(QEventLoop::ExcludeUserInputEvents);
+    return finished ? opened : true;
 }

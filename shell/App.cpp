@@ -712,14 +712,15 @@ bool App::AfficheFileError(const FileRef &file)
 void App::DoHelp()
 {
     const FileRef help = FileRef::ResourcesFolder().Child(ZizavBasic::HelpFileName);
-    bool failed = help.isNull() || help.LastErrorCode() != FileRef::NoError || !help.Exists();
-    if (!failed)
-        // The viewer gets the path as an address, whose ".." steps are
-        // dropped as text: it is given the place the system found.
-        failed = !UiService::OpenDocument(help.ResolvedPath());
-    if (failed) {
-        UiService::MsgBox(ZizavBasic::UnableToOpenFile + ZizavBasic::HelpFileName + QStringLiteral(".")
-                          + QLatin1String(ZizavBasic::EndOfLine) + ZizavBasic::LookFileOnTheWeb);
-        UiService::ShowURL(ZizavBasic::URLHelpFileName);
-    }
+    const bool found = !help.isNull() && help.LastErrorCode() == FileRef::NoError && help.Exists();
+    // The viewer gets the path as an address, whose ".." steps are dropped
+    // as text: it is given the place the system found.
+    if (found && UiService::OpenDocument(help.ResolvedPath()))
+        return;
+    // A document that is there but that nothing can show is not a missing
+    // one: the user is told what to install, not to look for the file.
+    const QString reason = found ? ZizavBasic::NoPdfViewer
+                                 : ZizavBasic::UnableToOpenFile + ZizavBasic::HelpFileName + QStringLiteral(".");
+    UiService::MsgBox(reason + QLatin1String(ZizavBasic::EndOfLine) + ZizavBasic::LookFileOnTheWeb);
+    ZizavBasic::ShowAddress(ZizavBasic::URLHelpFileName);
 }

@@ -9,6 +9,7 @@
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/UiService.h"
 #include "recent/OpenRecentModule_200.h"
 #include "shell/MenuItems.h"
 #include "showcase/MW.h"
@@ -65,6 +66,9 @@ QString CBOrientationPortrait;
 QString CBOrientationLandscape;
 QString UnableToOpenFile;
 QString LookFileOnTheWeb;
+QString NoPdfViewer;
+QString NoWebBrowser;
+QString NoMailProgram;
 QString AboutStr;
 QString StrDestDoesNotExistError;
 QString StrFileNotFound;
@@ -169,6 +173,9 @@ constexpr Texts kMW_PBCheckUpdate{"Check Update", "Vérifier les mises à jour",
 constexpr Texts kHelpDocument{"English.pdf", "French.pdf", "German.pdf"};
 constexpr Texts kUnableToOpenFile{"Unable to find file ", "Impossible de trouver le fichier ", "Datei nicht gefunden"};
 constexpr Texts kLookFileOnTheWeb{"Try to locate the file on the web.", "Essai pour localiser le fichier sur le web.", "Versuch, um die Datei auf dem Web."};
+constexpr Texts kNoPdfViewer{"No program to open PDF documents is installed.", "Aucun programme pour ouvrir les documents PDF n'est installé.", "Kein Programm zum Öffnen von PDF-Dokumenten installiert."};
+constexpr Texts kNoWebBrowser{"No web browser is installed to open ", "Aucun navigateur web n'est installé pour ouvrir ", "Kein Webbrowser installiert zum Öffnen von "};
+constexpr Texts kNoMailProgram{"No e-mail program is installed to write to ", "Aucun programme de courrier électronique n'est installé pour écrire à ", "Kein E-Mail-Programm installiert zum Schreiben an "};
 constexpr Texts kStrDestDoesNotExistError{"Destination does not exist", "La destination n'existe pas", "Das Ziel ist nicht vorhanden"};
 constexpr Texts kStrFileNotFound{"File not found", "Fichier introuvable", "Datei nicht gefunden"};
 constexpr Texts kStrAccessDenied{"Access denied. Adjust your access right in folder ", "Accès non autorisé. Ajuster vos droits d'accés dans le répertoire ", "Zugriff verweigert. Anpassen der Zugriffsberechtigungen in das Verzeichnis"};
@@ -279,6 +286,9 @@ void assignTexts(qint32 language)
 
     UnableToOpenFile = text(kUnableToOpenFile);
     LookFileOnTheWeb = text(kLookFileOnTheWeb);
+    NoPdfViewer = text(kNoPdfViewer);
+    NoWebBrowser = text(kNoWebBrowser);
+    NoMailProgram = text(kNoMailProgram);
     AboutStr = aboutText(language);
 
     StrDestDoesNotExistError = text(kStrDestDoesNotExistError);
@@ -314,6 +324,18 @@ void assignTexts(qint32 language)
 }
 
 } // namespace
+
+bool ShowAddress(const QString &address)
+{
+    if (UiService::ShowURL(address))
+        return true;
+    const QLatin1String mailScheme("mailto:");
+    if (address.startsWith(mailScheme, Qt::CaseInsensitive))
+        UiService::MsgBox(NoMailProgram + address.mid(mailScheme.size()) + u'.');
+    else
+        UiService::MsgBox(NoWebBrowser + address + u'.');
+    return false;
+}
 
 QString SiteRoot()
 {

@@ -61,6 +61,10 @@ extern QString CBOrientationPortrait;
 extern QString CBOrientationLandscape;
 extern QString UnableToOpenFile;
 extern QString LookFileOnTheWeb;
+// What is missing when the desktop took neither the help document nor an address.
+extern QString NoPdfViewer;
+extern QString NoWebBrowser;
+extern QString NoMailProgram;
 extern QString AboutStr;
 extern QString StrDestDoesNotExistError;
 extern QString StrFileNotFound;
@@ -104,6 +108,10 @@ QString SiteRoot();
 QString ContactMail();
 // Tests serve the site locally; an empty text puts the build's site back.
 void setSiteRootForTests(const QString &root);
+
+// Hands a web or mail address to the desktop; when no program takes it,
+// says which kind of program is missing. False when nothing showed it.
+bool ShowAddress(const QString &address);
 
 // Applies Langage to every text of the shell, the menus, the main window and
 // the dialogs, then to the update-check and recent-files texts. The controls

@@ -979,9 +979,9 @@ void MW::TPUMenu1_Change()
     if (row >= 1 && row <= 4)
         RoundButton2->Resize(64, 3, 0, QLatin1String(kKnobPictures[row - 1]), rgb(0x777777));
     else if (row == 5)
-        UiService::ShowURL(QLatin1String(kPseudologiaPage));
+        ZizavBasic::ShowAddress(QLatin1String(kPseudologiaPage));
     else if (row == 6)
-        UiService::ShowURL(QLatin1String(kPsychopathiePage));
+        ZizavBasic::ShowAddress(QLatin1String(kPsychopathiePage));
     update();
 }
 

@@ -737,29 +737,55 @@ private slots:
         QCOMPARE(fixture.readPrefs().value(5), QString::number(inches ? 1 : 0));
     }
 
+    // The document is shown when it is there and the desktop takes it;
+    // otherwise the box says what went wrong, a missing file or no program
+    // to show it, and the web copy is offered, with a second box when no
+    // browser takes that either.
     void help_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("present");
+        QTest::addColumn<bool>("opens");
         QTest::addColumn<QString>("document");
-        QTest::addColumn<QString>("box");
-        QTest::newRow("English present") << 0 << true << "MacHelpQuorvaneEnglish.pdf" << QString();
-        QTest::newRow("French present") << 1 << true << "MacHelpQuorvaneFrench.pdf" << QString();
-        QTest::newRow("English missing") << 0 << false << "MacHelpQuorvaneEnglish.pdf"
-                                         << "Unable to find file MacHelpQuorvaneEnglish.pdf.\n"
-                                            "Try to locate the file on the web.";
-        QTest::newRow("German missing, no blank after the text") << 2 << false << "MacHelpQuorvaneGerman.pdf"
-                                                                 << "Datei nicht gefundenMacHelpQuorvaneGerman.pdf.\n"
-                                                                    "Versuch, um die Datei auf dem Web.";
+        QTest::addColumn<QStringList>("boxes");
+        const QString web = QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/MacHelpQuorvane");
+        QTest::newRow("English present") << 0 << true << true << "MacHelpQuorvaneEnglish.pdf" << QStringList();
+        QTest::newRow("French present") << 1 << true << true << "MacHelpQuorvaneFrench.pdf" << QStringList();
+        QTest::newRow("English missing") << 0 << false << true << "MacHelpQuorvaneEnglish.pdf"
+                                         << QStringList{"Unable to find file MacHelpQuorvaneEnglish.pdf.\n"
+                                                        "Try to locate the file on the web."};
+        QTest::newRow("German missing, no blank after the text")
+            << 2 << false << true << "MacHelpQuorvaneGerman.pdf"
+            << QStringList{"Datei nicht gefundenMacHelpQuorvaneGerman.pdf.\nVersuch, um die Datei auf dem Web."};
+        QTest::newRow("English present, nothing opens it")
+            << 0 << true << false << "MacHelpQuorvaneEnglish.pdf"
+            << QStringList{"No program to open PDF documents is installed.\nTry to locate the file on the web.",
+                           "No web browser is installed to open " + web + "English.pdf."};
+        QTest::newRow("French present, nothing opens it")
+            << 1 << true << false << "MacHelpQuorvaneFrench.pdf"
+            << QStringList{"Aucun programme pour ouvrir les documents PDF n'est installé.\n"
+                           "Essai pour localiser le fichier sur le web.",
+                           "Aucun navigateur web n'est installé pour ouvrir " + web + "French.pdf."};
+        QTest::newRow("German present, nothing opens it")
+            << 2 << true << false << "MacHelpQuorvaneGerman.pdf"
+            << QStringList{"Kein Programm zum Öffnen von PDF-Dokumenten installiert.\n"
+                           "Versuch, um die Datei auf dem Web.",
+                           "Kein Webbrowser installiert zum Öffnen von " + web + "German.pdf."};
+        QTest::newRow("English missing, no browser")
+            << 0 << false << false << "MacHelpQuorvaneEnglish.pdf"
+            << QStringList{"Unable to find file MacHelpQuorvaneEnglish.pdf.\nTry to locate the file on the web.",
+                           "No web browser is installed to open " + web + "English.pdf."};
     }
     void help()
     {
         QFETCH(int, language);
         QFETCH(bool, present);
+        QFETCH(bool, opens);
         QFETCH(QString, document);
-        QFETCH(QString, box);
+        QFETCH(QStringList, boxes);
         ShellFixture fixture;
         ShellFixture::openApplication();
+        fixture.ui.openUrlResult = opens;
         QTemporaryDir resources;
         FileRef::setResourcesFolderForTests(resources.path());
         if (present) {
@@ -774,18 +800,36 @@ private slots:
         ZizavBasic::Langage = 0;
         ZizavBasic::SetLangage();
 
-        QCOMPARE(fixture.ui.urls.size(), 1);
-        if (present) {
-            QCOMPARE(fixture.ui.boxes.size(), 0);
-            QCOMPARE(fixture.ui.urls.at(0),
-                     QUrl::fromLocalFile(QFileInfo(resources.path()).canonicalFilePath() + u'/' + document));
-        } else {
-            QCOMPARE(fixture.ui.boxes.size(), 1);
-            QCOMPARE(fixture.ui.boxes.at(0).text, box);
-            QCOMPARE(fixture.ui.boxes.at(0).code, 0);
-            QCOMPARE(fixture.ui.urls.at(0),
-                     QUrl(QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/MacHelp") + document.mid(7)));
+        QStringList shown;
+        for (const RecordingUi::Box &box : std::as_const(fixture.ui.boxes)) {
+            shown << box.text;
+            QCOMPARE(box.code, 0);
         }
+        QCOMPARE(shown, boxes);
+        QList<QUrl> urls;
+        if (present)
+            urls << QUrl::fromLocalFile(QFileInfo(resources.path()).canonicalFilePath() + u'/' + document);
+        if (!present || !opens)
+            urls << QUrl(QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/MacHelp") + document.mid(7));
+        QCOMPARE(fixture.ui.urls, urls);
+    }
+
+    // The other addresses the program hands to the desktop say the same
+    // when nothing takes them: a web page names the browser, the contact
+    // address a mail program.
+    void addressesSayWhatIsMissing()
+    {
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        fixture.ui.openUrlResult = false;
+        AboutDlg &about = AboutDlg::Instance();
+        QTest::mousePress(about.STURL, Qt::LeftButton);
+        QTest::mousePress(about.STmailName, Qt::LeftButton);
+        QCOMPARE(fixture.ui.boxes.size(), 2);
+        QCOMPARE(fixture.ui.boxes.at(0).text,
+                 QStringLiteral("No web browser is installed to open http://127.0.0.1:9/index.html."));
+        QCOMPARE(fixture.ui.boxes.at(1).text,
+                 QStringLiteral("No e-mail program is installed to write to contact@quorvane.example."));
     }
 
     // A viewer drops the ".." steps of the address it is given as text: the

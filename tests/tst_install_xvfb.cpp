@@ -7,8 +7,10 @@
 // nothing into the prefix; its plugins load from where they were installed;
 // another project builds a Designer form against the kit's package and its
 // checks pass; the prefix /usr puts the Designer plugin in Qt's own plugin
-// folder; uninstalling a copy of the prefix leaves the original whole, and
-// the uninstall leaves nothing behind.
+// folder; uninstalling a copy of the prefix leaves the original whole, a
+// file changed since the install stays, and the uninstall leaves nothing
+// else behind. The install runs under a umask that would open folders and
+// files to the group: their modes are Debian's all the same.
 #include "shell/NetworkModule.h"
 #include "shell/OwnModule.h"
 #include "shell/PrintModule.h"
@@ -25,6 +27,9 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -180,17 +185,21 @@ private slots:
     void noTestOnlyHeaderIsInstalled_data();
     void noTestOnlyHeaderIsInstalled();
     void kitPicturesAreNotFiles();
+    void packageOnlyFilesAreNotInstalled();
+    void modesIgnoreTheUmask();
     void desktopEntryAndMetainfoAreValid();
     void installedPluginsLoad();
     void installedProgramShowsTheBuildsWindow();
     void consumerBuildsAgainstThePackage();
     void qtPrefixPutsThePluginInQtsFolder();
     void uninstallingACopyLeavesTheOriginalWhole();
+    void uninstallLeavesWhatChangedSince();
     void uninstallLeavesNothing();
 
 private:
     QString root() const { return m_stage + kPrefix; }
     QProcessEnvironment stagedEnvironment() const;
+    Run install(const QString &stage, const QString &prefix) const;
 
     QTemporaryDir m_dir;
     QString m_stage;
@@ -204,14 +213,24 @@ QProcessEnvironment TestInstallXvfb::stagedEnvironment() const
     return environment;
 }
 
+// `cmake --install` of this build below `stage`, under a umask of 002, as a
+// builder in a group of their own has it.
+Run TestInstallXvfb::install(const QString &stage, const QString &prefix) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), stage);
+    return run(QStringLiteral("/bin/sh"),
+               {QStringLiteral("-c"), QStringLiteral("umask 002 && exec \"$0\" --install \"$1\" --prefix \"$2\""),
+                QStringLiteral(QUORVANE_CMAKE), QStringLiteral(QUORVANE_BUILD_DIR), prefix},
+               environment, m_dir.path(), 60000);
+}
+
 void TestInstallXvfb::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_stage = m_dir.filePath(QStringLiteral("stage"));
-    const Run install = run(QStringLiteral(QUORVANE_CMAKE),
-                            {QStringLiteral("--install"), QStringLiteral(QUORVANE_BUILD_DIR), QStringLiteral("--prefix"), kPrefix},
-                            stagedEnvironment(), m_dir.path(), 60000);
-    QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.output));
+    const Run installed = install(m_stage, kPrefix);
+    QVERIFY2(installed.finished && installed.exitCode == 0, qPrintable(installed.output));
     m_installed = filesBelow(m_stage);
     QVERIFY(!m_installed.isEmpty());
 }
@@ -230,7 +249,7 @@ void TestInstallXvfb::installsProgramKitAndDesktopFiles_data()
         // GNUInstallDirs' library folder for this prefix: the library, its
         // name for the loader and the one other projects link.
         "lib/libquorvane_kit.so.1.0.0", "lib/libquorvane_kit.so.1", "lib/libquorvane_kit.so",
-        "share/doc/quorvane/copyright",
+        "share/doc/quorvane/copyright", "share/doc/quorvane/changelog.gz", "share/man/man1/quorvane.1.gz",
     };
     for (const char *size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128"})
         paths << QStringLiteral("share/icons/hicolor/%1/apps/example.quorvane.Quorvane.png").arg(QLatin1String(size));
@@ -295,6 +314,48 @@ void TestInstallXvfb::kitPicturesAreNotFiles()
         QVERIFY2(!path.endsWith(QLatin1String("/PointeurDown.png"))
                      || path == QStringLiteral("usr/local/lib/quorvane/Resources/PointeurDown.png"),
                  qPrintable(path));
+}
+
+void TestInstallXvfb::packageOnlyFilesAreNotInstalled()
+{
+    // The lintian overrides and the library packages' own documents belong
+    // to the Debian packages; an install has its one set of documents.
+    for (const QString &path : std::as_const(m_installed)) {
+        QVERIFY2(!path.contains(QLatin1String("/share/lintian/")), qPrintable(path));
+        QVERIFY2(!path.contains(QLatin1String("/share/doc/")) || path.contains(QLatin1String("/share/doc/quorvane/")),
+                 qPrintable(path));
+    }
+}
+
+void TestInstallXvfb::modesIgnoreTheUmask()
+{
+    QDirIterator it(root(), QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    const auto mode = [](QFileDevice::Permissions permissions) {
+        int bits = 0;
+        for (const auto &[flag, bit] : {std::pair{QFileDevice::ReadOwner, 0400}, {QFileDevice::WriteOwner, 0200},
+                                        {QFileDevice::ExeOwner, 0100}, {QFileDevice::ReadGroup, 040},
+                                        {QFileDevice::WriteGroup, 020}, {QFileDevice::ExeGroup, 010},
+                                        {QFileDevice::ReadOther, 04}, {QFileDevice::WriteOther, 02},
+                                        {QFileDevice::ExeOther, 01}})
+            if (permissions & flag)
+                bits |= bit;
+        return bits;
+    };
+    int checked = 0;
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        if (info.isSymLink())
+            continue;
+        const int bits = mode(info.permissions());
+        const QString where = QStringLiteral("%1: %2").arg(info.absoluteFilePath(), QString::number(bits, 8));
+        if (info.isDir())
+            QVERIFY2(bits == 0755, qPrintable(where));
+        else
+            QVERIFY2(bits == 0644 || bits == 0755, qPrintable(where));
+        ++checked;
+    }
+    QVERIFY(checked > 100);
 }
 
 void TestInstallXvfb::desktopEntryAndMetainfoAreValid()
@@ -377,20 +438,22 @@ void TestInstallXvfb::qtPrefixPutsThePluginInQtsFolder()
     const QString prefix = QStringLiteral(QUORVANE_QT_PREFIX);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DESTDIR"), stage);
-    const Run install = run(QStringLiteral(QUORVANE_CMAKE),
-                            {QStringLiteral("--install"), QStringLiteral(QUORVANE_BUILD_DIR), QStringLiteral("--prefix"), prefix},
-                            environment, m_dir.path(), 60000);
-    QVERIFY2(install.finished && install.exitCode == 0, qPrintable(install.output));
+    const Run installed = install(stage, prefix);
+    QVERIFY2(installed.finished && installed.exitCode == 0, qPrintable(installed.output));
     const QString plugin = QStringLiteral(QUORVANE_QT_PLUGINS "/designer/libquorvane_designer.so");
     QVERIFY2(QFileInfo::exists(stage + prefix + u'/' + plugin), qPrintable(plugin));
     const QStringList files = filesBelow(stage + prefix);
     QCOMPARE(files.filter(QStringLiteral("libquorvane_designer.so")), QStringList{plugin});
 
-    // The list of what was installed names it relative to the prefix, and
-    // the uninstall finds it there.
+    // The list of what was installed names it relative to the prefix, with
+    // the bytes it had, and the uninstall finds it there.
     QFile list(stage + prefix + QStringLiteral("/lib/quorvane/installed-files.txt"));
     QVERIFY(list.open(QIODevice::ReadOnly));
-    QVERIFY(QString::fromUtf8(list.readAll()).split(u'\n').contains(plugin));
+    const QStringList lines = QString::fromUtf8(list.readAll()).split(u'\n');
+    QVERIFY(std::any_of(lines.begin(), lines.end(), [&plugin](const QString &line) {
+        static const QRegularExpression entry(QStringLiteral("^file\t[0-9a-f]{64}\t(.+)$"));
+        return entry.match(line).captured(1) == plugin;
+    }));
     const Run uninstall = run(QStringLiteral(QUORVANE_CMAKE),
                               {QStringLiteral("-DQUORVANE_PREFIX=") + prefix, QStringLiteral("-P"),
                                QStringLiteral(QUORVANE_SOURCE_DIR "/packaging/Uninstall.cmake")},
@@ -416,6 +479,34 @@ void TestInstallXvfb::uninstallingACopyLeavesTheOriginalWhole()
     QVERIFY2(uninstall.finished && uninstall.exitCode == 0, qPrintable(uninstall.output));
     QCOMPARE(filesBelow(copy), QStringList());
     QCOMPARE(filesBelow(m_stage), m_installed);
+}
+
+void TestInstallXvfb::uninstallLeavesWhatChangedSince()
+{
+    // After the install, another installer put its own header and link in
+    // place of two of ours: they are no longer this install's to remove.
+    const QString stage = m_dir.filePath(QStringLiteral("stage-changed"));
+    const Run installed = install(stage, kPrefix);
+    QVERIFY2(installed.finished && installed.exitCode == 0, qPrintable(installed.output));
+    const QString header = stage + kPrefix + QStringLiteral("/include/quorvane/kit/CSliderH.h");
+    QFile file(header);
+    QVERIFY(file.open(QIODevice::Append));
+    file.write("// another version\n");
+    file.close();
+    const QString link = stage + kPrefix + QStringLiteral("/bin/quorvane");
+    QVERIFY(QFile::remove(link));
+    QVERIFY(QFile::link(QStringLiteral("/bin/sh"), link));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), stage);
+    const Run uninstall = run(QStringLiteral(QUORVANE_CMAKE),
+                              {QStringLiteral("-DQUORVANE_PREFIX=") + kPrefix, QStringLiteral("-P"),
+                               QStringLiteral(QUORVANE_SOURCE_DIR "/packaging/Uninstall.cmake")},
+                              environment, m_dir.path(), 60000);
+    QVERIFY2(uninstall.finished && uninstall.exitCode == 0, qPrintable(uninstall.output));
+    QCOMPARE(filesBelow(stage), (QStringList{"usr/local/bin/quorvane", "usr/local/include/quorvane/kit/CSliderH.h"}));
+    QVERIFY2(uninstall.output.contains(QLatin1String("Left alone, changed since the install: ") + header),
+             qPrintable(uninstall.output));
 }
 
 void TestInstallXvfb::uninstallLeavesNothing()

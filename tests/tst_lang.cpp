@@ -42,6 +42,7 @@ QString *textNamed(const QString &name)
         {"StrDestDoesNotExistError", &StrDestDoesNotExistError},
         {"LastWarningBeforeLiving", &LastWarningBeforeLiving},
         {"StrToStart", &StrToStart},             {"GBScalingCaption", &GBScalingCaption},
+        {"NoMailProgram", &NoMailProgram},
     };
     return texts.value(name);
 }
@@ -60,7 +61,8 @@ QStringList shellTexts()
 {
     using namespace ZizavBasic;
     return {StrButtonChoice, AboutDlgTitle, PrefsDlgTitle, Warning, StrFileNotFound, AboutStr, StrNoSave,
-            UnableToOpenFile, StrOk, StrCancel, UpdateModule::StrYourApp, UpdateModule::StrNotWebConnected};
+            UnableToOpenFile, NoPdfViewer, NoWebBrowser, NoMailProgram, StrOk, StrCancel, UpdateModule::StrYourApp,
+            UpdateModule::StrNotWebConnected};
 }
 
 QStringList windowTexts()
@@ -266,6 +268,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::newRow("de UnableToOpenFile without blank") << 2 << "UnableToOpenFile" << "Datei nicht gefunden";
         QTest::newRow("en UnableToOpenFile with blank") << 0 << "UnableToOpenFile" << "Unable to find file ";
+        QTest::newRow("fr NoMailProgram with blank")
+            << 1 << "NoMailProgram" << "Aucun programme de courrier électronique n'est installé pour écrire à ";
         QTest::newRow("de STVersionText without blank") << 2 << "STVersionText" << "Version";
         QTest::newRow("fr STVersionText with blank") << 1 << "STVersionText" << "Version ";
         QTest::newRow("de StrAccessDenied") << 2 << "StrAccessDenied"

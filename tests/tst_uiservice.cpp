@@ -1,6 +1,8 @@
 #include "support/RecordingUi.h"
+#include "platform/DesktopUi.h"
 #include "platform/UiService.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 class TestUiService : public QObject
@@ -62,6 +64,64 @@ private slots:
         RecordingUi ui;
         QVERIFY(!UiService::ShowURL(address));
         QVERIFY(ui.urls.isEmpty());
+    }
+
+    // The desktop's answer is xdg-open's: a document or an address that no
+    // program took is not reported as opened. A stand-in xdg-open, the only
+    // program on the PATH, answers as the real one does.
+    void desktopSaysWhetherTheOpenerTookIt_data()
+    {
+        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("opened");
+        const QUrl document = QUrl::fromLocalFile(QStringLiteral("/nowhere/Help file.pdf"));
+        const QUrl page(QStringLiteral("https://www.quorvane.example/index.html"));
+        QTest::newRow("document shown") << "exit 0" << document << "/nowhere/Help file.pdf" << true;
+        QTest::newRow("no PDF viewer") << "exit 3" << document << "/nowhere/Help file.pdf" << false;
+        QTest::newRow("viewer failed") << "exit 4" << document << "/nowhere/Help file.pdf" << false;
+        QTest::newRow("no browser") << "exit 3" << page << page.toString() << false;
+        // A viewer that xdg-open runs in the foreground: it is showing.
+        QTest::newRow("viewer still running") << "exec /bin/sleep 4" << document << "/nowhere/Help file.pdf"
+                                              << true;
+        QTest::newRow("no opener at all") << QString() << document << QString() << false;
+    }
+    void desktopSaysWhetherTheOpenerTookIt()
+    {
+        QFETCH(QString, opener);
+        QFETCH(QUrl, url);
+        QFETCH(QString, argument);
+        QFETCH(bool, opened);
+        QTemporaryDir bin;
+        QVERIFY(bin.isValid());
+        const QString heard = bin.filePath(QStringLiteral("heard"));
+        if (!opener.isNull()) {
+            QFile script(bin.filePath(QStringLiteral("xdg-open")));
+            QVERIFY(script.open(QIODevice::WriteOnly));
+            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(heard, opener).toUtf8());
+            script.close();
+            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QByteArray path = qgetenv("PATH");
+        const QByteArray browser = qgetenv("BROWSER");
+        qputenv("PATH", QFile::encodeName(bin.path()));
+        qunsetenv("BROWSER");
+        QElapsedTimer clock;
+        clock.start();
+        DesktopUi desktop;
+        const bool result = desktop.openUrl(url);
+        const qint64 took = clock.elapsed();
+        qputenv("PATH", path);
+        if (!browser.isNull())
+            qputenv("BROWSER", browser);
+        QCOMPARE(result, opened);
+        // An answer comes at once; only a running viewer is waited for, and briefly.
+        QVERIFY2(took < DesktopUi::kOpenerAnswerMs + 3000, qPrintable(QString::number(took)));
+        if (!opener.isNull()) {
+            QFile told(heard);
+            QVERIFY(told.open(QIODevice::ReadOnly));
+            QCOMPARE(QString::fromUtf8(told.readAll()), argument);
+        }
     }
 
     void backendRestoredAfterRecorder()
