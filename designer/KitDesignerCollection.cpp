@@ -27,8 +27,15 @@ KitDesignerWidget::Control control(const char *className, const char *includeFil
                                    const char *text = nullptr)
 {
     return {QLatin1String(className), QLatin1String(includeFile), QStringLiteral("Quorvane ") + QLatin1String(group),
-            QLatin1String(toolTip), QLatin1String(textProperty), QLatin1String(text),
+            QLatin1String(toolTip), QLatin1String(textProperty), QLatin1String(text), QStringList(),
             [](QWidget *parent) -> QWidget * { return new Control(parent); }};
+}
+
+// A popup placed with first rows of its own.
+KitDesignerWidget::Control popup(KitDesignerWidget::Control control, const QStringList &rows)
+{
+    control.rows = rows;
+    return control;
 }
 
 } // namespace
@@ -46,8 +53,8 @@ KitDesignerCollection::KitDesignerCollection(QObject *parent)
         control<STText>("STText", "kit/STText.h", "Label", "A label as large as its text", "text", "Label"),
         control<STTextO>("STTextO", "kit/STTextO.h", "Rotated Label", "A text drawn at an angle", "text", "Text"),
         control<TPB>("TPB", "kit/TPB.h", "Button", "A push button as large as its caption", "text", "Button"),
-        control<TPUMenu>("TPUMenu", "kit/TPUMenu.h", "Popup Menu", "A popup menu as wide as its longest row",
-                         "items", "One,Two,Three"),
+        popup(control<TPUMenu>("TPUMenu", "kit/TPUMenu.h", "Popup Menu", "A popup menu as wide as its longest row"),
+              {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}),
         control<ArrowUD>("ArrowUD", "kit/ArrowUD.h", "Up-Down Arrows", "A pair of picture arrows, up and down"),
         control<ArrowLR>("ArrowLR", "kit/ArrowLR.h", "Left-Right Arrows", "A pair of picture arrows, left and right"),
         control<CEditNum>("CEditNum", "numeric/CEditNum.h", "Numeric Field", "A field for a number within bounds"),

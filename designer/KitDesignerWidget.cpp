@@ -1,6 +1,9 @@
 #include "KitDesignerWidget.h"
 
+#include <QComboBox>
 #include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QWidget>
 
 #include <memory>
@@ -38,7 +41,22 @@ QString KitDesignerWidget::includeFile() const
 
 QIcon KitDesignerWidget::icon() const
 {
-    return {};
+    // The control itself, drawn by the kit as a form shows it, in the square
+    // of the widget box's icons; a long control keeps its proportions.
+    if (m_icon.isNull()) {
+        const std::unique_ptr<QWidget> control = sample();
+        const QPixmap drawn = control->grab();
+        for (const int side : {16, 22, 32, 64}) {
+            QPixmap square(side, side);
+            square.fill(Qt::transparent);
+            const QPixmap scaled = drawn.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            QPainter painter(&square);
+            painter.drawPixmap((side - scaled.width()) / 2, (side - scaled.height()) / 2, scaled);
+            painter.end();
+            m_icon.addPixmap(square);
+        }
+    }
+    return m_icon;
 }
 
 bool KitDesignerWidget::isContainer() const
@@ -62,20 +80,32 @@ void KitDesignerWidget::initialize(QDesignerFormEditorInterface *core)
     m_initialized = true;
 }
 
+std::unique_ptr<QWidget> KitDesignerWidget::sample() const
+{
+    std::unique_ptr<QWidget> control(m_control.create(nullptr));
+    if (!m_control.textProperty.isEmpty())
+        control->setProperty(m_control.textProperty.toLatin1().constData(), m_control.text);
+    if (auto *comboBox = qobject_cast<QComboBox *>(control.get()))
+        comboBox->addItems(m_control.rows);
+    control->resize(control->sizeHint());
+    return control;
+}
+
 QString KitDesignerWidget::domXml() const
 {
     // The object name Designer gives the first one placed: the class name, lower-case first.
     QString objectName = m_control.className;
     objectName[0] = objectName[0].toLower();
     // Placed, the control starts at the size it asks for with its first text.
-    const std::unique_ptr<QWidget> sample(m_control.create(nullptr));
-    if (!m_control.textProperty.isEmpty())
-        sample->setProperty(m_control.textProperty.toLatin1().constData(), m_control.text);
-    const QSize size = sample->sizeHint();
+    const QSize size = sample()->sizeHint();
     QString text;
     if (!m_control.textProperty.isEmpty())
         text = QStringLiteral("  <property name=\"%1\">\n   <string>%2</string>\n  </property>\n")
                    .arg(m_control.textProperty, m_control.text.toHtmlEscaped());
+    // First rows are the combo box's own, as Designer's "Edit Items" writes them.
+    for (const QString &row : m_control.rows)
+        text += QStringLiteral("  <item>\n   <property name=\"text\">\n    <string>%1</string>\n   </property>\n  </item>\n")
+                    .arg(row.toHtmlEscaped());
     return QStringLiteral("<ui language=\"c++\">\n"
                           " <widget class=\"%1\" name=\"%2\">\n"
                           "  <property name=\"geometry\">\n"

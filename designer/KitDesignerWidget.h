@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <functional>
+#include <memory>
 
 // One control of the kit as Designer's widget box shows it: its class, its
 // header, the group it stands in, and how a new one is made ready to be
@@ -24,6 +27,8 @@ public:
         // (none when empty), and that text.
         QString textProperty;
         QString text;
+        // The first rows of a placed popup, as the combo box's own rows.
+        QStringList rows;
         // A new control, as any program makes it.
         std::function<QWidget *(QWidget *parent)> create;
     };
@@ -43,6 +48,10 @@ public:
     QString domXml() const override;
 
 private:
+    // A new control with its first text or rows, at the size it asks for.
+    std::unique_ptr<QWidget> sample() const;
+
     Control m_control;
     bool m_initialized = false;
+    mutable QIcon m_icon;
 };

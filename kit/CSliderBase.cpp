@@ -103,6 +103,7 @@ void CSliderBase::configureIntegers(qint32 length, qint32 min, qint32 max, const
     m_maxValueI = max;
     m_minValueI = min;
     finishConfiguration(unit);
+    m_design = {length, double(min), double(max), false, unit, ticks, legPos, m_xFormat, m_outline, m_outlineColor};
 }
 
 void CSliderBase::configureReals(qint32 length, double min, double max, const QString &unit, qint32 ticks,
@@ -113,6 +114,7 @@ void CSliderBase::configureReals(qint32 length, double min, double max, const QS
     m_maxValueR = max;
     m_minValueR = min;
     finishConfiguration(unit);
+    m_design = {length, min, max, true, unit, ticks, legPos, format, m_outline, m_outlineColor};
 }
 
 void CSliderBase::configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks,
@@ -586,12 +588,6 @@ bool CSliderBase::Event_KeyDown(const QString &key)
 
 // ---- Design properties -----------------------------------------------------
 
-CSliderBase::Design CSliderBase::design() const
-{
-    return {m_largeur, MinValue(), MaxValue(), realValues(), m_strUnity, m_kTicks, m_legPos, m_xFormat,
-            m_outline, m_outlineColor};
-}
-
 void CSliderBase::redesign(const Design &d)
 {
     if (d.real) {
@@ -616,16 +612,18 @@ void CSliderBase::redesign(const Design &d)
 
 void CSliderBase::keepDesign(const Design &d)
 {
-    // A form may give the colour before it turns the outline on, and the
-    // value format before it makes the values real: each stays for it.
+    // A form may give the colour before it turns the outline on, the value
+    // format before it makes the values real, and bounds with fractions
+    // before it makes them real: each stays for it.
     m_outlineColor = d.outlineColor;
     if (!d.real)
         m_xFormat = d.format;
+    m_design = d;
 }
 
 void CSliderBase::redesignKeepingValue(const Design &d)
 {
-    const double value = GetValue();
+    const double value = m_askedValue.after(GetValue());
     redesign(d);
     setValue(value);
 }
@@ -655,6 +653,7 @@ void CSliderBase::setValue(double v)
         SetValue(v);
     else
         SetValue(Fw::toInt32(std::round(v)));
+    m_askedValue.ask(v, GetValue());
 }
 
 bool CSliderBase::keysAct() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/AskedValue.h"
 #include "kit/KitColours.h"
 #include "kit/KitExport.h"
 
@@ -43,8 +44,10 @@ class QUORVANE_KIT_EXPORT CSliderBase : public QWidget
 {
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms. Each setter gives the
-    // slider a new form (see Resize) with the other settings as they stand
-    // and keeps its value, so a form may set them in any order.
+    // slider a new form (see Resize) with the other settings as they were
+    // asked (bounds unrounded, the track's length before it was raised to
+    // its texts) and keeps its value, the one asked of it included, so a
+    // form may set them in any order.
     Q_PROPERTY(int trackLength READ Largeur WRITE setTrackLength)
     Q_PROPERTY(double minimum READ MinValue WRITE setMinimum)
     Q_PROPERTY(double maximum READ MaxValue WRITE setMaximum)
@@ -267,7 +270,8 @@ private:
         bool outlined;
         QColor outlineColor;
     };
-    Design design() const;
+    // The design as it was last asked for, by a Resize or a design property.
+    Design design() const { return m_design; }
     void redesign(const Design &d);
     void keepDesign(const Design &d);
     // redesign, the value kept where it was.
@@ -301,6 +305,9 @@ private:
     // The value at the thumb, kept as the last one reported and returned
     // when it is new.
     std::optional<double> takeValue();
+
+    Design m_design{};
+    AskedValue m_askedValue;
 
     Qt::Orientation m_orientation;
     KitCanvas *m_cnvs = nullptr;

@@ -1,4 +1,5 @@
 #include "kit/Pictures.h"
+#include "kit/Pictures_p.h"
 
 #include "platform/FileRef.h"
 

@@ -22,10 +22,6 @@ using Accessor = const QPixmap *(*)();
 // another folder than the one in force at its first call is not used.
 void ReadAhead(std::initializer_list<Accessor> accessors);
 
-// Tests of a kit without pictures turn the compiled-in copies off; true
-// turns them back on.
-void setBuiltInPicturesForTests(bool use);
-
 // A copy of a picture, or a null picture when it is missing. Copies are cheap
 // (shared data) and spare the painting any file lookup.
 inline QPixmap CopyOf(const QPixmap *picture)

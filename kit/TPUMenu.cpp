@@ -136,6 +136,11 @@ void TPUMenu::SetPopup(const QString &items, qint32 index)
     m_fillingMeasuredRows = true;
     clear();
     addItems(fields);
+    // Each row also carries its text where Designer keeps the texts of the
+    // rows it edits, so that a form saved by Designer (or QFormBuilder)
+    // writes these rows as the combo box's own, whatever set them.
+    for (int i = 0; i < fields.size(); ++i)
+        setItemData(i, fields.at(i), Qt::DisplayPropertyRole);
     m_fillingMeasuredRows = false;
     setCurrentIndex(index);
 }

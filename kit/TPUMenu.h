@@ -27,8 +27,9 @@ class QUORVANE_KIT_EXPORT TPUMenu : public QComboBox
     Q_OBJECT
     // Design properties, for Qt Designer and .ui forms: the rows in the
     // comma-separated form SetPopup takes, and LockRight.
-    // The rows themselves are what a form saves of a combo box, so the text
-    // that sets them is not stored a second time.
+    // The rows themselves are what a form saves of a combo box (its <item>
+    // rows, which Designer's "Edit Items" edits too), so the text that sets
+    // them is not stored a second time; a form that holds it still sets them.
     Q_PROPERTY(QString items READ items WRITE setItems STORED false)
     Q_PROPERTY(bool lockRight READ LockRight WRITE setLockRight)
 

@@ -404,23 +404,23 @@ void CEditNum::setRealValues(bool real)
 {
     if (real == realValues())
         return;
-    if (!real) {
-        SetValue(Fw::toInt32(std::round(m_value)));
-        return;
-    }
-    // An integer field still showing the form's value, rounded, takes the
-    // value back whole.
-    const bool formValue = Fw::toInt32(std::round(m_designValue)) == m_value;
-    SetValue(formValue ? m_designValue : m_value);
+    // An integer field still showing the value asked of it, rounded, takes
+    // that value back whole.
+    const double value = m_askedValue.after(m_value);
+    if (real)
+        SetValue(value);
+    else
+        SetValue(Fw::toInt32(std::round(value)));
+    m_askedValue.ask(value, m_value);
 }
 
 void CEditNum::setValue(double value)
 {
-    m_designValue = value;
     if (realValues())
         SetValue(value);
     else
         SetValue(Fw::toInt32(std::round(value)));
+    m_askedValue.ask(value, m_value);
 }
 
 void CEditNum::setMinimum(double value)

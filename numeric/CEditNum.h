@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/AskedValue.h"
 #include "kit/KitExport.h"
 #include "numeric/NumericEntry.h"
 
@@ -156,7 +157,7 @@ private:
     double m_value = 0.0;
     // The last value a form gave, whole: an integer field shows it rounded,
     // and a form that makes the field real afterwards gets it back.
-    double m_designValue = 0.0;
+    AskedValue m_askedValue;
     bool m_opened = false;
     QSize m_neededSize;
     bool m_textCanChange = false;

@@ -1,4 +1,5 @@
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,7 +39,7 @@ namespace {
 QString g_resourcesOverride;
 }
 
-void FileRef::setResourcesFolderForTests(const QString &path)
+void FileRefHooks::setResourcesFolderForTests(const QString &path)
 {
     g_resourcesOverride = path;
 }

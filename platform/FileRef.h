@@ -28,8 +28,6 @@ public:
     static FileRef PreferencesFolder();
     // The folder "Resources" in the parent of the executable's folder.
     static FileRef ResourcesFolder();
-    // Tests point the resources folder elsewhere; an empty path restores the real one.
-    static void setResourcesFolderForTests(const QString &path);
 
     bool isNull() const { return m_path.isEmpty(); }
     bool Exists() const;

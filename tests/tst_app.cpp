@@ -9,6 +9,7 @@
 #include "kit/TPB.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 #include "platform/Screen.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"
@@ -787,7 +788,7 @@ private slots:
         ShellFixture::openApplication();
         fixture.ui.openUrlResult = opens;
         QTemporaryDir resources;
-        FileRef::setResourcesFolderForTests(resources.path());
+        FileRefHooks::setResourcesFolderForTests(resources.path());
         if (present) {
             QFile pdf(resources.path() + u'/' + document);
             QVERIFY(pdf.open(QIODevice::WriteOnly));
@@ -796,7 +797,7 @@ private slots:
         ZizavBasic::Langage = language;
         ZizavBasic::SetLangage();
         QVERIFY(app().AideHelp_Action());
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         ZizavBasic::Langage = 0;
         ZizavBasic::SetLangage();
 
@@ -845,9 +846,9 @@ private slots:
         QVERIFY(pdf.open(QIODevice::WriteOnly));
         pdf.write("%PDF-1.4\n");
         pdf.close();
-        FileRef::setResourcesFolderForTests(tree.path(QStringLiteral("a/link/../inner")));
+        FileRefHooks::setResourcesFolderForTests(tree.path(QStringLiteral("a/link/../inner")));
         QVERIFY(app().AideHelp_Action());
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         QCOMPARE(fixture.ui.boxes.size(), 0);
         const QString found = tree.canonicalRoot() + QStringLiteral("/other/inner/MacHelpQuorvaneEnglish.pdf");
         QCOMPARE(fixture.ui.urls, QList<QUrl>{QUrl::fromLocalFile(found)});

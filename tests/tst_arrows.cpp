@@ -1,7 +1,9 @@
 #include "kit/ArrowLR.h"
 #include "kit/ArrowUD.h"
 #include "kit/Pictures.h"
+#include "kit/Pictures_p.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -141,14 +143,14 @@ private slots:
     }
     void cleanupTestCase()
     {
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         Pictures::setBuiltInPicturesForTests(true);
     }
 
     // Runs first: once read, a picture stays loaded for the rest of the run.
     void missingPicturesDrawNothing()
     {
-        FileRef::setResourcesFolderForTests(m_noPictures.path());
+        FileRefHooks::setResourcesFolderForTests(m_noPictures.path());
         Pictures::setBuiltInPicturesForTests(false);
         if (Pictures::ArrowLeftG15x12())
             QSKIP("The arrow pictures were already loaded");
@@ -341,7 +343,7 @@ private slots:
 private:
     void usePictures()
     {
-        FileRef::setResourcesFolderForTests(m_pictures.path());
+        FileRefHooks::setResourcesFolderForTests(m_pictures.path());
         Pictures::setBuiltInPicturesForTests(true);
     }
 

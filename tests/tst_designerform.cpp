@@ -9,6 +9,8 @@
 #include <QColor>
 #include <QDomDocument>
 #include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QPluginLoader>
 #include <QSet>
 #include <QUiLoader>
@@ -54,6 +56,7 @@ private slots:
     void initTestCase();
     void everyControlStandsInAGroupOfItsOwn();
     void everyControlCanBePlaced();
+    void everyControlHasAnIconOfItsOwn();
     void formGivesKitWidgetsWithItsProperties_data();
     void formGivesKitWidgetsWithItsProperties();
     void savedAndReopenedFormKeepsEveryProperty();
@@ -119,6 +122,29 @@ void TestDesignerForm::everyControlCanBePlaced()
     // Painted without their pictures (the test's executable has none beside it) they draw what they can.
     form.resize(800, 600);
     QVERIFY(!form.grab().isNull());
+}
+
+// The widget box tells the controls apart by their icons: each a picture of
+// its own control, none the empty one Designer would replace by its generic icon.
+void TestDesignerForm::everyControlHasAnIconOfItsOwn()
+{
+    QList<QImage> pictures;
+    for (QDesignerCustomWidgetInterface *widget : m_widgets) {
+        const QIcon icon = widget->icon();
+        QVERIFY2(!icon.isNull(), qPrintable(widget->name()));
+        const QImage picture = icon.pixmap(22, 22).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(picture.size(), QSize(22, 22));
+        int drawn = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                drawn += qAlpha(picture.pixel(x, y)) > 0 ? 1 : 0;
+        QVERIFY2(drawn > 22, qPrintable(widget->name()));
+        for (int i = 0; i < pictures.size(); ++i)
+            QVERIFY2(pictures.at(i) != picture,
+                     qPrintable(QStringLiteral("%1 looks like %2").arg(widget->name(), m_widgets.at(i)->name())));
+        pictures << picture;
+    }
+    QCOMPARE(pictures.size(), 14);
 }
 
 void TestDesignerForm::formGivesKitWidgetsWithItsProperties_data()

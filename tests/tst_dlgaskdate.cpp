@@ -6,6 +6,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 #include "support/RecordingUi.h"
 
 #include <QLabel>
@@ -64,9 +65,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_noPictures.isValid());
-        FileRef::setResourcesFolderForTests(m_noPictures.path());
+        FileRefHooks::setResourcesFolderForTests(m_noPictures.path());
     }
-    void cleanupTestCase() { FileRef::setResourcesFolderForTests(QString()); }
+    void cleanupTestCase() { FileRefHooks::setResourcesFolderForTests(QString()); }
     void init()
     {
         KitLanguage::SetCurrent(0);

@@ -8,6 +8,7 @@
 #include "numeric/CombiEditNumStd.h"
 #include "platform/Date.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 #include "support/RecordingUi.h"
 
 #include <QAccessible>
@@ -110,13 +111,13 @@ private slots:
             image.fill(picture.second);
             QVERIFY(image.save(m_resources.filePath(picture.first)));
         }
-        FileRef::setResourcesFolderForTests(m_resources.path());
+        FileRefHooks::setResourcesFolderForTests(m_resources.path());
         Date::setClock([] { return at(2026, 2, 14, 9, 0, 0); });
     }
     void cleanupTestCase()
     {
         DlgDate::Instance().hide();
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         Date::setClock({});
     }
     // Every test runs with recorded boxes: the year field warns at each keystroke

@@ -184,6 +184,7 @@ private slots:
     void publicHeadersIncludeOnlyWhatIsInstalled();
     void noTestOnlyHeaderIsInstalled_data();
     void noTestOnlyHeaderIsInstalled();
+    void noInstalledHeaderNamesATestHook();
     void kitPicturesAreNotFiles();
     void packageOnlyFilesAreNotInstalled();
     void modesIgnoreTheUmask();
@@ -304,6 +305,25 @@ void TestInstallXvfb::noTestOnlyHeaderIsInstalled()
     QFETCH(QString, header);
     for (const QString &path : std::as_const(m_installed))
         QVERIFY2(QFileInfo(path).fileName() != header, qPrintable(path));
+}
+
+void TestInstallXvfb::noInstalledHeaderNamesATestHook()
+{
+    // The hooks the kit's tests turn (another resources folder, no built-in
+    // pictures) are declared in its private headers, which stay behind.
+    const QString include = root() + QStringLiteral("/include/quorvane");
+    int headers = 0;
+    QDirIterator it(include, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString header = it.next();
+        ++headers;
+        QVERIFY2(!header.endsWith(QLatin1String("_p.h")), qPrintable(header));
+        QFile file(header);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        QVERIFY2(!text.contains("ForTests"), qPrintable(header));
+    }
+    QVERIFY(headers > 40);
 }
 
 void TestInstallXvfb::kitPicturesAreNotFiles()

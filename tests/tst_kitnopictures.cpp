@@ -1,9 +1,11 @@
 #include "kit/CSliderH.h"
 #include "kit/CSliderV.h"
 #include "kit/Pictures.h"
+#include "kit/Pictures_p.h"
 #include "kit/RoundButton.h"
 #include "kit/UpDownArrows.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 #include "support/KitPaints.h"
 #include "support/SliderChecks.h"
 
@@ -34,7 +36,7 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_empty.isValid());
-        FileRef::setResourcesFolderForTests(m_empty.path());
+        FileRefHooks::setResourcesFolderForTests(m_empty.path());
         Pictures::setBuiltInPicturesForTests(false);
         QVERIFY(!Pictures::LineLeft());
         QVERIFY(!Pictures::RButtonWithArrow());
@@ -42,7 +44,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         Pictures::setBuiltInPicturesForTests(true);
     }
 

@@ -9,6 +9,7 @@
 #include "kit/TPUMenu.h"
 #include "platform/Date.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 #include "platform/InstanceRegistry.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"
@@ -395,11 +396,11 @@ private slots:
     void missingTableMeansEnglish()
     {
         QTemporaryDir empty;
-        FileRef::setResourcesFolderForTests(empty.path());
+        FileRefHooks::setResourcesFolderForTests(empty.path());
         AutoLangModule::setSystemLocaleForTests(QLocale(QLocale::French, QLocale::France));
         QCOMPARE(AutoLangModule::kAutoLangage(), QString());
         QCOMPARE(AutoLangModule::GetAutomaticLangage(), 0);
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
     }
 
     void lookUp_data()

@@ -1,5 +1,7 @@
 #include "kit/Pictures.h"
+#include "kit/Pictures_p.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 
 #include <QtTest>
 
@@ -69,7 +71,7 @@ private slots:
 
     void cleanup()
     {
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         Pictures::setBuiltInPicturesForTests(true);
     }
 
@@ -80,7 +82,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        FileRef::setResourcesFolderForTests(folder.path());
+        FileRefHooks::setResourcesFolderForTests(folder.path());
         Pictures::setBuiltInPicturesForTests(false);
 
         QCOMPARE(Pictures::RButtonBlue(), nullptr);
@@ -103,7 +105,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        FileRef::setResourcesFolderForTests(folder.path());
+        FileRefHooks::setResourcesFolderForTests(folder.path());
         Pictures::setBuiltInPicturesForTests(false);
 
         QFile garbage(folder.filePath(QStringLiteral("RButtonYingYang.png")));
@@ -127,7 +129,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        FileRef::setResourcesFolderForTests(folder.filePath(QStringLiteral("no-such-folder")));
+        FileRefHooks::setResourcesFolderForTests(folder.filePath(QStringLiteral("no-such-folder")));
         Pictures::setBuiltInPicturesForTests(false);
         QCOMPARE(Pictures::IconCopy28x28(), nullptr);
 
@@ -135,10 +137,10 @@ private slots:
         QFile notAFolder(folder.filePath(QStringLiteral("plain")));
         QVERIFY(notAFolder.open(QIODevice::WriteOnly));
         notAFolder.close();
-        FileRef::setResourcesFolderForTests(notAFolder.fileName());
+        FileRefHooks::setResourcesFolderForTests(notAFolder.fileName());
         QCOMPARE(Pictures::IconCopy28x28(), nullptr);
 
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         const QPixmap *icon = Pictures::IconCopy28x28();
         QVERIFY(icon != nullptr);
         QCOMPARE(icon->size(), QSize(28, 28));
@@ -176,9 +178,9 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         if (folderState == QLatin1String("none")) {
-            FileRef::setResourcesFolderForTests(folder.filePath(QStringLiteral("no-such-folder")));
+            FileRefHooks::setResourcesFolderForTests(folder.filePath(QStringLiteral("no-such-folder")));
         } else {
-            FileRef::setResourcesFolderForTests(folder.path());
+            FileRefHooks::setResourcesFolderForTests(folder.path());
             if (folderState == QLatin1String("garbage")) {
                 QFile garbage(folder.filePath(fileName));
                 QVERIFY(garbage.open(QIODevice::WriteOnly));
@@ -207,7 +209,7 @@ private slots:
         QImage own(128, 128, QImage::Format_ARGB32);
         own.fill(QColor(200, 10, 30));
         QVERIFY(own.save(folder.filePath(QStringLiteral("Icon128.jpg")), "PNG"));
-        FileRef::setResourcesFolderForTests(folder.path());
+        FileRefHooks::setResourcesFolderForTests(folder.path());
         const QPixmap *picture = Pictures::Icon128();
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->toImage().convertToFormat(QImage::Format_ARGB32), own);
@@ -219,7 +221,7 @@ private slots:
     {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        FileRef::setResourcesFolderForTests(folder.path());
+        FileRefHooks::setResourcesFolderForTests(folder.path());
         Pictures::setBuiltInPicturesForTests(false);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("PointeurLeftOn\\.png.*")
                                                               + QRegularExpression::escape(folder.path())));
@@ -277,7 +279,7 @@ private slots:
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
-        FileRef::setResourcesFolderForTests(folder.path());
+        FileRefHooks::setResourcesFolderForTests(folder.path());
         Pictures::setBuiltInPicturesForTests(false);
         const QString path = folder.filePath(fileName);
         if (!content.isEmpty()) {
@@ -302,10 +304,10 @@ private slots:
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         QVERIFY(QFile::copy(m_bundleFolder + QStringLiteral("/RButtonBlue.png"), folder.filePath(QStringLiteral("LineLeft.png"))));
-        FileRef::setResourcesFolderForTests(folder.path());
+        FileRefHooks::setResourcesFolderForTests(folder.path());
         Pictures::ReadAhead({&Pictures::LineLeft});
 
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
         const QPixmap *picture = Pictures::LineLeft();
         QVERIFY(picture != nullptr);
         QCOMPARE(picture->size(), QSize(16, 24));

@@ -2,6 +2,7 @@
 #include "dates/ZizavDate.h"
 #include "kit/KitLanguage.h"
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -16,13 +17,13 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_noPictures.isValid());
-        FileRef::setResourcesFolderForTests(m_noPictures.path());
+        FileRefHooks::setResourcesFolderForTests(m_noPictures.path());
     }
     void init() { KitLanguage::SetCurrent(0); }
     void cleanupTestCase()
     {
         KitLanguage::SetCurrent(0);
-        FileRef::setResourcesFolderForTests(QString());
+        FileRefHooks::setResourcesFolderForTests(QString());
     }
 
     // Runs first: nothing has set the texts yet.

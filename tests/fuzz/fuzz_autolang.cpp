@@ -3,6 +3,7 @@
 #include "FuzzCheck.h"
 
 #include "platform/FileRef.h"
+#include "platform/FileRef_p.h"
 #include "platform/TextFunctions.h"
 #include "shell/AutoLangModule.h"
 
@@ -13,7 +14,7 @@
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    FileRef::setResourcesFolderForTests(FuzzSupport::scratchFolder());
+    FileRefHooks::setResourcesFolderForTests(FuzzSupport::scratchFolder());
     return 0;
 }
 
