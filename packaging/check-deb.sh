@@ -119,6 +119,7 @@ ${bad}"
 done
 
 # ---- `make uninstall` over the packages' files --------------------------------
+# KEEP_CHECK_DIR=1 keeps the roots below for a look after a failure.
 work="$(mktemp -d)"
 [ -z "${KEEP_CHECK_DIR:-}" ] || echo "Kept: ${work}"
 trap '[ -n "${KEEP_CHECK_DIR:-}" ] || rm -rf "${work}"' EXIT
