@@ -192,7 +192,6 @@ void CSliderBase::resizeEvent(QResizeEvent *event)
 void CSliderBase::followLength(qint32 length)
 {
     // The value the thumb shows now, before the track changes under it.
-    const bool integer = m_type == IntegerValue;
     if (!m_valueHeld && m_type == IntegerValue)
         m_valueI = integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
     else if (!m_valueHeld && m_type == RealValue)
@@ -204,7 +203,7 @@ void CSliderBase::followLength(qint32 length)
     m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
 
     qint64 d = 0;
-    if (integer) {
+    if (m_type == IntegerValue) {
         d = integerDistance(m_valueI, m_minValueI, m_maxValueI, m_largeur);
         // The truncated place may stand for the value below; the next pixel
         // then stands for it, where the track has a pixel for every value.
