@@ -18,6 +18,7 @@
 #include "platform/UiService.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,6 +26,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -93,6 +95,35 @@ CombiEditNumStd *makeTimeField(QWidget *parent, const QRect &geometry)
     field->DispoLeg = 0;
     field->DispoArrow = 0;
     return field;
+}
+
+// The width of the longest date line the current language can show, in
+// `font`: every weekday with every month, the widest day of the month and
+// the widest four-digit year. The line is the three joined, so their widest
+// forms make the widest line.
+int longestDateWidth(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const auto width = [&metrics](const QString &text) {
+        return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    };
+    qint32 widestDay = 10;
+    for (qint32 day = 10; day <= 31; ++day) {
+        if (width(QString::number(day)) > width(QString::number(widestDay)))
+            widestDay = day;
+    }
+    qint32 widestDigit = 1;
+    for (qint32 digit = 1; digit <= 9; ++digit) {
+        if (width(QString::number(digit)) > width(QString::number(widestDigit)))
+            widestDigit = digit;
+    }
+    const qint32 widestYear = widestDigit * 1111;
+    double widest = 0;
+    for (qint32 dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
+        for (qint32 month = 1; month <= 12; ++month)
+            widest = std::max(widest, width(ZizavDate::GetLongDate(widestDay, dayOfWeek, month, widestYear)));
+    }
+    return static_cast<int>(std::ceil(widest));
 }
 
 void setIcon(QToolButton *button, const QPixmap *picture)
@@ -234,6 +265,15 @@ void DlgDate::placeForFont(bool keepTops)
     // The grid's columns may have grown past the design's share of the width.
     const int gridMargin = KitScale::scaled(kCalendarPlace.x(), s);
     m_contentWidth = std::max(KitScale::scaled(kDesignWidth, s), m_TCalendar1->GridWidth() + 2 * gridMargin);
+    // The date line holds the longest date of its language whole: wider
+    // than its place, it widens the dialog and stands in its middle.
+    const int dateWidth = longestDateWidth(m_STFullDate->font());
+    if (dateWidth > m_STFullDate->width()) {
+        const int dateMargin = KitScale::scaled(kFullDatePlace.x(), s);
+        m_contentWidth = std::max(m_contentWidth, dateWidth + 2 * dateMargin);
+        m_STFullDate->setGeometry((m_contentWidth - dateWidth) / 2, m_STFullDate->y(), dateWidth,
+                                  m_STFullDate->height());
+    }
 }
 
 void DlgDate::Event_Activate()

@@ -8,6 +8,8 @@ ArrowLR::ArrowLR(QWidget *parent)
 {
     resize(31, 12);
     setFocusPolicy(Qt::NoFocus);
+    // Two pictures of their own size: more room would stay empty.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_LeftArrow = new PictureArrow(this, "LeftArrow", QRect(0, 0, 15, 12), &Pictures::ArrowLeftG15x12,
                                    &Pictures::ArrowLeftN15x12);
     m_RightArrow = new PictureArrow(this, "RightArrow", QRect(16, 0, 15, 12), &Pictures::ArrowRightG15x12,

@@ -8,6 +8,8 @@ ArrowUD::ArrowUD(QWidget *parent)
 {
     resize(12, 31);
     setFocusPolicy(Qt::NoFocus);
+    // Two pictures of their own size: more room would stay empty.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_UpArrow = new PictureArrow(this, "UpArrow", QRect(0, 0, 12, 15), &Pictures::ArrowUpG12x15,
                                  &Pictures::ArrowUpN12x15);
     m_DownArrow = new PictureArrow(this, "DownArrow", QRect(0, 16, 12, 15), &Pictures::ArrowDownG12x15,

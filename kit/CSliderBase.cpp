@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QResizeEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -28,6 +29,11 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
     // on the canvas's behalf: Tab stops once, and a reader hears the slider,
     // named and with its value, not a nameless surface.
     setFocusPolicy(Qt::StrongFocus);
+    // As Qt's own sliders: longer along the track, never thicker across it.
+    if (orientation == Qt::Horizontal)
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    else
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_cnvs->setFocusPolicy(Qt::StrongFocus);
     m_cnvs->setFocusProxy(this);
     connect(m_cnvs, &KitCanvas::Paint, this, &CSliderBase::Cnvs_Paint);
@@ -128,6 +134,7 @@ void CSliderBase::configure(qint32 length, const QString &minText, const QString
     length = std::min(length, kMaxLength);
     m_kTicks = ticks;
     m_margin = 3;
+    m_designLength = length;
     DefineSlider(length, legPos);
     m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
 }
@@ -137,7 +144,7 @@ void CSliderBase::finishConfiguration(const QString &unit)
     m_strUnity = unit;
     // The last reported values stay: a new configuration whose start value
     // equals the last report does not report it again.
-    m_pos = 0;
+    placeThumb(0);
     m_inited = true;
     repaintForValue(this);
 }
@@ -154,6 +161,8 @@ void CSliderBase::takeFirstForm()
 void CSliderBase::takeSize(const QSize &canvasSize)
 {
     m_cnvs->resize(canvasSize);
+    if (m_followingLength)
+        return;
     KitGeometry::takeSize(this, m_neededSize,
                           QSize(canvasSize.width() + 2 * m_margin, canvasSize.height() + 2 * m_margin));
 }
@@ -166,6 +175,54 @@ QSize CSliderBase::sizeHint() const
 QSize CSliderBase::minimumSizeHint() const
 {
     return m_neededSize;
+}
+
+void CSliderBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!m_inited || m_followingLength)
+        return;
+    // What a layout gives beyond the hint along the track lengthens the
+    // track; less than the hint leaves the form's length, cut.
+    const qint64 beyond = m_orientation == Qt::Horizontal ? qint64(width()) - m_neededSize.width()
+                                                          : qint64(height()) - m_neededSize.height();
+    const qint64 length = std::clamp<qint64>(qint64(m_designLength) + beyond, m_designLength, kMaxLength);
+    if (length != m_largeur)
+        followLength(static_cast<qint32>(length));
+}
+
+void CSliderBase::followLength(qint32 length)
+{
+    // The value the thumb shows now, before the track changes under it.
+    if (!m_valueHeld && m_type == IntegerValue)
+        m_valueI = integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
+    else if (!m_valueHeld && m_type == RealValue)
+        m_valueR = realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
+
+    m_followingLength = true;
+    DefineSlider(length, m_legPos);
+    m_followingLength = false;
+    m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
+
+    qint64 d = 0;
+    if (m_type == IntegerValue) {
+        d = integerDistance(m_valueI, m_minValueI, m_maxValueI, m_largeur);
+        // The truncated place may stand for the value below; the next pixel
+        // then stands for it, where the track has a pixel for every value.
+        if (integerValueAt(d, m_largeur, m_minValueI, m_maxValueI) != m_valueI
+            && integerValueAt(d + 1, m_largeur, m_minValueI, m_maxValueI) == m_valueI)
+            d += 1;
+    } else if (m_type == RealValue) {
+        d = realDistance(m_valueR, m_minValueR, m_maxValueR, m_largeur);
+    } else {
+        d = std::clamp<qint64>(along(), 0, m_largeur);
+    }
+    m_pos = Fw::toInt32(static_cast<double>(m_orientation == Qt::Horizontal ? d : qint64(m_largeur) - d));
+    // The paint shows the value kept, not one read from the new place: a
+    // layout never changes what the user set.
+    m_valueHeld = m_type == IntegerValue || m_type == RealValue;
+    update();
+    m_cnvs->update();
 }
 
 // ---- Value and thumb offset ------------------------------------------------
@@ -181,7 +238,13 @@ qint32 CSliderBase::offsetForCoordinate(qint64 c, qint32 largeur)
 
 void CSliderBase::CheckPos(qint64 c)
 {
-    m_pos = offsetForCoordinate(c, m_largeur);
+    placeThumb(offsetForCoordinate(c, m_largeur));
+}
+
+void CSliderBase::placeThumb(qint32 pos)
+{
+    m_pos = pos;
+    m_valueHeld = false;
 }
 
 qint32 CSliderBase::backStep(qint32 pos, qint32 largeur, qint32 ticks)
@@ -266,7 +329,7 @@ void CSliderBase::SetValue(qint32 v)
 {
     m_valueI = v;
     const qint32 d = integerDistance(v, m_minValueI, m_maxValueI, m_largeur);
-    m_pos = m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d));
+    placeThumb(m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d)));
     repaintForValue(this);
 }
 
@@ -274,7 +337,7 @@ void CSliderBase::SetValue(double v)
 {
     m_valueR = v;
     const qint32 d = realDistance(v, m_minValueR, m_maxValueR, m_largeur);
-    m_pos = m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d));
+    placeThumb(m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d)));
     repaintForValue(this);
 }
 
@@ -323,7 +386,7 @@ void CSliderBase::MoveThumbTo(double v)
                          ? integerDistance(Fw::toInt32(std::round(v)), m_minValueI, m_maxValueI, m_largeur)
                          : realDistance(v, m_minValueR, m_maxValueR, m_largeur);
     const qint32 along = std::clamp(d, 0, m_largeur);
-    m_pos = m_orientation == Qt::Horizontal ? along : m_largeur - along;
+    placeThumb(m_orientation == Qt::Horizontal ? along : m_largeur - along);
     // Only the canvas shows the thumb, as after a press.
     repaintForValue(m_cnvs);
 }
@@ -350,14 +413,16 @@ std::optional<double> CSliderBase::takeValue()
     if (!canStepValue())
         return std::nullopt;
     if (m_type == IntegerValue) {
-        m_valueI = integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
+        if (!m_valueHeld)
+            m_valueI = integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
         if (m_valueI == m_lastValueI)
             return std::nullopt;
         m_lastValueI = m_valueI;
         return static_cast<double>(m_valueI);
     }
     if (m_type == RealValue) {
-        m_valueR = realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
+        if (!m_valueHeld)
+            m_valueR = realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
         if (m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR)))
             return std::nullopt;
         m_lastValueR = m_valueR;

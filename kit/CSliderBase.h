@@ -40,6 +40,11 @@ class QPainter;
 // the minimum and the maximum. A focus the mouse gave keeps the keys only
 // while the mouse is over the canvas; a focus that came from the keyboard
 // keeps them until it goes.
+//
+// In a layout a slider grows along its track, as Qt's own sliders do: the
+// form's track length is its size hint and its least length, and the track
+// and its ruler take whatever length more the layout gives. Such a change of
+// length keeps the value; the thumb goes to its place on the new track.
 class QUORVANE_KIT_EXPORT CSliderBase : public QWidget
 {
     Q_OBJECT
@@ -48,7 +53,7 @@ class QUORVANE_KIT_EXPORT CSliderBase : public QWidget
     // asked (bounds unrounded, the track's length before it was raised to
     // its texts) and keeps its value, the one asked of it included, so a
     // form may set them in any order.
-    Q_PROPERTY(int trackLength READ Largeur WRITE setTrackLength)
+    Q_PROPERTY(int trackLength READ trackLength WRITE setTrackLength)
     Q_PROPERTY(double minimum READ MinValue WRITE setMinimum)
     Q_PROPERTY(double maximum READ MaxValue WRITE setMaximum)
     Q_PROPERTY(bool realValues READ realValues WRITE setRealValues)
@@ -121,8 +126,10 @@ public:
     KitCanvas *Cnvs() const { return m_cnvs; }
 
     // Read-only views of the state, for owners that lay out around the
-    // slider and for tests.
+    // slider and for tests. Largeur is the track's length on screen; the
+    // form's own length, the size hint's, is trackLength.
     qint32 Largeur() const { return m_largeur; }
+    qint32 trackLength() const { return m_designLength; }
     qint32 Pos() const { return m_pos; }
     qint32 kTicks() const { return m_kTicks; }
     qint32 LegPos() const { return m_legPos; }
@@ -215,13 +222,15 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
     // Draws pic at (x, y) unless it is missing.
     static void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic);
     // The font the value text is drawn and the bounds are measured in: the
     // kit's, or one the owner set on the slider.
     QFont valueFont() const;
-    // The slider and its canvas take their size from their form.
+    // The slider and its canvas take their size from their form; while the
+    // track follows a layout's length, only the canvas does.
     void takeSize(const QSize &canvasSize);
     // pic stretched onto size, keeping its transparency; null for an empty size.
     static QPixmap stretched(const QPixmap &pic, const QSize &size);
@@ -237,6 +246,8 @@ protected:
     QList<QLine> rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const;
 
     qint32 m_largeur = 0;
+    // The track length of the form: Largeur at the size hint.
+    qint32 m_designLength = 0;
     QPixmap m_ruler;
     QSize m_neededSize;
     qint32 m_margin = 0;
@@ -257,6 +268,10 @@ private:
     void configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks, qint32 legPos);
     void finishConfiguration(const QString &unit);
     void CheckPos(qint64 c);
+    // The thumb to `pos` by input or code: the value becomes that of the place again.
+    void placeThumb(qint32 pos);
+    // The track laid out again at `length` pixels, the value kept.
+    void followLength(qint32 length);
     // Resize with the given design; an integer slider takes its bounds rounded.
     struct Design {
         qint32 length;
@@ -325,6 +340,11 @@ private:
     qint32 m_lastValueI = -12345678;
     double m_lastValueR = -0.123456;
     bool m_inited = false;
+    // The track's length changed under a thumb that no input moved since:
+    // the value stays as it was instead of being read from the new place.
+    bool m_valueHeld = false;
+    // The track is being laid out at a layout's length, not at the form's.
+    bool m_followingLength = false;
     // The focus came from the keyboard (or from code), not from the mouse. A
     // window that opens with the slider focused counts as the keyboard's.
     bool m_keyboardFocus = true;

@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 CSliderV::CSliderV(QWidget *parent)
     : CSliderBase(Qt::Vertical, parent)
@@ -104,6 +105,19 @@ qint32 CSliderV::valueTextBaseline(qint32 wanted, qint32 canvasWidth, qint32 asc
     return std::clamp(wanted, lowest, highest);
 }
 
+qint32 CSliderV::valueTextMiddle(qint32 wanted, qint32 canvasHeight, double textLength)
+{
+    // The customary place is the middle of the text less half its length: a
+    // text a large font makes long would begin above the canvas. A pixel is
+    // kept at each end for the ink that passes the advance.
+    const double half = textLength / 2.0 + 1.0;
+    const auto highest = static_cast<qint32>(std::ceil(half));
+    const auto lowest = static_cast<qint32>(std::floor(canvasHeight - half));
+    if (lowest < highest)
+        return highest;
+    return std::clamp(wanted, highest, lowest);
+}
+
 void CSliderV::keepValueText(const QString &text)
 {
     SH->Text = text;
@@ -112,7 +126,8 @@ void CSliderV::keepValueText(const QString &text)
 void CSliderV::paintValueText(QPainter &g, const QString &text) const
 {
     const double w = KitText::StringWidth(g.font(), text);
-    const qint32 y = Fw::toInt32(static_cast<double>(m_lineTop.height() + m_margin) + (m_largeur - w) / 2.0);
+    const qint32 y = valueTextMiddle(
+        Fw::toInt32(static_cast<double>(m_lineTop.height() + m_margin) + (m_largeur - w) / 2.0), Cnvs()->height(), w);
 
     const StringShape &shape = *SH;
     const QFont font = KitText::fontFor(shape.TextFont, Fw::toInt32(shape.TextSize), shape.Bold, shape.Italic,

@@ -55,6 +55,11 @@ public:
     // of it) on the canvas. When the canvas is narrower than the text, the
     // ascent side is kept.
     static qint32 valueTextBaseline(qint32 wanted, qint32 canvasWidth, qint32 ascent, qint32 descent);
+    // Where the middle of the turned value text goes along a canvas
+    // canvasHeight pixels high: at wanted, moved the least that keeps a text
+    // textLength pixels long on the canvas. When the canvas is shorter than
+    // the text, the text's top end is kept.
+    static qint32 valueTextMiddle(qint32 wanted, qint32 canvasHeight, double textLength);
 
 protected:
     void DefineSlider(qint32 length, qint32 legPos) override;

@@ -27,11 +27,15 @@ void placeAround(QWidget *container, QWidget *inner, qint32 margin, QSize &hint)
 
 void takeSize(QWidget *widget, QSize &hint, const QSize &size)
 {
-    widget->resize(size);
-    if (hint == size)
-        return;
+    // The hint comes first: a control that grows in a layout lays its parts
+    // out in its resize event, from what the layout gives beyond the hint.
+    const bool newHint = hint != size;
     hint = size;
-    widget->updateGeometry();
+    const QSize before = widget->size();
+    widget->resize(size);
+    // A layout that gave the control more room than its hint gives it again.
+    if (newHint || before != size)
+        widget->updateGeometry();
 }
 
 } // namespace KitGeometry

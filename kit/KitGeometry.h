@@ -26,7 +26,8 @@ void placeAround(QWidget *container, QWidget *inner, qint32 margin, QSize &hint)
 // Gives `widget` the size its own layout step computed and keeps it in
 // `hint`, the size the control asks of layouts (its sizeHint), telling them
 // when it changed. A control is as large as its texts and pictures need, so
-// layouts get it whole or cut it.
+// layouts get it whole or cut it. A control that a layout had made larger is
+// laid out again, so it gets its room back.
 void takeSize(QWidget *widget, QSize &hint, const QSize &size);
 
 } // namespace KitGeometry

@@ -58,6 +58,8 @@ RoundButton::RoundButton(QWidget *parent)
 {
     KitAccessible::install();
     setFocusPolicy(Qt::ClickFocus);
+    // The knob is as large as its size setting, whatever room it is given.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(84, 102);
 
     m_cnvs = new KitCanvas(this);
@@ -131,7 +133,7 @@ qint32 RoundButton::offsetFor(const QString &buttonName)
 }
 
 RoundButton::Layout RoundButton::layoutFor(const QSize &pictureSize, qint32 size, qint32 margin,
-                                           const QSize &labelSize)
+                                           const QSize &labelSize, double textWidth)
 {
     // A missing picture lays out as a square one of the knob's size, so the
     // control keeps its shape and only the knob itself is absent.
@@ -150,13 +152,26 @@ RoundButton::Layout RoundButton::layoutFor(const QSize &pictureSize, qint32 size
     l.knobWidth = Fw::toInt32(pictureWidth * l.zoom);
     l.knobHeight = Fw::toInt32(pictureHeight * l.zoom);
 
-    const qint32 canvasLeft = margin;
+    // The degrees are centred over the knob. A small knob under a large font
+    // has them wider than itself: its parts move right until the text's left
+    // edge is inside the control, and the control reaches past its right edge
+    // (a pixel more each side for the label's own rounding of the middle).
+    const double labelMiddle = margin + canvasWidth / 2.0;
+    const double halfText = textWidth > 0 ? textWidth / 2.0 + 1.0 : 0.0;
+    // An owner's negative margin puts the parts past the control's edge on
+    // purpose: they stay where it says.
+    const qint32 shift = textWidth > 0 && margin >= 0
+                             ? std::max(0, static_cast<qint32>(std::ceil(halfText - labelMiddle)))
+                             : 0;
+
+    const qint32 canvasLeft = margin + shift;
     const qint32 arrowsWidth = 11;
     const qint32 arrowsHeight = 31;
     const qint32 arrowsLeft = canvasLeft + canvasWidth + 2;
-    const qint32 controlWidth = arrowsLeft + arrowsWidth + 6 + margin;
+    const qint32 controlWidth = std::max(arrowsLeft + arrowsWidth + 6 + margin,
+                                         static_cast<qint32>(std::ceil(labelMiddle + shift + halfText)));
     const qint32 labelTop = margin;
-    const qint32 labelLeft = Fw::toInt32(margin + (canvasWidth - labelSize.width()) / 2.0);
+    const qint32 labelLeft = Fw::toInt32(canvasLeft + (canvasWidth - labelSize.width()) / 2.0);
     const qint32 canvasTop = labelTop + labelSize.height() + margin;
     const qint32 arrowsTop = Fw::toInt32(canvasTop + (canvasHeight - arrowsHeight) / 2.0);
     const qint32 controlHeight = canvasTop + canvasHeight + margin;
@@ -231,7 +246,7 @@ void RoundButton::myOpen()
     // unless the label's own font needs more.
     const QSize labelSize = degreeLabelSize().expandedTo(m_stDegre->sizeHint());
     m_stDegre->resize(labelSize);
-    const Layout l = layoutFor(picture.size(), m_size, m_margin, labelSize);
+    const Layout l = layoutFor(picture.size(), m_size, m_margin, labelSize, widestDegreeText());
     m_zoom = l.zoom;
     m_rButtonWidth = l.knobWidth;
     m_rButtonHeight = l.knobHeight;
@@ -244,6 +259,20 @@ void RoundButton::myOpen()
     m_udRot->setGeometry(l.arrows);
     m_stDegre->move(l.label.topLeft());
     KitGeometry::takeSize(this, m_neededSize, l.control);
+}
+
+double RoundButton::widestDegreeText() const
+{
+    // Every angle a drag or the arrows can give, and the one a Resize may
+    // have given outside them.
+    const QFontMetricsF metrics(m_stDegre->font());
+    const auto inked = [&metrics](const QString &text) {
+        return metrics.boundingRect(text).united(QRectF(0, 0, metrics.horizontalAdvance(text), 1)).width();
+    };
+    double widest = inked(degreeText(m_phi));
+    for (qint32 phi = 0; phi < 360; ++phi)
+        widest = std::max(widest, inked(degreeText(phi)));
+    return widest;
 }
 
 QSize RoundButton::sizeHint() const

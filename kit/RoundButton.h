@@ -116,7 +116,11 @@ public:
     // The angle at which the picture is drawn unturned.
     static qint32 offsetFor(const QString &buttonName);
     // The layout for a picture of pictureSize; the label keeps labelSize.
-    static Layout layoutFor(const QSize &pictureSize, qint32 size, qint32 margin, const QSize &labelSize);
+    // textWidth is the room the widest degree text inks, centred in the
+    // label: the parts move right and the control widens as far as that text
+    // needs to lie whole inside the control.
+    static Layout layoutFor(const QSize &pictureSize, qint32 size, qint32 margin, const QSize &labelSize,
+                            double textWidth = 0);
     // The angle, 0 to 359, of the point (x, y) of a canvas seen from its centre.
     static qint32 dragAngle(qint32 x, qint32 y, qint32 canvasWidth, qint32 canvasHeight);
 
@@ -149,6 +153,8 @@ private:
     void Cnvs_Paint();
 
     void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
+    // The width of the widest degree text at the label's font.
+    double widestDegreeText() const;
     void myOpen();
     void DrawMe(QPainter &g);
     // The knob turned by m_rotation on a transparent canvas-sized picture,

@@ -16,6 +16,8 @@ STText::STText(QWidget *parent)
 {
     setGeometry(32, 32, 147, 20);
     setFocusPolicy(Qt::NoFocus);
+    // The label is exactly its one line of text: more room would stay empty.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     m_ST = new QLabel(this);
     m_ST->setObjectName(QStringLiteral("ST"));

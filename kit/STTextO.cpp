@@ -23,6 +23,9 @@ STTextO::STTextO(QWidget *parent)
     KitAccessible::install();
     setGeometry(32, 32, 25, 250);
     setFocusPolicy(Qt::NoFocus);
+    // One turned line of text, as long and as high as it needs: more room
+    // would stay empty.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     SetText(QString(), 0);
 }
 

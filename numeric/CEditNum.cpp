@@ -10,6 +10,7 @@
 #include "platform/UiService.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
@@ -41,7 +42,9 @@ CEditNum::CEditNum(QWidget *parent)
     , m_ef(new QLineEdit(this))
 {
     setGeometry(0, 0, 80, 22);
-    m_ef->setGeometry(0, 0, 80, 22);
+    m_ef->setGeometry(0, 0, m_fieldWidth, 22);
+    // Wider, the text box shows more of a long value; taller, nothing more.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_ef->setAlignment(alignmentFor(CenteredAlignment));
     m_ef->setFrame(true);
     applyStyle();
@@ -115,7 +118,7 @@ void CEditNum::Event_Activate()
 {
     SetLangage();
     // The field keeps the width it has: it was scaled when it was given.
-    resizeTo(Margin, m_ef->width());
+    resizeTo(Margin, m_fieldWidth);
 }
 
 void CEditNum::applyStyle()
@@ -303,11 +306,29 @@ void CEditNum::Resize(qint32 margin, qint32 width)
 
 void CEditNum::resizeTo(qint32 margin, qint32 fieldWidth)
 {
-    m_ef->resize(KitGeometry::boundedSize(fieldWidth), m_ef->height());
+    m_fieldWidth = KitGeometry::boundedSize(fieldWidth);
+    m_ef->resize(m_fieldWidth, m_ef->height());
     const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font())));
     Margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);
     KitGeometry::placeAround(this, m_ef, Margin, m_neededSize);
+    widenToRoom();
+}
+
+void CEditNum::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    widenToRoom();
+}
+
+void CEditNum::widenToRoom()
+{
+    // The room a layout gives beyond the hint goes to the text box; never
+    // narrower than the width Resize gave.
+    const qint64 room = qint64(width()) - m_neededSize.width();
+    const qint32 fieldWidth = KitGeometry::boundedSize(qint64(m_fieldWidth) + std::max<qint64>(0, room));
+    if (m_ef->width() != fieldWidth)
+        m_ef->resize(fieldWidth, m_ef->height());
 }
 
 QSize CEditNum::sizeHint() const
@@ -328,7 +349,7 @@ void CEditNum::changeEvent(QEvent *event)
         if (testAttribute(Qt::WA_SetFont))
             m_ef->setFont(font());
         // The width on screen is already the design's, scaled: kept as it is.
-        resizeTo(Margin, m_ef->width());
+        resizeTo(Margin, m_fieldWidth);
     }
     QWidget::changeEvent(event);
 }

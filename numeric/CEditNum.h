@@ -21,6 +21,10 @@ class TFont;
 // the real format "-###.0##"). Open() (the opening step windows run) changes
 // nothing after that; owners call Activate() each time their window is shown,
 // which sizes the field from its font.
+//
+// In a layout the field widens as a spin box does: its size hint is the
+// width Resize gave, and the text box takes whatever width more the layout
+// gives; its height is its font's.
 class QUORVANE_KIT_EXPORT CEditNum : public QWidget
 {
     Q_OBJECT
@@ -132,6 +136,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     // A single character typed into EF that the grammar refuses is refused
     // whole, before the line edit replaces its selection with it.
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -139,6 +144,8 @@ protected:
 private:
     // Resize with EF's width as it is to be on screen, already scaled.
     void resizeTo(qint32 margin, qint32 fieldWidth);
+    // EF as wide as the control's width allows beyond its hint.
+    void widenToRoom();
     bool refusesKey(const QKeyEvent &event) const;
     void EF_Open();
     void Event_Open();
@@ -154,6 +161,9 @@ private:
     void applyFont();
 
     QLineEdit *m_ef = nullptr;
+    // EF's width at the size hint, as Resize gave it (scaled); a layout may
+    // make EF wider.
+    qint32 m_fieldWidth = 80;
     double m_value = 0.0;
     // The last value a form gave, whole: an integer field shows it rounded,
     // and a form that makes the field real afterwards gets it back.

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QResizeEvent>
 
 #include <algorithm>
 
@@ -19,6 +20,8 @@ CombiEditNumBase::CombiEditNumBase(QWidget *parent)
 {
     KitAccessible::install();
     setFocusPolicy(Qt::NoFocus);
+    // Wider, the field's text box shows more of a long value; taller, nothing more.
+    setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     m_EditNumC = new CEditNum(this);
     m_EditNumC->setObjectName(QStringLiteral("EditNumC"));
     m_EditNumC->setVisible(false);
@@ -139,13 +142,47 @@ void CombiEditNumBase::arrangeParts(qint32 width)
 
 void CombiEditNumBase::Dispose()
 {
-    const CombiLayout::Parts parts{m_STTextC->size(), m_EditNumC->size(), m_arrows->size()};
-    const CombiLayout::Arrangement current{m_STTextC->pos(), m_EditNumC->pos(), m_arrows->pos(), size()};
-    const CombiLayout::Arrangement next = arrange(current, parts, m_margin);
-    m_STTextC->move(next.caption);
-    m_EditNumC->move(next.field);
-    m_arrows->move(next.arrows);
+    // The hint: the parts arranged around the field at its own hint.
+    const QSize field = m_EditNumC->sizeHint();
+    m_EditNumC->resize(field);
+    const CombiLayout::Arrangement next = arrangementFor(field.width());
+    moveParts(next);
     KitGeometry::takeSize(this, m_neededSize, next.container);
+    fitToRoom();
+}
+
+CombiLayout::Arrangement CombiEditNumBase::arrangementFor(qint32 fieldWidth) const
+{
+    const CombiLayout::Parts parts{m_STTextC->size(), QSize(fieldWidth, m_EditNumC->sizeHint().height()),
+                                   m_arrows->size()};
+    const CombiLayout::Arrangement current{m_STTextC->pos(), m_EditNumC->pos(), m_arrows->pos(), size()};
+    return arrange(current, parts, m_margin);
+}
+
+void CombiEditNumBase::moveParts(const CombiLayout::Arrangement &arrangement)
+{
+    m_STTextC->move(arrangement.caption);
+    m_EditNumC->move(arrangement.field);
+    m_arrows->move(arrangement.arrows);
+}
+
+void CombiEditNumBase::fitToRoom()
+{
+    if (!m_arrows)
+        return;
+    const QSize hint = m_EditNumC->sizeHint();
+    const qint32 fieldWidth = CombiLayout::widenedField(
+        [this](qint32 w) { return arrangementFor(w).container.width(); }, hint.width(), width());
+    if (m_EditNumC->width() == fieldWidth)
+        return;
+    m_EditNumC->resize(fieldWidth, hint.height());
+    moveParts(arrangementFor(fieldWidth));
+}
+
+void CombiEditNumBase::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    fitToRoom();
 }
 
 QSize CombiEditNumBase::sizeHint() const

@@ -31,6 +31,10 @@ class TFont;
 // DispoLeg, DispoArrow and the text styles, then SetText, then Resize (which
 // arranges the parts anew), then value, bounds and step; and calls Activate()
 // each time its window is shown.
+//
+// In a layout the control widens as a spin box does: what the layout gives
+// beyond its size hint widens the field's text box, and the parts are
+// arranged around it; its height is that of its parts.
 class QUORVANE_KIT_EXPORT CombiEditNumBase : public QWidget
 {
     Q_OBJECT
@@ -135,6 +139,7 @@ protected:
     // each kind's constructor once its parts exist.
     void takeFirstForm();
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     QWidget *arrowPart() const { return m_arrows; }
 
     // Public in the forms that have underline setters.
@@ -158,6 +163,12 @@ private:
     void Setlangage();
     void arrangeParts(qint32 width);
     void Dispose();
+    // Where the parts go around a field fieldWidth wide.
+    CombiLayout::Arrangement arrangementFor(qint32 fieldWidth) const;
+    void moveParts(const CombiLayout::Arrangement &arrangement);
+    // The field widened to the room the control has beyond its hint, the
+    // parts arranged around it.
+    void fitToRoom();
 
     CEditNum *m_EditNumC = nullptr;
     STText *m_STTextC = nullptr;

@@ -248,4 +248,25 @@ Arrangement disposeLeftRight(const Arrangement &current, const Parts &parts, qin
     return a;
 }
 
+qint32 widenedField(const std::function<qint32(qint32)> &containerWidth, qint32 fieldWidth, qint32 width)
+{
+    if (containerWidth(fieldWidth) >= width)
+        return fieldWidth;
+    // The container holds its field, so a field wider than `width` is too
+    // wide; between the two the container widens with the field or not at
+    // all, and the widest field that fits is found by halving.
+    qint32 fits = fieldWidth;
+    qint32 tooWide = containerSize(std::max<qint64>(fieldWidth, width) + 1);
+    if (containerWidth(tooWide) <= containerWidth(fieldWidth))
+        return fieldWidth;
+    while (tooWide - fits > 1) {
+        const qint32 middle = fits + (tooWide - fits) / 2;
+        if (containerWidth(middle) <= width)
+            fits = middle;
+        else
+            tooWide = middle;
+    }
+    return fits;
+}
+
 } // namespace CombiLayout

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QtGlobal>
 
+#include <functional>
+
 // Where the combined numeric fields put their three parts (caption, field,
 // arrows) and how large they make themselves, computed from the parts' sizes
 // alone so every arrangement can be checked without a widget.
@@ -45,5 +47,11 @@ Arrangement disposeUpDown(const Arrangement &current, const Parts &parts, qint32
 // 1 below it. The arrows are centred on the field.
 Arrangement disposeLeftRight(const Arrangement &current, const Parts &parts, qint32 dispoLeg, qint32 dispoArrow,
                              qint32 margin);
+
+// The field width, from fieldWidth up, that a layout's `width` allows: the
+// widest field whose container, containerWidth(field width) wide, is no
+// wider than `width`. A container that does not widen with its field (an
+// arrangement whose sides are out of range) keeps fieldWidth.
+qint32 widenedField(const std::function<qint32(qint32)> &containerWidth, qint32 fieldWidth, qint32 width);
 
 } // namespace CombiLayout

@@ -10,6 +10,7 @@
 #include "platform/FileRef.h"
 #include "platform/FileRef_p.h"
 #include "support/RecordingUi.h"
+#include "support/WindowTexts.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -782,6 +784,40 @@ private slots:
         dlg.ShowModal();
         QVERIFY(!dlg.IsOk);
         QCOMPARE(dlg.TotalSeconds, at(2026, 2, 14, 10, 30, 15));
+    }
+
+    // At 11 points the date line holds every date of its language whole: the
+    // one shown, and any other weekday and month in its place.
+    void dateLineWholeAt11Points_data()
+    {
+        QTest::addColumn<int>("langage");
+        QTest::newRow("English") << 0;
+        QTest::newRow("French") << 1;
+        QTest::newRow("German") << 2;
+    }
+    void dateLineWholeAt11Points()
+    {
+        QFETCH(int, langage);
+        const QFont designFont = QApplication::font();
+        const auto restore = qScopeGuard([&designFont] { QApplication::setFont(designFont); });
+        QFont font = designFont;
+        font.setPointSize(11);
+        QApplication::setFont(font);
+        KitLanguage::SetCurrent(langage);
+        DlgDate &dlg = open(at(2023, 9, 27, 12));
+        QLabel *line = dlg.STFullDate();
+        QCOMPARE(line->text(), ZizavDate::GetLongDate(27, 4, 9, 2023));
+        QVERIFY2(WindowTexts::clippedTextsOf(line).isEmpty(), qPrintable(WindowTexts::clippedTextsOf(line).join(u'\n')));
+        QVERIFY(line->parentWidget()->rect().contains(line->geometry()));
+        const QFontMetricsF metrics(line->font());
+        for (int dayOfWeek = 1; dayOfWeek <= 7; ++dayOfWeek) {
+            for (int month = 1; month <= 12; ++month) {
+                const QString date = ZizavDate::GetLongDate(27, dayOfWeek, month, 2023);
+                QVERIFY2(metrics.horizontalAdvance(date) <= line->width(),
+                         qPrintable(QStringLiteral("\"%1\" needs %2, has %3")
+                                        .arg(date).arg(metrics.horizontalAdvance(date)).arg(line->width())));
+            }
+        }
     }
 
     // --- Rules without widgets ---------------------------------------------------------

@@ -3,9 +3,11 @@
 #include "kit/UpDownArrows.h"
 #include "support/ImageChecks.h"
 #include "support/KitPaints.h"
+#include "support/TextInk.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -490,6 +492,50 @@ private slots:
         QTRY_COMPARE(spy.count(), 3);
         QCOMPARE(spy.at(2).at(0).toDouble(), radians(89));
         QTRY_COMPARE(b.STDegre()->text(), QStringLiteral("89") + kDegree);
+    }
+
+    // A small knob under a large desktop font: every angle's degrees lie
+    // whole inside the knob, as they do at the design font, however much
+    // wider than the knob the label is.
+    void degreesWholeAtLargeFonts_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("margin");
+        QTest::newRow("default font, 32, margin 0") << 0 << 32 << 0;
+        QTest::newRow("18 pt, 32, margin 0") << 18 << 32 << 0;
+        QTest::newRow("18 pt, 32, margin 3") << 18 << 32 << 3;
+        QTest::newRow("26 pt, 48, margin 5") << 26 << 48 << 5;
+    }
+    void degreesWholeAtLargeFonts()
+    {
+        QFETCH(int, points);
+        QFETCH(int, size);
+        QFETCH(int, margin);
+        const QFont designFont = QApplication::font();
+        const auto restore = qScopeGuard([&designFont] { QApplication::setFont(designFont); });
+        if (points) {
+            QFont font = designFont;
+            font.setPointSize(points);
+            QApplication::setFont(font);
+        }
+        RoundButton b;
+        b.Resize(size, margin, 0);
+        const QSize built = b.size();
+        QLabel *label = b.STDegre();
+        for (int phi = 0; phi < 360; ++phi) {
+            b.TurnTo(phi);
+            KitPaints::grab(b);
+            QCOMPARE(label->text(), QString::number(phi) + kDegree);
+            for (const TextInk::DrawnText &drawn : TextInk::drawnTexts(label)) {
+                const QRect ink = TextInk::inkOf(drawn).translated(label->pos());
+                QVERIFY2(b.rect().contains(ink),
+                         qPrintable(QStringLiteral("%1 inks %2 to %3 in a knob %4 wide")
+                                        .arg(label->text()).arg(ink.left()).arg(ink.right()).arg(b.width())));
+            }
+        }
+        // Turning never changes the knob's size.
+        QCOMPARE(b.size(), built);
     }
 };
 
