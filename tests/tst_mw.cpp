@@ -523,6 +523,25 @@ private slots:
         QVERIFY(shot != expectedWithPictureAt(135));
     }
 
+    // Every slider of the window steps by keys onto its ticks' own values,
+    // one report a key.
+    void slidersKeysLandOnTicks()
+    {
+        MW &window = MW::Instance();
+        for (CSliderBase *slider : std::initializer_list<CSliderBase *>{window.CSliderH1, window.CSliderH2,
+                                                                         window.CSliderV1, window.CSliderV2}) {
+            SliderChecks::checkKeysLandOnTicks(*slider);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(valueLines().contains(QStringLiteral("SliderV1 = 50.0")));
+        // The two sliders that the other tests do not put back.
+        window.CSliderH2->SetValue(100.0);
+        window.CSliderV2->SetValue(100.0);
+        window.repaint();
+        KitPaints::deliverReports();
+    }
+
     void sameVerticalValueAddsNothing()
     {
         MW &window = MW::Instance();
