@@ -172,6 +172,7 @@ void CEditNum::EF_TextChange()
 {
     if (!m_textCanChange)
         return;
+    m_typed = true;
     m_warningFired = false;
     if (m_type != Real && m_type != Integer)
         return;
@@ -220,7 +221,7 @@ bool CEditNum::commit()
 
 bool CEditNum::commitText(bool quietWhenWarned)
 {
-    if (!m_textCanChange || (m_type != Real && m_type != Integer))
+    if (!m_typed || !m_textCanChange || (m_type != Real && m_type != Integer))
         return true;
     const Mode mode = Mode(m_type);
     const BoundTest test = testBounds(m_ef->text(), mode, m_bounds);
@@ -269,6 +270,7 @@ void CEditNum::SetValue(double value)
     m_type = Real;
     m_textCanChange = true;
     m_lastValue = m_value;
+    m_typed = false;
 }
 
 void CEditNum::SetValue(qint32 value)
@@ -279,6 +281,7 @@ void CEditNum::SetValue(qint32 value)
     m_type = Integer;
     m_textCanChange = true;
     m_lastValue = m_value;
+    m_typed = false;
 }
 
 void CEditNum::SetMaxValue(qint32 value)

@@ -76,7 +76,9 @@ public:
     // bounds. While typing, a text that more digits can still bring within
     // the bounds passes silently; here it gets the bound warning, as a text
     // that can no longer reach them got it at once, and the value stays the
-    // last one within them. A text already warned of only beeps again.
+    // last one within them. A text already warned of only beeps again, and
+    // a text the program wrote (SetValue) and nobody has typed into since is
+    // not the user's to take: it passes.
     bool commit();
 
     void SetStep(double step);
@@ -180,6 +182,8 @@ private:
     bool m_warningFired = false;
     // The text being written is a committed one (a step), not one being typed.
     bool m_committing = false;
+    // The text has changed through the entry checks since the last SetValue.
+    bool m_typed = false;
     double m_lastValue = -0.123456;
     QColor m_backColor = QColor(0, 0, 0);
     QColor m_textColor = QColor(0, 0, 0);

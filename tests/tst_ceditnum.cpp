@@ -480,6 +480,33 @@ private slots:
         QCOMPARE(field->GetValue(), 3.0);
     }
 
+    // A number the program wrote is not the user's: leaving the field, or
+    // taking it, warns of nothing even when it lies outside the bounds.
+    void programsNumberIsNotCommitted()
+    {
+        RecordingUi ui;
+        QWidget window;
+        auto *field = new CEditNum(&window);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 60);
+        field->SetValue(3.14);
+        field->SetMinValue(5.2);
+        field->SetMaxValue(15.0);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->EF()->setFocus(Qt::TabFocusReason);
+        other->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(field->commit());
+        QVERIFY(ui.boxes.isEmpty());
+        QCOMPARE(ui.beeps, 0);
+        // Once typed into, it is the user's.
+        field->EF()->setText(QStringLiteral("3"));
+        QVERIFY(!field->commit());
+        QCOMPARE(ui.boxes.size(), 1);
+    }
+
     // Typed in order, every value of a bounded field comes without a box;
     // what no digit can mend is warned of at the digit that breaks it.
     void typedDigitByDigit_data()
