@@ -191,9 +191,10 @@ QList<Step> sliderTickSteps()
 }
 
 // In the date dialog, on the year `year` the grid shows: the year choice
-// opens from its label, 2030 is typed over the year digit by digit, and
-// Escape leaves it with the grid as it was. No bound warning comes on the
-// way: only the closed choice hands the focus back to the year label.
+// opens from its label, 2030 is typed over the year digit by digit, Tab
+// takes it and Shift+Tab comes back to it, and Escape leaves the choice with
+// the grid as it was. No bound warning comes on the way: a warning box would
+// hold the focus, and only the closed choice hands it back to the year label.
 QList<Step> yearTypedSteps(Language language, int year)
 {
     const QString choice = language == French ? QStringLiteral("Choix de l'année") : QStringLiteral("Year choice");
@@ -208,6 +209,11 @@ QList<Step> yearTypedSteps(Language language, int year)
     for (const char digit : {'2', '0', '3', '0'})
         steps << Step{QStringLiteral("Type %1 of 2030 into the year").arg(QLatin1Char(digit)), std::uint32_t(digit), 0,
                       {}, noWarning, 0, true};
+    // Leaving the field takes the year; coming back tells it whole.
+    steps << Step{QStringLiteral("Tab from the year to Ok, no warning heard"), kTab, 0,
+                  {QStringLiteral("\\bOk\\W+push button")}, noWarning, 0, true};
+    steps << Step{QStringLiteral("Shift+Tab back tells the year typed, 2030"), kTab, kShiftL,
+                  {number(QStringLiteral("2030"))}, noWarning, 0, true};
     steps << Step{QStringLiteral("Escape closes the year choice with no warning heard"), kEscape, 0, {label},
                   noWarning, 0, true};
     return steps;
