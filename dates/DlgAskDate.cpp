@@ -178,8 +178,12 @@ void DlgAskDate::Event_Activate()
 void DlgAskDate::PBOk_Action()
 {
     if (Choix == 0 || Choix == 1) {
-        const CEditNum *number = m_YearMonthChoice->EditNumC();
+        CEditNum *number = m_YearMonthChoice->EditNumC();
         const bool year = Choix == 0;
+        // A number still being typed is taken now: out of bounds, it is
+        // warned of and the dialog stays.
+        if (!number->commit())
+            return;
         // An empty field, a number the field refused in red, or one outside the
         // bounds however it got there (a caller's number, or "0" typed into an
         // emptied field, whose value 0 the field already held) is no answer.

@@ -490,6 +490,12 @@ bool DlgDate::timeFieldsHoldTheirValues() const
 
 void DlgDate::PBOk_Action()
 {
+    // Each time is taken as typed: one out of its bounds is warned of and
+    // the dialog stays.
+    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumMN, m_CEditNumS}) {
+        if (!field->EditNumC()->commit())
+            return;
+    }
     // An empty field or one whose typed value was refused would hand on a
     // time the user never saw; the user corrects it first.
     if (!timeFieldsHoldTheirValues()) {

@@ -195,9 +195,11 @@ void CSliderBase::followLength(qint32 length)
 {
     // The value the thumb shows now, before the track changes under it.
     if (!m_valueHeld && m_type == IntegerValue)
-        m_valueI = integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
+        m_valueI = m_keyTick >= 0 ? integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
+                                  : integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
     else if (!m_valueHeld && m_type == RealValue)
-        m_valueR = realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
+        m_valueR = m_keyTick >= 0 ? realTickValue(m_keyTick, m_kTicks, m_minValueR, m_maxValueR)
+                                  : realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
 
     m_followingLength = true;
     DefineSlider(length, m_legPos);
@@ -245,6 +247,27 @@ void CSliderBase::placeThumb(qint32 pos)
 {
     m_pos = pos;
     m_valueHeld = false;
+    m_keyTick = -1;
+}
+
+qint64 CSliderBase::backTick(qint32 pos, qint32 largeur, qint32 ticks)
+{
+    // The tick index rounds down, so a thumb left of the track (a value set
+    // by code below the minimum) counts from the tick before the first.
+    qint64 n = Fw::toInt32(std::floor(static_cast<double>(qint64(pos) * ticks) / static_cast<double>(largeur)));
+    if (static_cast<double>(pos) == static_cast<double>(n * largeur) / static_cast<double>(ticks))
+        n -= 1;
+    return n;
+}
+
+qint64 CSliderBase::forwardTick(qint32 pos, qint32 largeur, qint32 ticks)
+{
+    // The tick is found from the thumb's middle, so a thumb that already
+    // touches a tick moves on to the next one. Rounded down: a thumb left of
+    // the track steps to the first tick, not past it.
+    const qint64 m = Fw::toInt32(
+        std::floor(static_cast<double>((qint64(pos) + kThumbHalf) * ticks) / static_cast<double>(largeur)));
+    return m + 1;
 }
 
 qint32 CSliderBase::backStep(qint32 pos, qint32 largeur, qint32 ticks)
@@ -252,24 +275,32 @@ qint32 CSliderBase::backStep(qint32 pos, qint32 largeur, qint32 ticks)
     // Without ticks or a track there is no tick to go to.
     if (largeur <= 0 || ticks <= 0)
         return pos;
-    // The tick index rounds down, so a thumb left of the track (a value set
-    // by code below the minimum) counts from the tick before the first.
-    qint64 n = Fw::toInt32(std::floor(static_cast<double>(qint64(pos) * ticks) / static_cast<double>(largeur)));
-    if (static_cast<double>(pos) == static_cast<double>(n * largeur) / static_cast<double>(ticks))
-        n -= 1;
-    return Fw::toInt32(static_cast<double>(n * largeur) / static_cast<double>(ticks));
+    return Fw::toInt32(static_cast<double>(backTick(pos, largeur, ticks) * largeur) / static_cast<double>(ticks));
 }
 
 qint32 CSliderBase::forwardStep(qint32 pos, qint32 largeur, qint32 ticks)
 {
     if (largeur <= 0 || ticks <= 0)
         return pos;
-    // The tick is found from the thumb's middle, so a thumb that already
-    // touches a tick moves on to the next one. Rounded down: a thumb left of
-    // the track steps to the first tick, not past it.
-    const qint64 m = Fw::toInt32(
-        std::floor(static_cast<double>((qint64(pos) + kThumbHalf) * ticks) / static_cast<double>(largeur)));
-    return Fw::toInt32(static_cast<double>((m + 1) * largeur) / static_cast<double>(ticks));
+    return Fw::toInt32(static_cast<double>(forwardTick(pos, largeur, ticks) * largeur) / static_cast<double>(ticks));
+}
+
+qint32 CSliderBase::integerTickValue(qint32 i, qint32 ticks, qint32 min, qint32 max)
+{
+    if (ticks <= 0)
+        return min;
+    // As integerValueAt at the tick's exact place, i x largeur / ticks: the
+    // track's length drops out. With i within 0 to ticks both products and
+    // their sum stay inside 64 bits.
+    const qint64 range = qint64(max) - min;
+    return static_cast<qint32>((qint64(min) * ticks + qint64(i) * range) / ticks);
+}
+
+double CSliderBase::realTickValue(qint32 i, qint32 ticks, double min, double max)
+{
+    if (ticks <= 0)
+        return min;
+    return min + static_cast<double>(i) * (max - min) / static_cast<double>(ticks);
 }
 
 qint32 CSliderBase::tickOffset(qint32 largeur, qint32 i, qint32 ticks)
@@ -414,7 +445,8 @@ std::optional<double> CSliderBase::takeValue()
         return std::nullopt;
     if (m_type == IntegerValue) {
         if (!m_valueHeld)
-            m_valueI = integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
+            m_valueI = m_keyTick >= 0 ? integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
+                                      : integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
         if (m_valueI == m_lastValueI)
             return std::nullopt;
         m_lastValueI = m_valueI;
@@ -422,7 +454,8 @@ std::optional<double> CSliderBase::takeValue()
     }
     if (m_type == RealValue) {
         if (!m_valueHeld)
-            m_valueR = realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
+            m_valueR = m_keyTick >= 0 ? realTickValue(m_keyTick, m_kTicks, m_minValueR, m_maxValueR)
+                                      : realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
         if (m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR)))
             return std::nullopt;
         m_lastValueR = m_valueR;
@@ -601,41 +634,43 @@ void CSliderBase::keyPressEvent(QKeyEvent *event)
     if (!m_inited || !keysAct() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return;
     const bool horizontal = m_orientation == Qt::Horizontal;
-    qint64 target = m_pos;
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Up:
-        target = tickStep(m_pos, true);
+        moveToTick(tickIndexStep(m_pos, true));
         break;
     case Qt::Key_Left:
     case Qt::Key_Down:
-        target = tickStep(m_pos, false);
+        moveToTick(tickIndexStep(m_pos, false));
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const bool up = event->key() == Qt::Key_PageUp;
-        // Tick by tick, each held to the track, so a page lands on a tick as
+        // Tick by tick, each held to the ruler, so a page lands on a tick as
         // the single steps do; it stops early at the end of the track.
         qint32 pos = m_pos;
+        std::optional<qint64> tick;
         for (qint32 i = pageTicks(m_kTicks); i > 0; --i) {
-            const qint32 next = offsetForCoordinate(qint64(tickStep(pos, up)) + kThumbHalf, m_largeur);
-            if (next == pos)
+            const qint64 next = std::clamp<qint64>(tickIndexStep(pos, up), 0, std::max(m_kTicks, 0));
+            const qint32 at = m_kTicks > 0 ? Fw::toInt32(static_cast<double>(next * m_largeur) / m_kTicks) : pos;
+            if (at == pos)
                 break;
-            pos = next;
+            pos = at;
+            tick = next;
         }
-        target = pos;
+        if (tick)
+            moveToTick(*tick);
         break;
     }
     case Qt::Key_Home:
-        target = horizontal ? 0 : m_largeur;
+        moveToTick(horizontal ? 0 : m_kTicks);
         break;
     case Qt::Key_End:
-        target = horizontal ? m_largeur : 0;
+        moveToTick(horizontal ? m_kTicks : 0);
         break;
     default:
         return;
     }
-    moveByKey(target);
     event->accept();
 }
 
@@ -647,7 +682,7 @@ bool CSliderBase::Event_KeyDown(const QString &key)
     const bool minus = key == QLatin1String("-");
     if (!plus && !minus)
         return false;
-    moveByKey(tickStep(m_pos, plus));
+    moveToTick(tickIndexStep(m_pos, plus));
     return false;
 }
 
@@ -726,17 +761,33 @@ bool CSliderBase::keysAct() const
     return m_pointeurOn || (m_keyboardFocus && hasFocus());
 }
 
-qint32 CSliderBase::tickStep(qint32 pos, bool towardMax) const
+qint64 CSliderBase::tickIndexStep(qint32 pos, bool towardMax) const
 {
     // Toward the maximum is to the right on the horizontal slider, upward
     // (toward offset 0) on the vertical one.
+    if (m_kTicks <= 0 || m_largeur <= 0)
+        return 0;
     const bool back = (m_orientation == Qt::Horizontal) != towardMax;
-    return back ? backStep(pos, m_largeur, m_kTicks) : forwardStep(pos, m_largeur, m_kTicks);
+    return back ? backTick(pos, m_largeur, m_kTicks) : forwardTick(pos, m_largeur, m_kTicks);
 }
 
 void CSliderBase::moveByKey(qint64 pos)
 {
     CheckPos(pos + kThumbHalf);
+    repaintForValue(this);
+}
+
+void CSliderBase::moveToTick(qint64 tick)
+{
+    // Without ticks or a track there is no tick to go to: the thumb stays.
+    if (m_kTicks <= 0 || m_largeur <= 0) {
+        moveByKey(m_pos);
+        return;
+    }
+    const qint32 i = static_cast<qint32>(std::clamp<qint64>(tick, 0, m_kTicks));
+    placeThumb(Fw::toInt32(static_cast<double>(qint64(i) * m_largeur) / static_cast<double>(m_kTicks)));
+    // The vertical slider counts its ticks from the top, its values from the bottom.
+    m_keyTick = m_orientation == Qt::Horizontal ? i : m_kTicks - i;
     repaintForValue(this);
 }
 

@@ -162,6 +162,16 @@ public:
     static qint32 backStep(qint32 pos, qint32 largeur, qint32 ticks);
     // The "forward" key step: to the first tick more than kThumbHalf pixels beyond pos.
     static qint32 forwardStep(qint32 pos, qint32 largeur, qint32 ticks);
+    // The ticks the back and forward steps go to, counted from offset 0
+    // (backStep and forwardStep give their offsets); before the first tick
+    // or past the last when pos is already at an end.
+    static qint64 backTick(qint32 pos, qint32 largeur, qint32 ticks);
+    static qint64 forwardTick(qint32 pos, qint32 largeur, qint32 ticks);
+    // The value of tick i of a ruler of ticks intervals, counted from the
+    // minimum (0 <= i <= ticks): the value its exact place stands for, which
+    // the whole pixel the thumb stops on may only come near.
+    static qint32 integerTickValue(qint32 i, qint32 ticks, qint32 min, qint32 max);
+    static double realTickValue(qint32 i, qint32 ticks, double min, double max);
     // Where tick i of a ruler of length largeur with ticks intervals lies.
     static qint32 tickOffset(qint32 largeur, qint32 i, qint32 ticks);
     // The integer value and the real value `along` pixels from the
@@ -302,10 +312,14 @@ private:
     // Whether the keys act now: the mouse is over the canvas, or the focus
     // came from the keyboard and is still here.
     bool keysAct() const;
-    // One tick toward the maximum or the minimum, from `pos`.
-    qint32 tickStep(qint32 pos, bool towardMax) const;
     // The thumb to `pos`, limited to the track, as one input.
     void moveByKey(qint64 pos);
+    // The thumb to tick `tick` (counted from offset 0, held to the ruler),
+    // as one input: the value then is the tick's own.
+    void moveToTick(qint64 tick);
+    // The tick one key step goes to from `pos`, toward the maximum or the
+    // minimum, counted from offset 0.
+    qint64 tickIndexStep(qint32 pos, bool towardMax) const;
 
     // The thumb's distance in pixels from the minimum's end of the track.
     qint64 along() const;
@@ -345,6 +359,9 @@ private:
     bool m_valueHeld = false;
     // The track is being laid out at a layout's length, not at the form's.
     bool m_followingLength = false;
+    // The tick, counted from the minimum, that a key left the thumb on; -1
+    // once anything else has moved it.
+    qint32 m_keyTick = -1;
     // The focus came from the keyboard (or from code), not from the mouse. A
     // window that opens with the slider focused counts as the keyboard's.
     bool m_keyboardFocus = true;

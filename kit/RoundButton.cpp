@@ -484,6 +484,12 @@ void RoundButton::keyPressEvent(QKeyEvent *event)
         case Qt::Key_PageDown:
             degrees = -kPageDegrees;
             break;
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            // The ends of the turn, as on a dial.
+            m_phi = event->key() == Qt::Key_Home ? 0 : 359;
+            repaintForValue();
+            return;
         default:
             break;
         }

@@ -27,7 +27,8 @@ class UpDownArrows;
 // Whoever places the knob decides whether Tab reaches it (its focus policy).
 // While it has the focus it shows the style's focus ring around the knob,
 // Up, Right and "+" act as its up arrow, Down, Left and "-" as its down
-// arrow, and Page Up and Page Down turn it kPageDegrees at a time.
+// arrow, Page Up and Page Down turn it kPageDegrees at a time, and Home and
+// End turn it to 0 and 359 degrees.
 class QUORVANE_KIT_EXPORT RoundButton : public QWidget
 {
     Q_OBJECT

@@ -10,10 +10,12 @@
 #include "platform/UiService.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPalette>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -56,9 +58,30 @@ CEditNum::CEditNum(QWidget *parent)
 
 bool CEditNum::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_ef && event->type() == QEvent::KeyPress && refusesKey(*static_cast<QKeyEvent *>(event))) {
-        UiService::Beep();
-        return true;
+    if (watched != m_ef)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (refusesKey(*key)) {
+            UiService::Beep();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && !commit())
+            return true;
+    } else if (event->type() == QEvent::FocusOut) {
+        // A menu or another window taking the focus for a while is no
+        // leaving: the user comes back to the text as it was (the warning
+        // box itself is such a window).
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
+            // Once the input that moved the focus is through: a box opened
+            // under a mouse press would leave the pressed button stuck down,
+            // and a button that closes the window (Cancel) wants no warning.
+            QTimer::singleShot(0, this, [this] {
+                if (m_ef->isVisible() && !m_ef->hasFocus())
+                    commitText(true);
+            });
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -152,6 +175,7 @@ void CEditNum::EF_TextChange()
 {
     if (!m_textCanChange)
         return;
+    m_typed = true;
     m_warningFired = false;
     if (m_type != Real && m_type != Integer)
         return;
@@ -178,15 +202,41 @@ bool CEditNum::scanText(Mode mode)
         writeGuarded(cleaned.text);
         m_ef->setCursorPosition(int(cleaned.caret));
     }
-    const BoundTest test = testBounds(cleaned.text, mode, m_bounds);
-    if (test.result != BoundBreak::None && !m_warningFired) {
-        showBoundWarning(test, mode);
-        UiService::Beep();
+    const BoundState state = boundState(cleaned.text, mode, m_bounds);
+    if (state == BoundState::OutOfReach || (state == BoundState::CanReach && m_committing)) {
+        if (!m_warningFired) {
+            showBoundWarning(testBounds(cleaned.text, mode, m_bounds), mode);
+            UiService::Beep();
+        }
         return false;
     }
     if (cleaned.removed > 0)
         UiService::Beep();
-    return true;
+    // A text on its way to a value is kept as typed, in the normal colour,
+    // and is no value yet.
+    return state == BoundState::Within;
+}
+
+bool CEditNum::commit()
+{
+    return commitText(false);
+}
+
+bool CEditNum::commitText(bool quietWhenWarned)
+{
+    if (!m_typed || !m_textCanChange || (m_type != Real && m_type != Integer))
+        return true;
+    const Mode mode = Mode(m_type);
+    const BoundTest test = testBounds(m_ef->text(), mode, m_bounds);
+    if (test.result == BoundBreak::None)
+        return true;
+    if (!m_warningFired) {
+        showBoundWarning(test, mode);
+        UiService::Beep();
+    } else if (!quietWhenWarned) {
+        UiService::Beep();
+    }
+    return false;
 }
 
 void CEditNum::showBoundWarning(const BoundTest &test, Mode mode)
@@ -223,6 +273,7 @@ void CEditNum::SetValue(double value)
     m_type = Real;
     m_textCanChange = true;
     m_lastValue = m_value;
+    m_typed = false;
 }
 
 void CEditNum::SetValue(qint32 value)
@@ -233,6 +284,7 @@ void CEditNum::SetValue(qint32 value)
     m_type = Integer;
     m_textCanChange = true;
     m_lastValue = m_value;
+    m_typed = false;
 }
 
 void CEditNum::SetMaxValue(qint32 value)
@@ -293,7 +345,11 @@ void CEditNum::stepOnce(Direction direction)
     if (m_type != Real && m_type != Integer)
         return;
     const StepResult result = step(m_ef->text(), Mode(m_type), direction, IPas, DPas, m_bounds, AFormat);
+    // A stepped value is the user's choice made: bounds that leave it no
+    // room warn at once.
+    m_committing = true;
     writeChecked(result.text);
+    m_committing = false;
     m_value = result.value;
 }
 

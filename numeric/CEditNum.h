@@ -76,6 +76,16 @@ public:
     // than 0, 1 or 2 keeps the texts as they were.
     void SetLangage();
 
+    // The text taken as the user's last word (the field is left, Return is
+    // pressed in it, or its window's Ok): whether it holds a value within the
+    // bounds. While typing, a text that more digits can still bring within
+    // the bounds passes silently; here it gets the bound warning, as a text
+    // that can no longer reach them got it at once, and the value stays the
+    // last one within them. A text already warned of only beeps again, and
+    // a text the program wrote (SetValue) and nobody has typed into since is
+    // not the user's to take: it passes.
+    bool commit();
+
     void SetStep(double step);
     void SetStep(qint32 step);
     // One step from the text on screen, clamped to the maximum and then the
@@ -138,7 +148,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     // A single character typed into EF that the grammar refuses is refused
-    // whole, before the line edit replaces its selection with it.
+    // whole, before the line edit replaces its selection with it. Return and
+    // leaving the field commit its text; Return on a text out of its bounds
+    // stays in the field rather than pressing the window's default button.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -152,6 +164,9 @@ private:
     void Event_Activate();
 
     bool scanText(NumericEntry::Mode mode);
+    // commit, with no beep for a text already warned of (a field that is
+    // left says nothing new about it).
+    bool commitText(bool quietWhenWarned);
     void showBoundWarning(const NumericEntry::BoundTest &test, NumericEntry::Mode mode);
     void stepOnce(NumericEntry::Direction direction);
     void writeGuarded(const QString &text);
@@ -176,6 +191,10 @@ private:
     QString m_strMin;
     QString m_strMax;
     bool m_warningFired = false;
+    // The text being written is a committed one (a step), not one being typed.
+    bool m_committing = false;
+    // The text has changed through the entry checks since the last SetValue.
+    bool m_typed = false;
     double m_lastValue = -0.123456;
     QColor m_backColor = QColor(0, 0, 0);
     QColor m_textColor = QColor(0, 0, 0);

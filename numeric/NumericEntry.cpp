@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <vector>
 
 namespace NumericEntry {
 
@@ -99,6 +101,76 @@ struct Magnitude {
         return !ok || std::isinf(v);
     }
 };
+
+// Whether some whole number from low to high (0 <= low <= high) holds the
+// digits of `pattern` in their order among its own; the pattern starts with
+// a digit other than 0, so a number's leading zeros never count for it.
+bool someWholeNumberHolds(double low, double high, QStringView pattern)
+{
+    if (pattern.isEmpty())
+        return true;
+    // The pattern followed by enough zeros passes any lower end.
+    if (std::isinf(high))
+        return true;
+    // Beyond exact whole numbers the question is left to the commit.
+    if (high >= 1e18)
+        return true;
+    const QString highDigits = QString::number(quint64(high));
+    const qsizetype n = highDigits.size();
+    const qsizetype length = pattern.size();
+    if (length > n)
+        return false;
+    const QString lowDigits = QString::number(quint64(low)).rightJustified(n, u'0');
+    // Digit by digit from the left, matching the pattern as early as
+    // possible; a state that led nowhere once leads nowhere again.
+    std::vector<bool> failed(size_t(n * (length + 1) * 4), false);
+    const std::function<bool(qsizetype, qsizetype, bool, bool)> search =
+        [&](qsizetype pos, qsizetype matched, bool atLow, bool atHigh) -> bool {
+        if (matched == length)
+            return true;
+        if (n - pos < length - matched)
+            return false;
+        const size_t key = size_t(((pos * (length + 1) + matched) * 2 + atLow) * 2 + atHigh);
+        if (failed[key])
+            return false;
+        const int from = atLow ? lowDigits.at(pos).unicode() - u'0' : 0;
+        const int to = atHigh ? highDigits.at(pos).unicode() - u'0' : 9;
+        for (int d = from; d <= to; ++d) {
+            const qsizetype next = matched + (pattern.at(matched).unicode() - u'0' == d ? 1 : 0);
+            if (search(pos + 1, next, atLow && d == from, atHigh && d == to))
+                return true;
+        }
+        failed[key] = true;
+        return false;
+    };
+    return search(0, 0, true, true);
+}
+
+// The parts of a clean text that the reach test needs.
+struct Parts {
+    bool negative = false;
+    QString wholeDigits;   // before the decimal mark, leading zeros dropped
+    bool fractionNonZero = false;
+    bool hasExponent = false;
+};
+
+Parts partsOf(const QString &text)
+{
+    Parts parts;
+    qsizetype i = 0;
+    if (i < text.size() && isSign(text.at(i)))
+        parts.negative = text.at(i++) == u'-';
+    for (; i < text.size() && isDigit(text.at(i)); ++i) {
+        if (!parts.wholeDigits.isEmpty() || text.at(i) != u'0')
+            parts.wholeDigits += text.at(i);
+    }
+    if (i < text.size() && isSeparator(text.at(i))) {
+        for (++i; i < text.size() && isDigit(text.at(i)); ++i)
+            parts.fractionNonZero = parts.fractionNonZero || text.at(i) != u'0';
+    }
+    parts.hasExponent = i < text.size() && isExponent(text.at(i));
+    return parts;
+}
 
 } // namespace
 
@@ -234,6 +306,43 @@ BoundTest testBounds(const QString &text, Mode mode, const Bounds &bounds)
         test.bound = bounds.iMax;
     }
     return test;
+}
+
+BoundState boundState(const QString &text, Mode mode, const Bounds &bounds)
+{
+    if (testBounds(text, mode, bounds).result == BoundBreak::None)
+        return BoundState::Within;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    // A bound that is no number limits nothing, as in the bound test.
+    double low = -kInfinity;
+    double high = kInfinity;
+    if (bounds.hasMin && !(mode == Real && std::isnan(bounds.dMin)))
+        low = mode == Real ? bounds.dMin : double(bounds.iMin);
+    if (bounds.hasMax && !(mode == Real && std::isnan(bounds.dMax)))
+        high = mode == Real ? bounds.dMax : double(bounds.iMax);
+    const Parts parts = partsOf(text);
+    // Digits change the size of the number, never its sign: the range is
+    // taken on the text's side of 0, as sizes.
+    const double from = std::max(parts.negative ? -high : low, 0.0);
+    const double to = parts.negative ? -low : high;
+    if (to < from)
+        return BoundState::OutOfReach;
+    if (parts.hasExponent)
+        return BoundState::CanReach;
+    // The whole part is any number holding the typed digits; in real mode a
+    // fraction may follow it, which is more than 0 once it holds a digit
+    // other than 0.
+    double wholeFrom = std::ceil(from);
+    double wholeTo = std::floor(to);
+    if (mode == Real) {
+        wholeFrom = std::floor(from);
+        if (parts.fractionNonZero)
+            wholeTo = std::ceil(to) - 1;
+    }
+    if (wholeTo < wholeFrom)
+        return BoundState::OutOfReach;
+    return someWholeNumberHolds(wholeFrom, wholeTo, parts.wholeDigits) ? BoundState::CanReach
+                                                                       : BoundState::OutOfReach;
 }
 
 bool templatesFor(qint32 langage, WarningTemplates &templates)

@@ -66,6 +66,15 @@ struct BoundTest {
 // passes, the minimum is tested first, an empty text is never tested.
 BoundTest testBounds(const QString &text, Mode mode, const Bounds &bounds);
 
+// Where a clean text stands against the bounds while the user is still
+// typing it, as a spin box judges its text: Within the bounds (an empty text
+// is never tested), CanReach when more digits typed anywhere into it (and, in
+// real mode, a decimal mark and digits after them) can still bring it within,
+// and OutOfReach when nothing typed can. A text with an exponent can still be
+// moved by powers of ten, so it is out of reach only on the wrong side of 0.
+enum class BoundState { Within, CanReach, OutOfReach };
+BoundState boundState(const QString &text, Mode mode, const Bounds &bounds);
+
 struct WarningTemplates {
     QString min;
     QString max;

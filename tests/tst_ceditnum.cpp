@@ -346,24 +346,206 @@ private slots:
         QCOMPARE(textColour(f.field), boxes.isEmpty() ? kBlack : kRed);
     }
 
-    void minimumWarningThenAccepted()
+    // A digit that more digits can still bring within the bounds is taken
+    // silently and is no value yet; the value comes once the text is within.
+    void typingThroughTheMinimum()
     {
         RecordingUi ui;
         OpenedField f;
         f.field.SetMinValue(10);
         f.type(QStringLiteral("1"));
+        QVERIFY(ui.boxes.isEmpty());
+        QCOMPARE(ui.beeps, 0);
+        QCOMPARE(textColour(f.field), kBlack);
+        QCOMPARE(f.spy.size(), 0);
+        QCOMPARE(f.field.GetValue(), 0.0);
+        f.type(QStringLiteral("5"));
+        QVERIFY(ui.boxes.isEmpty());
+        QCOMPARE(textColour(f.field), kBlack);
+        QCOMPARE(reported(f.spy), QList<double>{15});
+        QCOMPARE(f.field.GetValue(), 15.0);
+    }
+
+    // A text no digit can bring within the bounds is warned of at once, in
+    // a plain box with no title.
+    void outOfReachWarnsAtOnce()
+    {
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetMinValue(10);
+        f.field.SetMaxValue(12);
+        f.type(QStringLiteral("5"));
         QCOMPARE(ui.boxes.size(), 1);
-        QCOMPARE(ui.boxes.first().text, QStringLiteral("The value (1) is less than the minimum allowed (10)"));
+        QCOMPARE(ui.boxes.first().text, QStringLiteral("The value (5) is less than the minimum allowed (10)"));
         QCOMPARE(ui.boxes.first().code, 0);
         QVERIFY(ui.boxes.first().title.isEmpty());
         QCOMPARE(textColour(f.field), kRed);
         QCOMPARE(ui.beeps, 1);
         QCOMPARE(f.spy.size(), 0);
-        f.type(QStringLiteral("5"));
+    }
+
+    // Committing a text on its way gives the warning that typing held back,
+    // once; the value stays the last one within the bounds.
+    void commitWarnsOnce_data()
+    {
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("year 2") << false << "2" << "The value (2) is less than the minimum allowed (1904)";
+        QTest::newRow("year 190") << false << "190" << "The value (190) is less than the minimum allowed (1904)";
+        QTest::newRow("real 5") << true << "5" << "The value (5.000000e+0) is less than the minimum allowed (5.200000e+0)";
+        QTest::newRow("real 1.") << true << "1." << "The value (1.000000e+0) is less than the minimum allowed (5.200000e+0)";
+    }
+    void commitWarnsOnce()
+    {
+        QFETCH(bool, real);
+        QFETCH(QString, keys);
+        QFETCH(QString, box);
+        RecordingUi ui;
+        OpenedField f;
+        if (real) {
+            f.field.SetValue(6.5);
+            f.field.SetMinValue(5.2);
+            f.field.SetMaxValue(15.0);
+        } else {
+            f.field.SetValue(2010);
+            f.field.SetMinValue(1904);
+            f.field.SetMaxValue(5000);
+        }
+        const double before = f.field.GetValue();
+        f.field.EF()->selectAll();
+        f.type(keys);
+        QVERIFY(ui.boxes.isEmpty());
+        QVERIFY(!f.field.commit());
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(ui.boxes.first().text, box);
+        QCOMPARE(ui.beeps, 1);
+        QCOMPARE(textColour(f.field), kRed);
+        QCOMPARE(f.field.GetValue(), before);
+        QCOMPARE(f.spy.size(), 0);
+        // Again on the same text: a beep, no second box.
+        QVERIFY(!f.field.commit());
+        QCOMPARE(ui.boxes.size(), 1);
+        QCOMPARE(ui.beeps, 2);
+        // A text within the bounds commits silently.
+        f.field.EF()->setText(real ? QStringLiteral("7.5") : QStringLiteral("2030"));
+        QVERIFY(f.field.commit());
         QCOMPARE(ui.boxes.size(), 1);
         QCOMPARE(textColour(f.field), kBlack);
-        QCOMPARE(reported(f.spy), QList<double>{15});
-        QCOMPARE(f.field.GetValue(), 15.0);
+    }
+
+    // Leaving the field and Return in it commit its text; a menu or another
+    // window taking the focus for a while does not.
+    void leavingOrReturnCommits_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("Tab away") << 0 << 1;
+        QTest::newRow("click away") << 1 << 1;
+        QTest::newRow("Return") << 2 << 1;
+        QTest::newRow("popup") << 3 << 0;
+        QTest::newRow("another window") << 4 << 0;
+    }
+    void leavingOrReturnCommits()
+    {
+        QFETCH(int, how);
+        QFETCH(int, boxes);
+        RecordingUi ui;
+        QWidget window;
+        auto *field = new CEditNum(&window);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 60);
+        field->SetValue(3);
+        field->SetMinValue(1);
+        field->SetMaxValue(12);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->EF()->setFocus();
+        field->EF()->selectAll();
+        QTest::keyClicks(field->EF(), QStringLiteral("0"));
+        QVERIFY(ui.boxes.isEmpty());
+        switch (how) {
+        case 0: other->setFocus(Qt::TabFocusReason); break;
+        case 1: other->setFocus(Qt::MouseFocusReason); break;
+        case 2: QTest::keyClick(field->EF(), Qt::Key_Return); break;
+        case 3: other->setFocus(Qt::PopupFocusReason); break;
+        default: other->setFocus(Qt::ActiveWindowFocusReason); break;
+        }
+        // Leaving warns once the input that moved the focus is through.
+        QCoreApplication::processEvents();
+        QCOMPARE(ui.boxes.size(), boxes);
+        if (boxes > 0)
+            QCOMPARE(ui.boxes.first().text, QStringLiteral("The value (0) is less than the minimum allowed (1)"));
+        QCOMPARE(field->GetValue(), 3.0);
+    }
+
+    // A number the program wrote is not the user's: leaving the field, or
+    // taking it, warns of nothing even when it lies outside the bounds.
+    void programsNumberIsNotCommitted()
+    {
+        RecordingUi ui;
+        QWidget window;
+        auto *field = new CEditNum(&window);
+        auto *other = new QLineEdit(&window);
+        other->move(0, 60);
+        field->SetValue(3.14);
+        field->SetMinValue(5.2);
+        field->SetMaxValue(15.0);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        field->EF()->setFocus(Qt::TabFocusReason);
+        other->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QVERIFY(field->commit());
+        QVERIFY(ui.boxes.isEmpty());
+        QCOMPARE(ui.beeps, 0);
+        // Once typed into, it is the user's.
+        field->EF()->setText(QStringLiteral("3"));
+        QVERIFY(!field->commit());
+        QCOMPARE(ui.boxes.size(), 1);
+    }
+
+    // Typed in order, every value of a bounded field comes without a box;
+    // what no digit can mend is warned of at the digit that breaks it.
+    void typedDigitByDigit_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<double>("value");
+        QTest::newRow("year 2030") << 1904 << 5000 << "2030" << 0 << 2030.0;
+        QTest::newRow("year 1904") << 1904 << 5000 << "1904" << 0 << 1904.0;
+        QTest::newRow("year 5000") << 1904 << 5000 << "5000" << 0 << 5000.0;
+        QTest::newRow("year 6000") << 1904 << 5000 << "6000" << 1 << 2010.0;
+        QTest::newRow("month 12") << 1 << 12 << "12" << 0 << 12.0;
+        QTest::newRow("month 09") << 1 << 12 << "09" << 0 << 9.0;
+        QTest::newRow("month 13") << 1 << 12 << "13" << 1 << 1.0;
+        QTest::newRow("hour 23") << 0 << 23 << "23" << 0 << 23.0;
+        QTest::newRow("hour 24") << 0 << 23 << "24" << 1 << 2.0;
+        QTest::newRow("negative -25") << -50 << -10 << "-25" << 0 << -25.0;
+        QTest::newRow("negative -60") << -50 << -10 << "-60" << 1 << 2010.0;
+    }
+    void typedDigitByDigit()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(QString, keys);
+        QFETCH(int, boxes);
+        QFETCH(double, value);
+        RecordingUi ui;
+        OpenedField f;
+        f.field.SetValue(2010);
+        f.field.SetMinValue(min);
+        f.field.SetMaxValue(max);
+        f.field.EF()->selectAll();
+        f.type(keys);
+        QCOMPARE(ui.boxes.size(), boxes);
+        QCOMPARE(f.field.GetValue(), value);
+        QCOMPARE(f.field.commit(), boxes == 0);
+        QCOMPARE(ui.boxes.size(), boxes);
     }
 
     void maximumWarnsAtEveryChange()

@@ -11,6 +11,7 @@ Q_DECLARE_METATYPE(NumericEntry::Mode)
 Q_DECLARE_METATYPE(NumericEntry::Direction)
 Q_DECLARE_METATYPE(NumericEntry::BoundBreak)
 Q_DECLARE_METATYPE(NumericEntry::Bounds)
+Q_DECLARE_METATYPE(NumericEntry::BoundState)
 
 namespace {
 
@@ -267,6 +268,135 @@ private slots:
             QCOMPARE(test.value, value);
             QCOMPARE(test.bound, bound);
         }
+    }
+
+    // While typing: a text that more digits can still bring within the
+    // bounds is on its way; one that nothing typed can bring there is not.
+    void boundState_data()
+    {
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Bounds>("bounds");
+        QTest::addColumn<BoundState>("state");
+
+        const Bounds years = intBounds(true, 1904, true, 5000);
+        const Bounds months = intBounds(true, 1, true, 12);
+        const Bounds hours = intBounds(true, 0, true, 23);
+        const Bounds showcase = realBounds(true, 5.2, true, 15.0);
+        const Bounds negative = intBounds(true, -50, true, -10);
+        const Bounds realNegative = realBounds(true, -2.5, true, -1.25);
+
+        // A year typed digit by digit, and the texts a correction passes through.
+        QTest::newRow("year 2") << Integer << "2" << years << BoundState::CanReach;
+        QTest::newRow("year 20") << Integer << "20" << years << BoundState::CanReach;
+        QTest::newRow("year 203") << Integer << "203" << years << BoundState::CanReach;
+        QTest::newRow("year 2030") << Integer << "2030" << years << BoundState::Within;
+        QTest::newRow("year 1 of 1904") << Integer << "1" << years << BoundState::CanReach;
+        QTest::newRow("year 904, its first digit deleted") << Integer << "904" << years << BoundState::CanReach;
+        QTest::newRow("year 0") << Integer << "0" << years << BoundState::CanReach;
+        QTest::newRow("year 6 of 6000") << Integer << "6" << years << BoundState::CanReach;
+        QTest::newRow("year 6000") << Integer << "6000" << years << BoundState::OutOfReach;
+        QTest::newRow("year 50001") << Integer << "50001" << years << BoundState::OutOfReach;
+        QTest::newRow("year 99") << Integer << "99" << years << BoundState::CanReach;
+        QTest::newRow("year 999, as in 1999") << Integer << "999" << years << BoundState::CanReach;
+        QTest::newRow("year 9999") << Integer << "9999" << years << BoundState::OutOfReach;
+        QTest::newRow("year lone minus") << Integer << "-" << years << BoundState::OutOfReach;
+        QTest::newRow("year negative") << Integer << "-2" << years << BoundState::OutOfReach;
+        // Months and hours: a first digit that can be a tens digit waits.
+        QTest::newRow("month 1") << Integer << "1" << months << BoundState::Within;
+        QTest::newRow("month 12") << Integer << "12" << months << BoundState::Within;
+        QTest::newRow("month 0") << Integer << "0" << months << BoundState::CanReach;
+        QTest::newRow("month 00") << Integer << "00" << months << BoundState::CanReach;
+        QTest::newRow("month 13") << Integer << "13" << months << BoundState::OutOfReach;
+        QTest::newRow("month 20") << Integer << "20" << months << BoundState::OutOfReach;
+        QTest::newRow("hour 24") << Integer << "24" << hours << BoundState::OutOfReach;
+        QTest::newRow("hour lone minus reads 0") << Integer << "-" << hours << BoundState::Within;
+        QTest::newRow("hour -1") << Integer << "-1" << hours << BoundState::OutOfReach;
+        // A minimum above 10 makes some first digits dead ends.
+        QTest::newRow("5 of 10 to 12") << Integer << "5" << intBounds(true, 10, true, 12) << BoundState::OutOfReach;
+        QTest::newRow("2 of 10 to 12, as in 12") << Integer << "2" << intBounds(true, 10, true, 12) << BoundState::CanReach;
+        QTest::newRow("only a minimum") << Integer << "9" << intBounds(true, 1000, false, 0) << BoundState::CanReach;
+        QTest::newRow("only a maximum") << Integer << "101" << intBounds(false, 0, true, 100) << BoundState::OutOfReach;
+        QTest::newRow("crossed bounds") << Integer << "7" << intBounds(true, 10, true, 5) << BoundState::OutOfReach;
+        // Negative bounds: the sign comes first, the digits then grow the size.
+        QTest::newRow("negative lone minus") << Integer << "-" << negative << BoundState::CanReach;
+        QTest::newRow("negative -1") << Integer << "-1" << negative << BoundState::CanReach;
+        QTest::newRow("negative -5") << Integer << "-5" << negative << BoundState::CanReach;
+        QTest::newRow("negative -51") << Integer << "-51" << negative << BoundState::OutOfReach;
+        QTest::newRow("negative without its sign") << Integer << "5" << negative << BoundState::OutOfReach;
+        QTest::newRow("from -5 to 5, -6") << Integer << "-6" << intBounds(true, -5, true, 5) << BoundState::OutOfReach;
+        QTest::newRow("Int32 limits") << Integer << "214748364" << intBounds(true, kMax - 1, true, kMax)
+                             << BoundState::CanReach;
+        QTest::newRow("past the Int32 maximum") << Integer << "2147483648" << intBounds(true, kMax - 1, true, kMax)
+                                       << BoundState::OutOfReach;
+        QTest::newRow("Int32 minimum") << Integer << "-214748364" << intBounds(true, kMin, true, kMin + 1)
+                              << BoundState::CanReach;
+        // Real fields: a decimal mark and digits may still follow the whole part.
+        QTest::newRow("showcase 1") << Real << "1" << showcase << BoundState::CanReach;
+        QTest::newRow("showcase 5") << Real << "5" << showcase << BoundState::CanReach;
+        QTest::newRow("showcase 5.") << Real << "5." << showcase << BoundState::CanReach;
+        QTest::newRow("showcase 5,1") << Real << "5,1" << showcase << BoundState::CanReach;
+        QTest::newRow("showcase 5.25") << Real << "5.25" << showcase << BoundState::Within;
+        QTest::newRow("showcase 0.") << Real << "0." << showcase << BoundState::CanReach;
+        QTest::newRow("showcase lone mark") << Real << "." << showcase << BoundState::CanReach;
+        QTest::newRow("showcase 16") << Real << "16" << showcase << BoundState::OutOfReach;
+        QTest::newRow("showcase 15.5") << Real << "15.5" << showcase << BoundState::OutOfReach;
+        QTest::newRow("showcase 15.0") << Real << "15.0" << showcase << BoundState::Within;
+        QTest::newRow("showcase 1500") << Real << "1500" << showcase << BoundState::OutOfReach;
+        QTest::newRow("showcase negative") << Real << "-1" << showcase << BoundState::OutOfReach;
+        QTest::newRow("real 1 of 1.5 to 1.7") << Real << "1" << realBounds(true, 1.5, true, 1.7) << BoundState::CanReach;
+        QTest::newRow("real 2 of 1.5 to 1.7") << Real << "2" << realBounds(true, 1.5, true, 1.7) << BoundState::OutOfReach;
+        QTest::newRow("real negative lone minus") << Real << "-" << realNegative << BoundState::CanReach;
+        QTest::newRow("real negative -1.") << Real << "-1." << realNegative << BoundState::CanReach;
+        QTest::newRow("real negative -3") << Real << "-3" << realNegative << BoundState::OutOfReach;
+        QTest::newRow("real unbounded above") << Real << "3" << realBounds(true, 1e300, false, 0) << BoundState::CanReach;
+        QTest::newRow("real NaN bound limits nothing") << Real << "99" << realBounds(true, qQNaN(), true, 10)
+                                              << BoundState::OutOfReach;
+        // An exponent can move the value by powers of ten, but not past 0.
+        QTest::newRow("exponent") << Real << "9e5" << showcase << BoundState::CanReach;
+        QTest::newRow("negative exponent number") << Real << "-9e" << showcase << BoundState::OutOfReach;
+        // No bounds, or a value within them.
+        QTest::newRow("no bounds") << Integer << "123" << noBounds() << BoundState::Within;
+        QTest::newRow("empty text") << Integer << "" << years << BoundState::Within;
+    }
+    void boundState()
+    {
+        QFETCH(Mode, mode);
+        QFETCH(QString, text);
+        QFETCH(Bounds, bounds);
+        QFETCH(BoundState, state);
+        QCOMPARE(NumericEntry::boundState(text, mode, bounds), state);
+    }
+
+    // Every value of a bounded field can be typed from its first digit on
+    // without meeting a dead end.
+    void everyValueCanBeTyped_data()
+    {
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::newRow("years") << 1904 << 5000;
+        QTest::newRow("months") << 1 << 12;
+        QTest::newRow("hours") << 0 << 23;
+        QTest::newRow("minutes and seconds") << 0 << 59;
+        QTest::newRow("negative") << -120 << -7;
+        QTest::newRow("across 0") << -35 << 48;
+    }
+    void everyValueCanBeTyped()
+    {
+        QFETCH(int, min);
+        QFETCH(int, max);
+        const Bounds bounds = intBounds(true, min, true, max);
+        for (int value = min; value <= max; ++value) {
+            const QString text = QString::number(value);
+            for (qsizetype typed = 1; typed <= text.size(); ++typed) {
+                const QString prefix = text.left(typed);
+                QVERIFY2(NumericEntry::boundState(prefix, Integer, bounds) != BoundState::OutOfReach,
+                         qPrintable(QStringLiteral("\"%1\" on the way to %2").arg(prefix, text)));
+            }
+        }
+        // The number just past the end farther from 0 is out of reach once typed.
+        const qint64 past = std::abs(min) > std::abs(max) ? qint64(min) - 1 : qint64(max) + 1;
+        QCOMPARE(NumericEntry::boundState(QString::number(past), Integer, bounds), BoundState::OutOfReach);
     }
 
     void warnings_data()

@@ -234,7 +234,10 @@ private slots:
         QTest::newRow("year 5001") << 0 << "5001" << true;
         QTest::newRow("month 12") << 1 << "12" << false;
         QTest::newRow("month 13") << 1 << "13" << true;
-        QTest::newRow("month 0") << 1 << "0" << true;
+        // A 0 may still be the first digit of 01 to 09: it waits for Ok.
+        QTest::newRow("month 0") << 1 << "0" << false;
+        QTest::newRow("year 6000") << 0 << "6000" << true;
+        QTest::newRow("year lone minus") << 0 << "-" << true;
     }
     void bounds()
     {
@@ -248,6 +251,98 @@ private slots:
         m_ui->boxes.clear();
         QTest::keyClicks(edit(ask), typed.right(1));
         QCOMPARE(!m_ui->boxes.isEmpty(), warned);
+    }
+
+    // Every digit on the way to a year or a month within the bounds is
+    // taken silently, one key at a time, and Ok hands the number on.
+    void typedDigitByDigit_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<QString>("typed");
+        for (const char *year : {"2030", "1904", "5000", "1999", "4321"})
+            QTest::addRow("year %s", year) << 0 << QString::fromLatin1(year);
+        for (const char *month : {"1", "9", "10", "12", "07"})
+            QTest::addRow("month %s", month) << 1 << QString::fromLatin1(month);
+    }
+    void typedDigitByDigit()
+    {
+        QFETCH(int, choix);
+        QFETCH(QString, typed);
+        DlgAskDate &ask = open(choix, choix == 0 ? 2010 : 3);
+        edit(ask)->selectAll();
+        for (const QChar digit : typed) {
+            QTest::keyClick(edit(ask), digit.toLatin1());
+            QVERIFY2(m_ui->boxes.isEmpty(), qPrintable(QStringLiteral("a box at %1").arg(edit(ask)->text())));
+        }
+        QCOMPARE(edit(ask)->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QTest::keyClick(edit(ask), Qt::Key_Return);
+        QVERIFY(m_ui->boxes.isEmpty());
+        QVERIFY(ask.IsOk);
+        QCOMPARE(choix == 0 ? ask.Year : ask.Month, typed.toInt());
+    }
+
+    // A number on its way is taken when the user is done: Return or Ok
+    // warn of it once and keep the dialog (leaving the field does too: see
+    // the field's own tests).
+    void committedOutOfBounds_data()
+    {
+        QTest::addColumn<int>("choix");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("box");
+        const QString year2 = QStringLiteral("The value (2) is less than the minimum allowed (1904)");
+        QTest::newRow("year 2, Return") << 0 << "2" << "Return" << year2;
+        QTest::newRow("year 2, Ok") << 0 << "2" << "Ok" << year2;
+        QTest::newRow("year 190, Return") << 0 << "190" << "Return"
+                                          << "The value (190) is less than the minimum allowed (1904)";
+        QTest::newRow("month 0, Ok") << 1 << "0" << "Ok" << "The value (0) is less than the minimum allowed (1)";
+    }
+    void committedOutOfBounds()
+    {
+        QFETCH(int, choix);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, box);
+        DlgAskDate &ask = open(choix, choix == 0 ? 2010 : 3);
+        typeInto(edit(ask), typed);
+        QVERIFY(m_ui->boxes.isEmpty());
+        const int beeps = m_ui->beeps;
+        if (how == QLatin1String("Return")) {
+            QTest::keyClick(edit(ask), Qt::Key_Return);
+        } else if (how == QLatin1String("Ok")) {
+            QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        } else {
+            QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(m_ui->boxes.size(), 1);
+        QCOMPARE(m_ui->boxes.first().text, box);
+        QCOMPARE(m_ui->beeps, beeps + 1);
+        QCOMPARE(edit(ask)->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QVERIFY(ask.isVisible());
+        QVERIFY(!ask.IsOk);
+        // Ok again on the same text: a beep, no second box.
+        QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(m_ui->boxes.size(), 1);
+        QCOMPARE(m_ui->beeps, beeps + 2);
+        QVERIFY(ask.isVisible());
+        QCOMPARE(choix == 0 ? ask.Year : ask.Month, choix == 0 ? 2010 : 3);
+        ask.PBCancel_Action();
+    }
+
+    // Cancel after a number on its way warns of nothing: the number is dropped.
+    void cancelTakesNoNumber()
+    {
+        DlgAskDate &ask = open(0, 2010);
+        ask.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ask));
+        typeInto(edit(ask), QStringLiteral("20"));
+        QTest::mouseClick(ask.PBCancel(), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QVERIFY(m_ui->boxes.isEmpty());
+        QVERIFY(!ask.isVisible());
+        QCOMPARE(ask.Year, 2010);
     }
 
     // A number the field refused (red), or no number at all, is no answer.

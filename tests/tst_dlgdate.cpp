@@ -122,8 +122,8 @@ private slots:
         FileRefHooks::setResourcesFolderForTests(QString());
         Date::setClock({});
     }
-    // Every test runs with recorded boxes: the year field warns at each keystroke
-    // below 1904, and no box may ever wait for a click here.
+    // Every test runs with recorded boxes: the fields warn of a number out of
+    // their bounds, and no box may ever wait for a click here.
     void init()
     {
         KitLanguage::SetCurrent(0);
@@ -730,6 +730,49 @@ private slots:
         QVERIFY(!dlg.isVisible());
         QVERIFY(dlg.IsOk);
         QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 12, 30, 15));
+    }
+
+    // Hour, minute and second typed digit by digit: no box on the way to a
+    // number within the bounds, one at the digit that leaves them for good.
+    void timeFieldsTypedDigitByDigit_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("boxes");
+        QTest::newRow("hour 23") << 0 << "23" << 0;
+        QTest::newRow("hour 07") << 0 << "07" << 0;
+        QTest::newRow("hour 24") << 0 << "24" << 1;
+        QTest::newRow("minute 59") << 1 << "59" << 0;
+        QTest::newRow("minute 60") << 1 << "60" << 1;
+        QTest::newRow("second 45") << 2 << "45" << 0;
+        QTest::newRow("second 99") << 2 << "99" << 1;
+    }
+    void timeFieldsTypedDigitByDigit()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, keys);
+        QFETCH(int, boxes);
+        DlgDate &dlg = open(at(2026, 2, 14, 10, 30, 15));
+        CombiEditNumStd *fields[] = {dlg.CEditNumH(), dlg.CEditNumMN(), dlg.CEditNumS()};
+        QLineEdit *line = edit(fields[field]);
+        line->selectAll();
+        for (const QChar digit : keys) {
+            QTest::keyClick(line, digit.toLatin1());
+            if (m_ui->boxes.size() > 0 && digit != keys.back())
+                QFAIL(qPrintable(QStringLiteral("a box at %1").arg(line->text())));
+        }
+        QCOMPARE(m_ui->boxes.size(), boxes);
+        QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
+        QCOMPARE(dlg.IsOk, boxes == 0);
+        if (boxes > 0) {
+            QCOMPARE(m_ui->boxes.size(), 1);
+            QVERIFY(dlg.isVisible());
+            QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
+            return;
+        }
+        QList<int> time{10, 30, 15};
+        time[field] = keys.toInt();
+        QCOMPARE(dlg.GetValue(), at(2026, 2, 14, time[0], time[1], time[2]));
     }
 
     void refusedValueIsNotRedAtTheNextShowing()

@@ -464,6 +464,11 @@ private slots:
         QTest::newRow("keypad up") << 10 << code(Qt::Key_Up, Qt::KeypadModifier) << 11;
         QTest::newRow("control up is no step") << 10 << code(Qt::Key_Up, Qt::ControlModifier) << 10;
         QTest::newRow("other key") << 10 << typed('a') << 10;
+        QTest::newRow("home") << 10 << code(Qt::Key_Home) << 0;
+        QTest::newRow("end") << 10 << code(Qt::Key_End) << 359;
+        QTest::newRow("home at 0") << 0 << code(Qt::Key_Home) << 0;
+        QTest::newRow("end at 359") << 359 << code(Qt::Key_End) << 359;
+        QTest::newRow("control home is no step") << 10 << code(Qt::Key_Home, Qt::ControlModifier) << 10;
     }
     void knobKeys()
     {
@@ -685,6 +690,50 @@ private slots:
         }
     }
 
+    // The keys land on the ticks' own values, whatever the track's length
+    // in pixels: a tick's place is a whole pixel only now and then.
+    void keysLandOnTicks_data()
+    {
+        QTest::addColumn<bool>("vertical");
+        QTest::addColumn<bool>("real");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("min");
+        QTest::addColumn<int>("max");
+        QTest::addColumn<int>("ticks");
+        // 0 ticks: the kit's first form, as a new slider has it.
+        for (const bool vertical : {false, true}) {
+            const char *kind = vertical ? "V" : "H";
+            QTest::addRow("%s as made", kind) << vertical << false << 0 << 0 << 0 << 0;
+            for (const int length : {250, 251, 257, 263, 299, 333, 401}) {
+                QTest::addRow("%s integer 0..400, 8 ticks, over %d", kind, length)
+                    << vertical << false << length << 0 << 400 << 8;
+                QTest::addRow("%s real -1000..1000, 10 ticks, over %d", kind, length)
+                    << vertical << true << length << -1000 << 1000 << 10;
+            }
+            QTest::addRow("%s integer 500..1500, 5 ticks, over 263", kind) << vertical << false << 263 << 500 << 1500 << 5;
+            QTest::addRow("%s integer 0..100, 3 ticks, over 250", kind) << vertical << false << 250 << 0 << 100 << 3;
+            QTest::addRow("%s integer -7..93, 7 ticks, over 137", kind) << vertical << false << 137 << -7 << 93 << 7;
+            QTest::addRow("%s real 0..10, 3 ticks, over 333", kind) << vertical << true << 333 << 0 << 10 << 3;
+        }
+    }
+    void keysLandOnTicks()
+    {
+        QFETCH(bool, vertical);
+        QFETCH(bool, real);
+        QFETCH(int, length);
+        QFETCH(int, min);
+        QFETCH(int, max);
+        QFETCH(int, ticks);
+        std::unique_ptr<CSliderBase> slider(vertical ? static_cast<CSliderBase *>(new CSliderV) : new CSliderH);
+        if (ticks > 0 && real)
+            slider->Resize(length, double(min), double(max), QStringLiteral("mm"), ticks, 0, QStringLiteral("-####.0##"));
+        else if (ticks > 0)
+            slider->Resize(length, min, max, QStringLiteral("mm"), ticks, 0);
+        slider->show();
+        QVERIFY(QTest::qWaitForWindowExposed(slider.get()));
+        SliderChecks::checkKeysLandOnTicks(*slider);
+    }
+
     void theIssuesExample()
     {
         // A vertical integer slider of 0..400 over 250 pixels: the place of 232.
@@ -697,6 +746,36 @@ private slots:
         QCOMPARE(reports.count(), 1);
         QCOMPARE(reports.first().at(0).toDouble(), 232.0);
         QCOMPARE(slider.valueText(), QStringLiteral("232 pixels"));
+    }
+
+    // Up from 200 on that slider with a tick every 50 shows 250, not 251,
+    // and Down from 300 comes back to 250 too.
+    void upFrom200Gives250()
+    {
+        CSliderV slider;
+        slider.Resize(250, 0, 400, QStringLiteral("pixels"), 8, 0, kGrey);
+        slider.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&slider));
+        slider.SetValue(qint32(200));
+        KitPaints::grab(slider);
+        SliderChecks::hover(slider);
+        QSignalSpy reports(&slider, &CSliderBase::ValueChanged);
+        QTest::keyClick(&slider, Qt::Key_Up);
+        KitPaints::grab(*slider.Cnvs());
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.first().at(0).toDouble(), 250.0);
+        QCOMPARE(slider.valueText(), QStringLiteral("250 pixels"));
+        slider.SetValue(qint32(300));
+        KitPaints::grab(slider);
+        reports.clear();
+        QTest::keyClick(&slider, Qt::Key_Down);
+        KitPaints::grab(*slider.Cnvs());
+        QCOMPARE(reports.count(), 1);
+        QCOMPARE(reports.first().at(0).toDouble(), 250.0);
+        // A press anywhere gives the value of the pixel again.
+        QTest::mouseClick(slider.Cnvs(), Qt::LeftButton, {}, QPoint(10, 105 + 8));
+        KitPaints::grab(*slider.Cnvs());
+        QCOMPARE(slider.GetValue(), 232.0);
     }
 };
 

@@ -523,6 +523,74 @@ private slots:
         QVERIFY(shot != expectedWithPictureAt(135));
     }
 
+    // The window's four numeric fields (5.2 to 15) take a number digit by
+    // digit with no box on its way; a text no digit can mend is warned of at
+    // once, and one left on its way when the user is done.
+    void showcaseFieldsTypedDigitByDigit_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<double>("value");
+        const QString below = QStringLiteral("The value (1.000000e+0) is less than the minimum allowed (5.200000e+0)");
+        const QString above = QStringLiteral("The value (1.600000e+1) is greater than the maximum allowed (1.500000e+1)");
+        const char *names[] = {"lone field", "standard field", "up-down field", "left-right field"};
+        for (int field = 0; field < 4; ++field) {
+            QTest::addRow("%s, 12.5", names[field]) << field << "12.5" << QString() << 12.5;
+            QTest::addRow("%s, 5.25", names[field]) << field << "5.25" << QString() << 5.25;
+            QTest::addRow("%s, 15", names[field]) << field << "15" << QString() << 15.0;
+            QTest::addRow("%s, 16", names[field]) << field << "16" << above << 0.0;
+            QTest::addRow("%s, 1 taken as it is", names[field]) << field << "1" << below << 0.0;
+        }
+    }
+    void showcaseFieldsTypedDigitByDigit()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, keys);
+        QFETCH(QString, box);
+        QFETCH(double, value);
+        const QString above = QStringLiteral("The value (1.600000e+1) is greater than the maximum allowed (1.500000e+1)");
+        MW &window = MW::Instance();
+        CEditNum *fields[] = {window.CEditNum1, window.CombiEditNumStd1->EditNumC(), window.CombiEditNumUD1->EditNumC(),
+                              window.CombiEditNumLR1->EditNumC()};
+        CEditNum *number = fields[field];
+        const double before = number->GetValue();
+        number->EF()->selectAll();
+        for (const QChar key : keys) {
+            QVERIFY2(m_fixture->ui.boxes.isEmpty(), qPrintable(QStringLiteral("a box at %1").arg(number->EF()->text())));
+            QTest::keyClick(number->EF(), key.toLatin1());
+        }
+        // Only a text that no digit can mend is warned of while typing.
+        QCOMPARE(m_fixture->ui.boxes.size(), box == above ? 1 : 0);
+        QCOMPARE(number->commit(), box.isEmpty());
+        QCOMPARE(number->GetValue(), box.isEmpty() ? value : before);
+        if (!box.isEmpty()) {
+            QCOMPARE(m_fixture->ui.boxes.size(), 1);
+            QCOMPARE(m_fixture->ui.boxes.first().text, box);
+        }
+        // The text within the bounds again, in its normal colour, for the tests after.
+        number->EF()->setText(QStringLiteral("7"));
+    }
+
+    // Every slider of the window steps by keys onto its ticks' own values,
+    // one report a key.
+    void slidersKeysLandOnTicks()
+    {
+        MW &window = MW::Instance();
+        for (CSliderBase *slider : std::initializer_list<CSliderBase *>{window.CSliderH1, window.CSliderH2,
+                                                                         window.CSliderV1, window.CSliderV2}) {
+            SliderChecks::checkKeysLandOnTicks(*slider);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        QVERIFY(valueLines().contains(QStringLiteral("SliderV1 = 50.0")));
+        // The two sliders that the other tests do not put back.
+        window.CSliderH2->SetValue(100.0);
+        window.CSliderV2->SetValue(100.0);
+        window.repaint();
+        KitPaints::deliverReports();
+    }
+
     void sameVerticalValueAddsNothing()
     {
         MW &window = MW::Instance();

@@ -166,6 +166,59 @@ QStringList otherWeekdays(const QDate &day, const QLocale &locale)
     return others;
 }
 
+// ---- Keys that land where they are meant to ----------------------------------
+
+// On the upper knob at 90 degrees: End and Home turn it to the ends of the
+// turn, and say so in degrees.
+QList<Step> knobEndSteps()
+{
+    const QStringList notRadians{QStringLiteral("\\d\\.\\d\\d")};
+    return {Step{QStringLiteral("End on the upper knob turns it to 359"), kEnd, 0, {number(QStringLiteral("359"))},
+                 notRadians, 0},
+            Step{QStringLiteral("Home on the upper knob turns it to 0"), kHome, 0, {number(QStringLiteral("0"))},
+                 notRadians, 0}};
+}
+
+// On the right upright slider (0 to 400, a tick every 50) at 200: Up says
+// the tick's own value, 250, never the 251 its pixel would give; Down goes
+// back to 200.
+QList<Step> sliderTickSteps()
+{
+    return {Step{QStringLiteral("Up on the right upright slider says 250"), kUp, 0, {number(QStringLiteral("250"))},
+                 {number(QStringLiteral("251")), number(QStringLiteral("249"))}, 0},
+            Step{QStringLiteral("Down on the right upright slider says 200"), kDown, 0,
+                 {number(QStringLiteral("200"))}, {number(QStringLiteral("201")), number(QStringLiteral("199"))}, 0}};
+}
+
+// In the date dialog, on the year `year` the grid shows: the year choice
+// opens from its label, 2030 is typed over the year digit by digit, Tab
+// takes it and Shift+Tab comes back to it, and Escape leaves the choice with
+// the grid as it was. No bound warning comes on the way: a warning box would
+// hold the focus, and only the closed choice hands it back to the year label.
+QList<Step> yearTypedSteps(Language language, int year)
+{
+    const QString choice = language == French ? QStringLiteral("Choix de l'année") : QStringLiteral("Year choice");
+    const QString label = literally(QString::number(year)) + QStringLiteral("\\W+push button");
+    const QStringList noWarning{QStringLiteral("\\balert\\b"), QStringLiteral("\\bminimum\\b"),
+                                QStringLiteral("\\bmaximum\\b")};
+    QList<Step> steps;
+    steps << Step{QStringLiteral("Tab to the year"), kTab, 0, {label}, {}, 16};
+    steps << Step{QStringLiteral("Return opens the year choice"), kReturn, 0, {literally(choice)}, {}, 0, true};
+    // Each digit goes in silently: nothing is awaited after it, and what was
+    // said meanwhile is heard with the key that closes the choice.
+    for (const char digit : {'2', '0', '3', '0'})
+        steps << Step{QStringLiteral("Type %1 of 2030 into the year").arg(QLatin1Char(digit)), std::uint32_t(digit), 0,
+                      {}, noWarning, 0, true};
+    // Leaving the field takes the year; coming back tells it whole.
+    steps << Step{QStringLiteral("Tab from the year to Ok, no warning heard"), kTab, 0,
+                  {QStringLiteral("\\bOk\\W+push button")}, noWarning, 0, true};
+    steps << Step{QStringLiteral("Shift+Tab back tells the year typed, 2030"), kTab, kShiftL,
+                  {number(QStringLiteral("2030"))}, noWarning, 0, true};
+    steps << Step{QStringLiteral("Escape closes the year choice with no warning heard"), kEscape, 0, {label},
+                  noWarning, 0, true};
+    return steps;
+}
+
 // The walk in a language, from the day the program opens its date dialog on.
 QList<Step> walkOf(Language language, const QDate &today)
 {
@@ -192,6 +245,7 @@ QList<Step> walkOf(Language language, const QDate &today)
                  QStringList{QStringLiteral("RoundButton1"), number(QStringLiteral("90"))} + role("dial"), notRadians);
     walk << key(QStringLiteral("Up on the upper knob"), kUp, {number(QStringLiteral("91"))}, notRadians);
     walk << key(QStringLiteral("Down on the upper knob"), kDown, {number(QStringLiteral("90"))}, notRadians);
+    walk << knobEndSteps();
     walk << stop(QStringLiteral("Tab to the standard field"),
                  QStringList{literally(QStringLiteral("Hauteur relative (en pixels)")), number(QStringLiteral("3.14"))}
                      + role("spin button"),
@@ -215,6 +269,7 @@ QList<Step> walkOf(Language language, const QDate &today)
                  QStringList{QStringLiteral("SliderV2"), number(QStringLiteral("100"))} + role("slider"));
     walk << stop(QStringLiteral("Tab to the right upright slider"),
                  QStringList{QStringLiteral("SliderV1"), number(QStringLiteral("200"))} + role("slider"));
+    walk << sliderTickSteps();
     walk << stop(QStringLiteral("Tab to the upper level slider"),
                  QStringList{QStringLiteral("SliderH1"), number(QStringLiteral("1000"))} + role("slider"));
     walk << stop(QStringLiteral("Tab to the lower level slider"),
@@ -297,6 +352,7 @@ QList<Step> walkOf(Language language, const QDate &today)
                  QStringList{QStringLiteral("\\b") + literally(texts.timeFields[2]) + QStringLiteral("\\b")}
                      + role("spin button"),
                  notText(texts.timeFields[2]));
+    walk << yearTypedSteps(language, at.year());
     walk << Step{QStringLiteral("Escape closes the date dialog"), kEscape, 0, {literally(texts.getDate)}, {}, 0, true};
     return walk;
 }

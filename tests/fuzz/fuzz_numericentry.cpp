@@ -79,6 +79,41 @@ void checkRules(const QString &text, Mode mode, const Bounds &bounds, qint32 iSt
     }
 }
 
+// Whether the rule for a text on its way holds what it promises, where
+// Doubles still count whole numbers exactly: a text within the bounds is
+// never a dead end on its way there, and from a dead end no digit typed
+// anywhere (nor a decimal mark and a digit after it) comes within them.
+void checkReach(const QString &text, Mode mode, const Bounds &bounds)
+{
+    const QString context = describe(text, mode, bounds);
+    const BoundState state = boundState(text, mode, bounds);
+    FUZZ_CHECK((state == BoundState::Within) == (testBounds(text, mode, bounds).result == BoundBreak::None), context);
+    const auto modest = [](bool has, double bound) { return !has || (std::isfinite(bound) && std::fabs(bound) < 1e12); };
+    if (text.size() > 12 || text.contains(u'e') || text.contains(u'E')
+        || (mode == Real && !(modest(bounds.hasMin, bounds.dMin) && modest(bounds.hasMax, bounds.dMax))))
+        return;
+    if (state == BoundState::Within) {
+        for (qsizetype n = 1; n < text.size(); ++n)
+            FUZZ_CHECK(boundState(text.left(n), mode, bounds) != BoundState::OutOfReach,
+                       QStringLiteral("\"%1\" is a dead end on the way; ").arg(text.left(n)) + context);
+        return;
+    }
+    if (state != BoundState::OutOfReach)
+        return;
+    const qsizetype first = !text.isEmpty() && (text.at(0) == u'+' || text.at(0) == u'-') ? 1 : 0;
+    const bool hasMark = text.contains(u'.') || text.contains(u',');
+    for (char digit = '0'; digit <= '9'; ++digit) {
+        QStringList longer;
+        for (qsizetype at = first; at <= text.size(); ++at)
+            longer << QString(text).insert(at, QLatin1Char(digit));
+        if (mode == Real && !hasMark)
+            longer << text + QLatin1Char('.') + QLatin1Char(digit);
+        for (const QString &candidate : std::as_const(longer))
+            FUZZ_CHECK(boundState(candidate, mode, bounds) != BoundState::Within,
+                       QStringLiteral("\"%1\" comes within from a dead end; ").arg(candidate) + context);
+    }
+}
+
 // A field as the user meets it: bounds set, a text in it, part of it
 // selected, then one key typed or a text pasted over the selection.
 void checkField(const QString &start, Mode mode, const Bounds &bounds, int selectionStart, int selectionLength,
@@ -181,6 +216,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString typed = QString::fromUtf8(typedBytes.data(), qsizetype(typedBytes.size()));
 
     checkRules(start, mode, bounds, iStep, dStep);
+    checkReach(clean(start, mode).text, mode, bounds);
     if (!typed.isEmpty())
         checkField(start, mode, bounds, selectionStart, selectionLength, typed, paste);
     return 0;
