@@ -45,6 +45,10 @@ QIcon KitDesignerWidget::icon() const
     // of the widget box's icons; a long control keeps its proportions.
     if (m_icon.isNull()) {
         const std::unique_ptr<QWidget> control = sample();
+        // Shown, though never on the screen: a control takes some of its
+        // pictures when it is first shown.
+        control->setAttribute(Qt::WA_DontShowOnScreen);
+        control->show();
         const QPixmap drawn = control->grab();
         for (const int side : {16, 22, 32, 64}) {
             QPixmap square(side, side);

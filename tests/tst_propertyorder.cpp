@@ -123,6 +123,7 @@ struct Seen
     QStringList texts;
     QSize sizeHint;
     QImage picture;
+    bool shown = false;
 };
 
 Seen seenAfter(const QString &className, const Settings &settings)
@@ -132,8 +133,8 @@ Seen seenAfter(const QString &className, const Settings &settings)
         control->setProperty(name.constData(), value);
     control->resize(control->sizeHint());
     control->show();
-    QTest::qWaitForWindowExposed(control.get());
     Seen seen;
+    seen.shown = QTest::qWaitForWindowExposed(control.get());
     seen.picture = control->grab().toImage();
     // The first paint may report the value the thumb shows; read after it.
     QCoreApplication::processEvents();
@@ -230,6 +231,7 @@ private slots:
         std::stable_partition(valuesLast.begin(), valuesLast.end(), [](const Setting &s) { return !isValue(s); });
         const Seen expected = seenAfter(className, valuesLast);
         const Seen seen = seenAfter(className, settings);
+        QVERIFY(expected.shown && seen.shown);
         QVERIFY2(seen.properties == expected.properties,
                  qPrintable(QStringLiteral("in the order %1:\n%2").arg(order, differences(seen.properties,
                                                                                             expected.properties))));

@@ -15,6 +15,7 @@
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
+#include <QtDesigner/QDesignerPropertyEditorInterface>
 
 int main(int argc, char *argv[])
 {
@@ -29,18 +30,22 @@ int main(int argc, char *argv[])
     QCoreApplication::addLibraryPath(arguments.at(1));
 
     // The parts Designer's own window is made of, as it makes them.
-    QDesignerFormEditorInterface *core = QDesignerComponents::createFormEditor(&app);
-    new QDesignerIntegration(core, &app);
+    // They go before the application does, as Designer's window does.
+    QObject designer;
+    QWidget panels;
+    QDesignerFormEditorInterface *core = QDesignerComponents::createFormEditor(&designer);
+    core->setPropertyEditor(QDesignerComponents::createPropertyEditor(core, &panels));
+    new QDesignerIntegration(core, &designer);
     QDesignerComponents::initializePlugins(core);
-    core->setWidgetBox(QDesignerComponents::createWidgetBox(core, nullptr));
-    QDesignerComponents::createTaskMenu(core, &app);
+    core->setWidgetBox(QDesignerComponents::createWidgetBox(core, &panels));
+    QDesignerComponents::createTaskMenu(core, &designer);
 
     QFile form(arguments.at(2));
     if (!form.open(QIODevice::ReadOnly)) {
         err << "cannot read " << form.fileName() << '\n';
         return 1;
     }
-    QDesignerFormWindowInterface *window = core->formWindowManager()->createFormWindow(nullptr);
+    QDesignerFormWindowInterface *window = core->formWindowManager()->createFormWindow(&panels);
     core->formWindowManager()->setActiveFormWindow(window);
     window->setFileName(arguments.at(3));
     QString error;
