@@ -2,6 +2,7 @@
 
 #include "dates/DateDialogLogic.h"
 #include "dates/DlgAskDate.h"
+#include "dates/PasteButton.h"
 #include "dates/TCalendar.h"
 #include "dates/ZizavDate.h"
 #include "kit/KitColours.h"
@@ -70,9 +71,10 @@ Label *makeLabel(QWidget *parent, const QRect &geometry)
     return label;
 }
 
+template <class Button = QToolButton>
 QToolButton *makeBevelButton(QWidget *parent, const QRect &geometry, const QString &caption)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new Button(parent);
     button->setGeometry(geometry);
     button->setText(caption);
     // Tab reaches it and Space presses it; a click leaves the focus where it was.
@@ -128,7 +130,13 @@ int longestDateWidth(const QFont &font)
 
 void setIcon(QToolButton *button, const QPixmap *picture)
 {
-    button->setIcon(picture ? QIcon(*picture) : QIcon());
+    QIcon icon;
+    if (picture) {
+        icon.addPixmap(*picture, QIcon::Normal);
+        // Disabled, a button shows its own picture, not one the style greys again.
+        icon.addPixmap(*picture, QIcon::Disabled);
+    }
+    button->setIcon(icon);
 }
 
 } // namespace
@@ -163,7 +171,7 @@ DlgDate::DlgDate(QWidget *parent)
     m_CEditNumMN = makeTimeField(this, QRect(105, 200, 32, 32));
     m_STFullDate = makeLabel(this, kFullDatePlace);
     m_BBCopy = makeBevelButton(this, kCopyPlace, QString());
-    m_BBPaste = makeBevelButton(this, kPastePlace, QString());
+    m_BBPaste = makeBevelButton<PasteButton>(this, kPastePlace, QString());
     placeForFont(false);
     setFixedSize(m_contentWidth, KitScale::scaled(372, m_scale));
 
@@ -212,6 +220,7 @@ void DlgDate::Event_Open()
     setIcon(m_BBCopy, Pictures::IconCopy28x28());
     setIcon(m_BBPaste, Pictures::IconPasteDisabled28x28());
     m_pasteIconEnabled = false;
+    m_BBPaste->setEnabled(false);
 }
 
 // Runs at the showing only, never when the dialog merely gets the focus back
@@ -380,6 +389,9 @@ void DlgDate::UpdatePaste()
 {
     m_pasteIconEnabled = HasClipBoardTime;
     setIcon(m_BBPaste, m_pasteIconEnabled ? Pictures::IconPasteEnabled28x28() : Pictures::IconPasteDisabled28x28());
+    // With nothing to paste the button is unavailable, as its picture shows:
+    // a reader hears so, and Tab passes it by.
+    m_BBPaste->setEnabled(m_pasteIconEnabled);
 }
 
 double DlgDate::GetValue() const

@@ -196,6 +196,10 @@ void AboutDlg::Init()
     STmailName->move(STmailName->x(), STemailTo->y() + scaled(18));
     STSystem->move(STSystem->x(), STmailName->y() + STmailName->height() + scaled(5));
     STSystemName->move(STSystemName->x(), STSystem->y() + STSystem->height() + scaled(5));
+    // Both links show the same name: a reader hears each with what it is for,
+    // as the caption above it tells a sighted user.
+    STURL->setAccessibleName(LinkName(STURL->text(), STUpdate->text(), ZizavBasic::Langage));
+    STmailName->setAccessibleName(LinkName(STmailName->text(), STemailTo->text(), ZizavBasic::Langage));
     PBOk->move(PBOk->x(), STSystemName->y() + scaled(32));
     // On a screen too small for the box it scrolls, its Ok button included.
     DialogFit::setFixedContentSize(this, QSize(scaled(kDesignWidth), PBOk->y() + PBOk->height() + scaled(20)));
@@ -208,6 +212,20 @@ QString AboutDlg::AddressLine(const QString &caption, const QString &address, co
     if (metrics.horizontalAdvance(line) <= width)
         return line;
     return caption + u'\n' + address;
+}
+
+QString AboutDlg::LinkName(const QString &link, const QString &caption, int language)
+{
+    QString purpose = caption.trimmed();
+    while (purpose.endsWith(u':'))
+        purpose = purpose.chopped(1).trimmed();
+    if (purpose.isEmpty())
+        return link;
+    // Read on after the name, the caption's first word loses its capital,
+    // except in German, where a noun keeps it.
+    if (language != 2)
+        purpose[0] = purpose.at(0).toLower();
+    return link + QStringLiteral(", ") + purpose;
 }
 
 bool AboutDlg::STURL_MouseDown(int, int)

@@ -44,6 +44,10 @@ public:
     static QString AddressLine(const QString &caption, const QString &address, const QFontMetrics &metrics,
                                int width);
 
+    // What a reader hears of a link: its text, then what it is for, as the
+    // caption above it reads (without its colon).
+    static QString LinkName(const QString &link, const QString &caption, int language);
+
     // A press on a link label opens its address and leaves the press unclaimed.
     bool STURL_MouseDown(int x, int y);
     bool STmailName_MouseDown(int x, int y);

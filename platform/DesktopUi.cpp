@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -39,7 +40,26 @@ ButtonSet buttonsFor(int code)
     }
 }
 
+// A reader tells a box's texts as the box opens, each as one utterance, and
+// a line break inside a text can end what it says of it there: the question
+// after an address, or the second sentence of a message, went unheard. Each
+// text of the box is named by all its lines as one, so it is heard whole;
+// the screen keeps its lines.
+void nameTextsWhole(QMessageBox &box)
+{
+    const QList<QLabel *> labels = box.findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (!label->text().isEmpty())
+            label->setAccessibleName(DesktopUi::wholeText(label->text()));
+    }
+}
+
 } // namespace
+
+QString DesktopUi::wholeText(const QString &text)
+{
+    return text.simplified();
+}
 
 int DesktopUi::messageBox(const QString &text, int code, const QString &title)
 {
@@ -54,6 +74,7 @@ int DesktopUi::messageBox(const QString &text, int code, const QString &title)
     const int defaultIndex = (code & 512) ? 2 : (code & 256) ? 1 : 0;
     if (defaultIndex < set.buttons.size())
         box.setDefaultButton(set.buttons.at(defaultIndex));
+    nameTextsWhole(box);
     const auto clicked = QMessageBox::StandardButton(box.exec());
     const qsizetype i = set.buttons.indexOf(clicked);
     if (i >= 0)
@@ -80,6 +101,7 @@ UiBackend::ThreeButtonChoice DesktopUi::threeButtonQuestion(const ThreeButtonQue
     QPushButton *cancel = box.addButton(question.cancelCaption, QMessageBox::RejectRole);
     box.setDefaultButton(action);
     box.setEscapeButton(cancel);
+    nameTextsWhole(box);
     box.exec();
     if (box.clickedButton() == action)
         return ThreeButtonChoice::Action;

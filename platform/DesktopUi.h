@@ -16,4 +16,7 @@ public:
     ThreeButtonChoice threeButtonQuestion(const ThreeButtonQuestion &question) override;
     void beep() override;
     bool openUrl(const QUrl &url) override;
+
+    // A box's text as a reader is given it: all its lines as one.
+    static QString wholeText(const QString &text);
 };

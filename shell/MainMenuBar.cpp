@@ -5,6 +5,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMenu>
 
 namespace {
@@ -74,8 +75,8 @@ MainMenuBar::MainMenuBar(QWidget *parent)
     }
     if (QMenu *edit = menuNamed(QStringLiteral("EditMenu")))
         connect(edit, &QMenu::aboutToShow, this, &MainMenuBar::updateEditItems);
-    connect(qApp, &QApplication::focusChanged, this, &MainMenuBar::updateEditItems);
-    updateEditItems();
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) { focusMoved(now); });
+    focusMoved(QApplication::focusWidget());
 }
 
 QAction::MenuRole MainMenuBar::roleOf(ItemClass itemClass, const QString &name)
@@ -170,9 +171,45 @@ void MainMenuBar::Untitled2()
                QKeySequence());
 }
 
+void MainMenuBar::focusMoved(QWidget *now)
+{
+    // A menu bar or a menu that takes the focus is where the user chooses a
+    // command for the widget they came from; that widget stays the target,
+    // as it does while no window of the program is active.
+    if (now && !qobject_cast<QMenuBar *>(now) && !qobject_cast<QMenu *>(now)) {
+        m_editTarget = EditCommands::textWidget(now);
+        if (m_watched != now) {
+            if (m_watched)
+                m_watched->removeEventFilter(this);
+            m_watched = m_editTarget ? now : nullptr;
+            if (m_watched)
+                m_watched->installEventFilter(this);
+        }
+    }
+    updateEditItems();
+}
+
+bool MainMenuBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The bar watches windows of its own; the text widget is watched for this alone.
+    if (watched != m_watched)
+        return QMenuBar::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut
+        && static_cast<QFocusEvent *>(event)->reason() == Qt::MenuBarFocusReason) {
+        // A text widget drops its selection when the focus leaves it, but the
+        // bar, reached by Alt and a letter or by the arrows in a menu, is
+        // where the user picks a command for that very selection: the widget
+        // is left as for a popup menu, keeping it.
+        QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(watched, &toMenu);
+        return true;
+    }
+    return false;
+}
+
 void MainMenuBar::updateEditItems()
 {
-    QWidget *target = EditCommands::textWidget(QApplication::focusWidget());
+    QWidget *target = m_editTarget;
     for (const EditEntry &entry : kEditEntries) {
         if (QAction *action = findChild<QAction *>(QLatin1String(entry.name)))
             action->setEnabled(EditCommands::canAct(target, entry.command));
@@ -181,6 +218,6 @@ void MainMenuBar::updateEditItems()
 
 void MainMenuBar::runEditItem(int command)
 {
-    EditCommands::act(EditCommands::textWidget(QApplication::focusWidget()), EditCommands::Command(command));
+    EditCommands::act(m_editTarget, EditCommands::Command(command));
     updateEditItems();
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QMenuBar>
+#include <QPointer>
 
 #include <optional>
 
@@ -32,6 +33,9 @@ public:
     enum class ItemClass { MenuItem, PrefsMenuItem, AppleMenuItem, QuitMenuItem };
     static QAction::MenuRole roleOf(ItemClass itemClass, const QString &name);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Builds one entry: name, automatic enabling, caption ("-" a separator),
     // shortcut (std::nullopt leaves it unset), and appends it to its parent.
@@ -40,6 +44,13 @@ private:
     QMenu *appendMenu(QWidget *parent, const QString &name, const QString &text);
     QMenu *menuNamed(const QString &name) const;
 
+    void focusMoved(QWidget *now);
     void updateEditItems();
     void runEditItem(int command);
+
+    // The text widget the Edit entries act on: the one that had the focus
+    // before a menu took it (Alt and a letter, F10, or the arrows in a menu).
+    QPointer<QWidget> m_editTarget;
+    // The focus widget around that text widget, watched as the focus leaves it.
+    QPointer<QWidget> m_watched;
 };

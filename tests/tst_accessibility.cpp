@@ -558,6 +558,86 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(about.EFAbout)->text(QAccessible::Name), about.windowTitle());
     }
 
+    // The about box's two links show the same name: each is heard with what
+    // it is for, as the caption above it reads; the screen is unchanged.
+    void aboutLinksToldApart_data()
+    {
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<QString>("site");
+        QTest::addColumn<QString>("mail");
+        QTest::newRow("English") << 0 << "Maravell, for updates, visit the site"
+                                 << "Maravell, suggestions and comments, write to";
+        QTest::newRow("French") << 1 << QString::fromUtf8("Maravell, pour les mises à jour visiter le site")
+                                << QString::fromUtf8("Maravell, suggestions et remarques, écrivez à");
+        QTest::newRow("German") << 2 << QString::fromUtf8("Maravell, Für die Aktualisierung besuchen der Website")
+                                << "Maravell, Anregungen und Anmerkungen schreiben Sie bitte an";
+    }
+
+    void aboutLinksToldApart()
+    {
+        QFETCH(qint32, language);
+        QFETCH(QString, site);
+        QFETCH(QString, mail);
+        setLanguage(language);
+        AboutDlg &about = AboutDlg::Instance();
+        QStringList names;
+        QStringList shown;
+        ModalDialogs::whenShown(about, [&] {
+            for (QLabel *link : {about.STURL, about.STmailName}) {
+                QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(link);
+                names << reader->text(QAccessible::Name);
+                QCOMPARE(reader->role(), QAccessible::Link);
+                shown << link->text();
+            }
+            about.hide();
+        });
+        about.ShowModal();
+        QCOMPARE(names, (QStringList{site, mail}));
+        QCOMPARE(shown, (QStringList{QStringLiteral("Maravell"), QStringLiteral("Maravell")}));
+    }
+
+    void linkNameFromItsCaption_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<qint32>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("colon") << "For updates, visit the site:" << 0 << "Site, for updates, visit the site";
+        QTest::newRow("blank before the colon") << "Write to :" << 1 << "Site, write to";
+        QTest::newRow("German keeps the capital") << "Anregungen:" << 2 << "Site, Anregungen";
+        QTest::newRow("no caption") << "" << 0 << "Site";
+        QTest::newRow("colon alone") << ":" << 0 << "Site";
+    }
+
+    void linkNameFromItsCaption()
+    {
+        QFETCH(QString, caption);
+        QFETCH(qint32, language);
+        QFETCH(QString, name);
+        QCOMPARE(AboutDlg::LinkName(QStringLiteral("Site"), caption, language), name);
+    }
+
+    // Paste date with nothing to paste is unavailable, as its picture shows:
+    // a reader hears so; a copy makes it available.
+    void pasteDateUnavailableUntilACopy()
+    {
+        DlgDate &date = DlgDate::Instance();
+        date.HasClipBoardTime = false;
+        date.ClipBoardTime = 0.0;
+        bool before = true;
+        bool after = false;
+        lookAtDateDialog(0, 3.7e9, [&](DlgDate &dialog) {
+            QAccessibleInterface *paste = QAccessible::queryAccessibleInterface(dialog.BBPaste());
+            before = !paste->state().disabled;
+            QCOMPARE(paste->text(QAccessible::Name), QStringLiteral("Paste date"));
+            QTest::mouseClick(dialog.BBCopy(), Qt::LeftButton);
+            after = !paste->state().disabled;
+        });
+        QVERIFY(!before);
+        QVERIFY(after);
+        date.HasClipBoardTime = false;
+        date.ClipBoardTime = 0.0;
+    }
+
     // The language list is named by the caption above it: a reader finds
     // the caption as its label.
     void languageListIsLabelledByItsCaption()

@@ -378,8 +378,17 @@ private slots:
     // the dialog is read: top to bottom, left to right within a row.
     void tabReachesEveryControl()
     {
-        DlgDate &dlg = open(at(2026, 2, 14, 10));
+        DlgDate &dlg = dialog();
+        dlg.HasClipBoardTime = false;
+        open(at(2026, 2, 14, 10));
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
+        // With nothing to paste, Tab passes Paste by, as any disabled button.
+        dlg.BBCopy()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dlg.BBCopy(), Qt::Key_Tab);
+        QCOMPARE(dlg.focusWidget(), dlg.PBOk());
+        // A copy makes it a stop.
+        QTest::keyClick(dlg.BBCopy(), Qt::Key_Space);
+        QVERIFY(dlg.BBPaste()->isEnabled());
         dlg.BBMoinsYear()->setFocus(Qt::TabFocusReason);
         QList<QWidget *> visited;
         for (int i = 0; i < 14; ++i) {
@@ -614,7 +623,10 @@ private slots:
         open(at(2026, 2, 14, 10, 30, 15));
         QVERIFY(!dlg.PasteIconEnabled());
         QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOffColour));
-        QVERIFY(dlg.BBPaste()->isEnabled());
+        // Unavailable, as its picture shows, and drawn with that picture as it is.
+        QVERIFY(!dlg.BBPaste()->isEnabled());
+        const QImage drawn = dlg.BBPaste()->grab().toImage();
+        QVERIFY(near(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), kPasteOffColour));
         QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
         QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
         QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("10"));
@@ -632,6 +644,7 @@ private slots:
         QCOMPARE(dlg.ClipBoardTime, at(2026, 2, 14, 10, 30, 59));
         QVERIFY(dlg.PasteIconEnabled());
         QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOnColour));
+        QVERIFY(dlg.BBPaste()->isEnabled());
 
         QTest::mouseClick(dlg.BBPlusMonth(), Qt::LeftButton);
         typeInto(edit(dlg.CEditNumH()), QStringLiteral("22"));

@@ -8,6 +8,7 @@
 #include "shell/MenuItems.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
+#include "numeric/CEditNum.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -319,6 +320,62 @@ private slots:
         QVERIFY(!EditCopy()->isEnabled());
         EditPaste()->trigger();
         QCOMPARE(other->toPlainText(), QStringLiteral("hello"));
+    }
+
+    // The lone field's text selected, the Edit menu is used by keys alone:
+    // however it opens, and while the arrows move through it, its entries
+    // are those of the field, and Copy chosen by keys copies the selection.
+    void editMenuByKeys_data()
+    {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("Alt and its letter") << false;
+        QTest::newRow("a click") << true;
+    }
+
+    void editMenuByKeys()
+    {
+        QFETCH(bool, byMouse);
+        ShellFixture fixture;
+        ShellFixture::openApplication();
+        ZizavBasic::Langage = 0;
+        ZizavBasic::SetLangage();
+        MW &window = MW::Instance();
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit *field = window.CEditNum1->EF();
+        field->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        field->selectAll();
+        const QString selected = field->selectedText();
+        QVERIFY(!selected.isEmpty());
+        QGuiApplication::clipboard()->clear();
+
+        QMenu *edit = EditMenu()->menu();
+        if (byMouse) {
+            MainMenuBar &bar = MainMenuBar::Instance();
+            QTest::mouseClick(&bar, Qt::LeftButton, {}, bar.actionGeometry(EditMenu()).center());
+        } else {
+            QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+        }
+        QTRY_VERIFY(edit->isVisible());
+        QVERIFY(EditCut()->isEnabled());
+        QVERIFY(EditCopy()->isEnabled());
+        QVERIFY(EditEffacer()->isEnabled());
+        // Down to Copy, the entries staying those of the field on the way.
+        for (int down = 0; down < 5 && edit->activeAction() != EditCopy(); ++down) {
+            QTest::keyClick(edit, Qt::Key_Down);
+            QVERIFY(EditCut()->isEnabled());
+            QVERIFY(EditCopy()->isEnabled());
+        }
+        QCOMPARE(edit->activeAction(), EditCopy());
+        QTest::keyClick(edit, Qt::Key_Return);
+        QTRY_VERIFY(!edit->isVisible());
+        QCOMPARE(QGuiApplication::clipboard()->text(), selected);
+        // The field has the focus back, its text still selected.
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), selected);
+        window.hide();
     }
 
     void editItemsDisabledWithoutTextFocus()

@@ -6,6 +6,9 @@
 // Each step of the walk is a key and what Orca must say after it: the name,
 // the role word and the value a sighted user sees, matched loosely enough to
 // survive Orca's punctuation, strictly on those facts.
+#include "shell/NetworkInfo.h"
+#include "shell/Startup.h"
+#include "shell/ZizavBasic.h"
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
 #include "support/XTestInput.h"
@@ -21,6 +24,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
@@ -35,6 +39,10 @@
 namespace {
 
 constexpr const char *kChildArgument = "--listen-with-orca";
+// The program itself, run by this test's own executable with the maker's
+// site on a loopback port that never answers: the update check waits on it,
+// goes nowhere online, and asks whether to go on.
+constexpr const char *kProgramArgument = "--run-the-program";
 const QString kPython = QStringLiteral("/usr/bin/python3");
 const QString kListener = QStringLiteral(QUORVANE_ORCA_DIR "/listen.py");
 
@@ -42,6 +50,13 @@ const QString kListener = QStringLiteral(QUORVANE_ORCA_DIR "/listen.py");
 QString programPath()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/quorvane");
+}
+
+// The program is run as the real one is, from this executable, with the
+// site's address given.
+QStringList programArguments(const QString &siteRoot)
+{
+    return {QLatin1String(kProgramArgument), siteRoot};
 }
 
 // Keysyms of the keys the walk presses.
@@ -61,6 +76,11 @@ constexpr std::uint32_t kControlL = 0xffe3;
 constexpr std::uint32_t kF11 = 0xffc8;
 // Orca's own modifier in its desktop layout.
 constexpr std::uint32_t kInsert = 0xff63;
+constexpr std::uint32_t kSpace = 0x0020;
+// Orca's review keys on the keypad (without Num Lock): the next item, and
+// with Orca's modifier the whole object under the review cursor.
+constexpr std::uint32_t kKeypadRight = 0xff98;
+constexpr std::uint32_t kKeypadBegin = 0xff9d;
 
 // Orca, Python, the program and the desktop's helpers all start on a machine
 // that may be busy with other builds: every wait is for an event, and these
@@ -95,6 +115,10 @@ struct Step
     // What ends a search without the step holding: the control was reached
     // and told otherwise, and the keys after it are still meant for it.
     QStringList foundBy = {};
+    // A step whose answer comes after a wait of the program's own (a
+    // question after a page did not come) listens this long, whatever
+    // Orca says or keeps quiet about meanwhile.
+    int patienceMs = 0;
 };
 
 enum Language { English = 0, French = 1 };
@@ -217,6 +241,63 @@ QList<Step> yearTypedSteps(Language language, int year)
     steps << Step{QStringLiteral("Escape closes the year choice with no warning heard"), kEscape, 0, {label},
                   noWarning, 0, true};
     return steps;
+}
+
+// The program's texts that the walk through the message boxes and Paste
+// date hears.
+struct MessageTexts
+{
+    QString question;
+    QString goOn;
+    QString copyDate;
+    QString pasteDate;
+    QString pasteWord;
+};
+
+MessageTexts messageTextsOf(Language language)
+{
+    if (language == French)
+        return {QStringLiteral("La recherche à l'adresse:"), QStringLiteral("Voulez-vous continuer ?"),
+                QStringLiteral("Copier la date"), QStringLiteral("Coller la date"), QStringLiteral("Coller")};
+    return {QStringLiteral("Research at:"), QStringLiteral("Do you want to continue ?"), QStringLiteral("Copy date"),
+            QStringLiteral("Paste date"), QStringLiteral("Paste")};
+}
+
+// From the main window: the update check's question heard whole, and Paste
+// date heard unavailable until a date is copied.
+QList<Step> messagesWalkOf(Language language)
+{
+    const Texts texts = textsOf(language);
+    const MessageTexts message = messageTextsOf(language);
+
+    QList<Step> walk;
+    // The update check on a site that never answers: the question after
+    // the wait is heard whole, the address and what it asks.
+    walk << Step{QStringLiteral("Tab until Check Update"), kTab, 0,
+                 {literally(texts.checkUpdate) + QStringLiteral("\\W*push button")}, {}, 25};
+    Step question{QStringLiteral("Return checks and the question is heard whole"), kReturn, 0,
+                  {literally(message.question) + QStringLiteral("[^|]*127\\.0\\.0\\.1[^|]*") + literally(message.goOn)},
+                  {}, 0, true};
+    question.patienceMs = 90000;
+    walk << question;
+    walk << Step{QStringLiteral("Escape answers No"), kEscape, 0, {literally(texts.checkUpdate)}, {}, 0, true};
+
+    // Paste date before a copy: Tab passes it by, Orca's review cursor
+    // reaches it on Copy date's row, and Orca+5 tells it whole.
+    walk << Step{QStringLiteral("Tab until Get date again"), kTab, 0,
+                 {literally(texts.getDate) + QStringLiteral("\\W*push button")}, {}, 20};
+    walk << Step{QStringLiteral("Return opens the date dialog again"), kReturn, 0, {QStringLiteral("\\bdialog\\b")}, {}, 0, true};
+    walk << Step{QStringLiteral("Tab until Copy date"), kTab, 0,
+                 {literally(message.copyDate) + QStringLiteral("\\W*push button")}, {}, 16};
+    walk << Step{QStringLiteral("The review cursor moves on to Paste date"), kKeypadRight, 0,
+                 {QStringLiteral("(^|\\| )") + literally(message.pasteWord) + QStringLiteral("\\b")}, {}, 4, true};
+    walk << Step{QStringLiteral("Orca+5 hears Paste date unavailable"), kKeypadBegin, kInsert,
+                 {literally(message.pasteDate) + QStringLiteral("[^|]*\\bgrayed\\b")}, {}, 0, true};
+    walk << Step{QStringLiteral("Space on Copy date copies"), kSpace, 0, {}, {}, 0, true};
+    walk << Step{QStringLiteral("Tab to Paste date, now available"), kTab, 0,
+                 {literally(message.pasteDate) + QStringLiteral("\\W*push button")}, {QStringLiteral("grayed")}, 0, true};
+    walk << Step{QStringLiteral("Escape closes the date dialog again"), kEscape, 0, {literally(texts.getDate)}, {}, 0, true};
+    return walk;
 }
 
 // The walk in a language, from the day the program opens its date dialog on.
@@ -354,6 +435,7 @@ QList<Step> walkOf(Language language, const QDate &today)
                  notText(texts.timeFields[2]));
     walk << yearTypedSteps(language, at.year());
     walk << Step{QStringLiteral("Escape closes the date dialog"), kEscape, 0, {literally(texts.getDate)}, {}, 0, true};
+    walk << messagesWalkOf(language);
     return walk;
 }
 
@@ -481,10 +563,12 @@ bool listen(SpeechLog &log, const Step &step, QStringList &heard)
                 sinceLast.restart();
             }
             held = meets(heard, step);
+            if (step.patienceMs > 0)
+                return held || clock.elapsed() > step.patienceMs;
             const int quiet = step.tabsUpTo > 0 ? kSearchQuietMs : kQuietMs;
             return held || (!heard.isEmpty() && sinceLast.elapsed() > quiet) || clock.elapsed() > kUtteranceMs;
         },
-        kUtteranceMs + 1000);
+        std::max(step.patienceMs, kUtteranceMs) + 1000);
     return held;
 }
 
@@ -598,8 +682,16 @@ int runChild(int argc, char **argv, const QString &folder, Language language, co
     }
     say(QStringList{QStringLiteral("GREETING")} + greeting);
 
+    // A site that takes the connection and never answers.
+    QTcpServer silentSite;
+    if (!silentSite.listen(QHostAddress::LocalHost)) {
+        say({QStringLiteral("ERROR"), QStringLiteral("no loopback port for the site")});
+        return end(1);
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    program = startProcess(programPath(), {}, folder + QStringLiteral("/program.txt"), environment);
+    program = startProcess(QCoreApplication::applicationFilePath(),
+                           programArguments(QStringLiteral("http://127.0.0.1:%1").arg(silentSite.serverPort())),
+                           folder + QStringLiteral("/program.txt"), environment);
     bool lastHeld = true;
     for (const Step &step : walkOf(language, today)) {
         if (step.needsTheStepBefore && !lastHeld)
@@ -754,7 +846,7 @@ private:
         command << QStringList{QStringLiteral("dbus-run-session"), QStringLiteral("--"),
                                   QCoreApplication::applicationFilePath(), QLatin1String(kChildArgument),
                                   dir.path(), QString::number(language), today.toString(Qt::ISODate)};
-        session.run = XvfbChild::run(dir.path(), command, 240000);
+        session.run = XvfbChild::run(dir.path(), command, 540000);
         std::fprintf(stderr, "---- %s session:\n%s\n", language == English ? "English" : "French",
                      qPrintable(session.run.output));
         if (session.run.output.isEmpty() || session.run.output.contains(QStringLiteral("\nERROR")))
@@ -767,6 +859,13 @@ private:
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], kProgramArgument) == 0) {
+            ZizavBasic::setSiteRootForTests(QString::fromLocal8Bit(argv[i + 1]));
+            NetworkInfo::setConnectedForTests(true);
+            return Startup::Run(argc, argv);
+        }
+    }
 #ifdef QUORVANE_HAVE_XTEST
     for (int i = 1; i + 3 < argc; ++i) {
         if (qstrcmp(argv[i], kChildArgument) == 0)

@@ -3,7 +3,50 @@
 #include "platform/UiService.h"
 
 #include <QElapsedTimer>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
+
+namespace {
+
+struct BoxSeen {
+    bool shown = false;
+    // The texts on screen, and what a reader is given of each.
+    QStringList shownTexts;
+    QStringList heardTexts;
+};
+
+// Reads the message box the desktop shows, once it is up, and closes it with
+// Escape.
+void readBoxWhenShown(BoxSeen &seen)
+{
+    auto *poll = new QTimer(qApp);
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen.shown = true;
+        const QList<QLabel *> labels = box->findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->text().isEmpty())
+                continue;
+            seen.shownTexts << label->text();
+            QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(label);
+            seen.heardTexts << (reader ? reader->text(QAccessible::Name) : QString());
+        }
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    poll->start();
+}
+
+} // namespace
 
 class TestUiService : public QObject
 {
@@ -122,6 +165,73 @@ private slots:
             QVERIFY(told.open(QIODevice::ReadOnly));
             QCOMPARE(QString::fromUtf8(told.readAll()), argument);
         }
+    }
+
+    // Every box of the program is heard whole as it opens: a reader is given
+    // each text of the box with all its lines, as one; the screen keeps them.
+    void boxesHeardWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("heard");
+        const QString address = QStringLiteral("http://127.0.0.1:9/DescriptionQuorvane.html");
+        QTest::newRow("update question, English")
+            << QStringLiteral("Research at:\n%1\nis unsuccessful. Do you want to continue ?").arg(address) << 52
+            << QStringLiteral("Research at: %1 is unsuccessful. Do you want to continue ?").arg(address);
+        QTest::newRow("update question, French")
+            << QStringLiteral("La recherche à l'adresse:\n%1\nest infructueuse. Voulez-vous continuer ?").arg(address) << 52
+            << QStringLiteral("La recherche à l'adresse: %1 est infructueuse. Voulez-vous continuer ?").arg(address);
+        QTest::newRow("update question, German")
+            << QStringLiteral("Die Forschung an:\n%1\nfehlgeschlagen ist. Wollen Sie fortfahren ?").arg(address) << 52
+            << QStringLiteral("Die Forschung an: %1 fehlgeschlagen ist. Wollen Sie fortfahren ?").arg(address);
+        QTest::newRow("no network")
+            << QStringLiteral("You are not connected to a network.\nYou cannot check for update...") << 0
+            << QStringLiteral("You are not connected to a network. You cannot check for update...");
+        QTest::newRow("help document missing")
+            << QStringLiteral("Unable to find file MacHelpQuorvaneEnglish.pdf.\nTry to locate the file on the web.") << 0
+            << QStringLiteral("Unable to find file MacHelpQuorvaneEnglish.pdf. Try to locate the file on the web.");
+        QTest::newRow("help document missing, French")
+            << QStringLiteral("Impossible de trouver le fichier MacHelpQuorvaneFrench.pdf.\nEssai pour localiser le fichier sur le web.")
+            << 0
+            << QStringLiteral("Impossible de trouver le fichier MacHelpQuorvaneFrench.pdf. Essai pour localiser le fichier sur le web.");
+        QTest::newRow("bounds warning, one line")
+            << QStringLiteral("The value (2) is less than the minimum allowed (1904)") << 48
+            << QStringLiteral("The value (2) is less than the minimum allowed (1904)");
+        QTest::newRow("download warning")
+            << QStringLiteral("QuorvaneGo downloadQuorvane.dmg.\nBefore execute Quorvane.dmg exit Quorvane. ") << 64
+            << QStringLiteral("QuorvaneGo downloadQuorvane.dmg. Before execute Quorvane.dmg exit Quorvane.");
+    }
+    void boxesHeardWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, code);
+        QFETCH(QString, heard);
+        UiService::setBackend(nullptr);
+        BoxSeen seen;
+        readBoxWhenShown(seen);
+        UiService::MsgBox(text, code, QStringLiteral("Warning !"));
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.shownTexts, QStringList{text});
+        QCOMPARE(seen.heardTexts, QStringList{heard});
+    }
+
+    // The question with an explanation: both texts whole.
+    void threeButtonQuestionHeardWhole()
+    {
+        UiService::setBackend(nullptr);
+        UiBackend::ThreeButtonQuestion question;
+        question.message = QStringLiteral("Save the changes\nto the file?");
+        question.explanation = QStringLiteral("Your changes are lost\nif you do not save them.");
+        question.actionCaption = QStringLiteral("Save");
+        question.alternateCaption = QStringLiteral("Don't Save");
+        question.cancelCaption = QStringLiteral("Cancel");
+        BoxSeen seen;
+        readBoxWhenShown(seen);
+        QCOMPARE(UiService::AskThreeButtons(question), UiBackend::ThreeButtonChoice::Cancel);
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.shownTexts, (QStringList{question.message, question.explanation}));
+        QCOMPARE(seen.heardTexts, (QStringList{QStringLiteral("Save the changes to the file?"),
+                                               QStringLiteral("Your changes are lost if you do not save them.")}));
     }
 
     void backendRestoredAfterRecorder()
