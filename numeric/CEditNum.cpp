@@ -115,7 +115,13 @@ void CEditNum::Event_Activate()
 {
     SetLangage();
     // The field keeps the width it has: it was scaled when it was given.
-    resizeTo(Margin, m_ef->width());
+    resizeTo(Margin, fieldWidth());
+}
+
+qint32 CEditNum::fieldWidth() const
+{
+    // A field no Resize gave a width keeps the one it has.
+    return m_designWidth > 0 ? KitScale::scaled(m_designWidth) : m_ef->width();
 }
 
 void CEditNum::applyStyle()
@@ -298,6 +304,7 @@ void CEditNum::Resize(qint32 margin, qint32 width)
 {
     // The width is the design's, at the design font: the field's text grows
     // with the desktop's font, and so must the room that shows it whole.
+    m_designWidth = width;
     resizeTo(margin, KitScale::scaled(width));
 }
 
@@ -323,12 +330,15 @@ QSize CEditNum::minimumSizeHint() const
 void CEditNum::changeEvent(QEvent *event)
 {
     // A font the owner gives the control itself becomes the field's, as on
-    // a line edit; the field's height follows it.
+    // a line edit. Otherwise the desktop's font changed: the field's own
+    // font and width are the design's again, scaled to it, as a field made
+    // now would have them. The height follows the font either way.
     if (event->type() == QEvent::FontChange && m_opened) {
         if (testAttribute(Qt::WA_SetFont))
             m_ef->setFont(font());
-        // The width on screen is already the design's, scaled: kept as it is.
-        resizeTo(Margin, m_ef->width());
+        else
+            applyFont();
+        resizeTo(Margin, fieldWidth());
     }
     QWidget::changeEvent(event);
 }

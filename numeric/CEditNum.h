@@ -151,6 +151,8 @@ private:
     void applyStyle();
     void applyTextColor(const QColor &colour);
     void applyFont();
+    // The field's width at the desktop's font of the moment.
+    qint32 fieldWidth() const;
 
     QLineEdit *m_ef = nullptr;
     double m_value = 0.0;
@@ -170,6 +172,8 @@ private:
     QColor m_textColor = QColor(0, 0, 0);
     QString m_fontName = QStringLiteral("System");
     qint32 m_fontSize = 0;
+    // The field's width as Resize was given it, at the design font; 0 before.
+    qint32 m_designWidth = 0;
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;
