@@ -53,6 +53,10 @@ CEditNum::CEditNum(QWidget *parent)
 
 bool CEditNum::eventFilter(QObject *watched, QEvent *event)
 {
+    // A platform theme may hand the field a whole new palette of its own:
+    // the field's black on white (or its warning red) is set again over it.
+    if (watched == m_ef && event->type() == QEvent::PaletteChange)
+        keepOwnColours();
     if (watched == m_ef && event->type() == QEvent::KeyPress && refusesKey(*static_cast<QKeyEvent *>(event))) {
         UiService::Beep();
         return true;
@@ -139,8 +143,23 @@ void CEditNum::applyStyle()
     applyFont();
 }
 
+void CEditNum::keepOwnColours()
+{
+    QPalette palette = m_ef->palette();
+    bool kept = true;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        kept = kept && palette.color(group, QPalette::Base) == kFieldWhite
+               && palette.color(group, QPalette::Text) == m_shownTextColor;
+    if (kept)
+        return;
+    palette.setColor(QPalette::Base, kFieldWhite);
+    palette.setColor(QPalette::Text, m_shownTextColor);
+    m_ef->setPalette(palette);
+}
+
 void CEditNum::applyTextColor(const QColor &colour)
 {
+    m_shownTextColor = colour;
     QPalette palette = m_ef->palette();
     palette.setColor(QPalette::Text, colour);
     m_ef->setPalette(palette);

@@ -150,6 +150,8 @@ private:
     void writeChecked(const QString &text);
     void applyStyle();
     void applyTextColor(const QColor &colour);
+    // Sets the field's colours again where its palette lost them.
+    void keepOwnColours();
     void applyFont();
     // The field's width at the desktop's font of the moment.
     qint32 fieldWidth() const;
@@ -170,6 +172,8 @@ private:
     double m_lastValue = -0.123456;
     QColor m_backColor = QColor(0, 0, 0);
     QColor m_textColor = QColor(0, 0, 0);
+    // The text colour the field shows now: its own, or the warning's red.
+    QColor m_shownTextColor = QColor(0, 0, 0);
     QString m_fontName = QStringLiteral("System");
     qint32 m_fontSize = 0;
     // The field's width as Resize was given it, at the design font; 0 before.

@@ -777,6 +777,10 @@ void MW::ApplyOwnColours()
     }
     if (logColours != TextArea1->palette() || logColours.resolveMask() != TextArea1->palette().resolveMask())
         TextArea1->setPalette(logColours);
+    // The log draws its background on its viewport, which must take the
+    // log's colours, not keep a palette a platform theme gave it.
+    if (TextArea1->viewport()->palette().resolveMask() != 0)
+        TextArea1->viewport()->setPalette(QPalette());
 }
 
 void MW::FitToFont()

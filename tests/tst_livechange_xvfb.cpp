@@ -60,7 +60,8 @@ void savePicture(const QString &path, const QString &name)
     MW &window = MW::Instance();
     const QImage picture = window.grab().toImage();
     picture.save(path);
-    const QPalette log = window.TextArea1->palette();
+    // The log draws its background on its viewport.
+    const QPalette log = window.TextArea1->viewport()->palette();
     XvfbChild::say(QStringLiteral("%1 FONT:%2").arg(name).arg(QApplication::font().pointSizeF()));
     XvfbChild::say(QStringLiteral("%1 SIZE:%2x%3").arg(name).arg(window.width()).arg(window.height()));
     XvfbChild::say(QStringLiteral("%1 LOG:%2 %3")
