@@ -1095,7 +1095,13 @@ bool MW::event(QEvent *event)
 
 void MW::QueueFitToSettings()
 {
-    // Not before the opening, which fits the window itself.
+    // Not before the opening, which fits the window itself. A hidden window
+    // fits itself when it is shown again; the start of the program, which
+    // relabels the window before showing it first, paints no later for it.
+    if (!isVisible()) {
+        m_fitWhenShown = m_fitWhenShown || m_shownBefore;
+        return;
+    }
     if (m_fitQueued || !m_fittedSize)
         return;
     m_fitQueued = true;
@@ -1181,6 +1187,11 @@ void MW::keyPressEvent(QKeyEvent *event)
 void MW::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    m_shownBefore = true;
+    if (m_fitWhenShown) {
+        m_fitWhenShown = false;
+        QueueFitToSettings();
+    }
     // Another screen may offer another area: the window fits itself to it.
     if (QWindow *window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &MW::QueueFitToSettings, Qt::UniqueConnection);

@@ -242,6 +242,9 @@ private:
     // Kept ready so that the canvas never loads a file while it paints.
     QPixmap m_tessik;
     bool m_fitQueued = false;
+    bool m_shownBefore = false;
+    // Settings changed while the window was hidden after it had been shown.
+    bool m_fitWhenShown = false;
     // The size the fitting step last gave the window: a window the user
     // has sized otherwise since keeps the user's size, only grown where its
     // content needs more.
