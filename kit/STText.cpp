@@ -68,6 +68,7 @@ void STText::SetText(const QString &text)
 
 void STText::SetTextFont(const QString &name)
 {
+    m_fontName = name;
     QFont f = m_ST->font();
     KitText::applyFontName(f, name);
     m_ST->setFont(f);
@@ -75,6 +76,7 @@ void STText::SetTextFont(const QString &name)
 
 void STText::SetTextSize(qint32 size)
 {
+    m_fontSize = size;
     QFont f = m_ST->font();
     KitText::applyFontSize(f, size);
     m_ST->setFont(f);
@@ -92,6 +94,7 @@ void STText::SetTextMargin(qint32 margin)
 
 void STText::SetTextBold(bool bold)
 {
+    m_bold = bold;
     QFont f = m_ST->font();
     f.setBold(bold);
     m_ST->setFont(f);
@@ -99,6 +102,7 @@ void STText::SetTextBold(bool bold)
 
 void STText::SetTextItalic(bool italic)
 {
+    m_italic = italic;
     QFont f = m_ST->font();
     f.setItalic(italic);
     m_ST->setFont(f);
@@ -106,6 +110,7 @@ void STText::SetTextItalic(bool italic)
 
 void STText::SetTextUnderline(bool underline)
 {
+    m_underline = underline;
     QFont f = m_ST->font();
     f.setUnderline(underline);
     m_ST->setFont(f);
@@ -175,13 +180,21 @@ QSize STText::minimumSizeHint() const
 void STText::changeEvent(QEvent *event)
 {
     // A font the owner gives the control itself becomes the text's, as on
-    // any Qt label; the text is measured again in it.
+    // any Qt label. Otherwise the desktop's font changed, and the text's own
+    // font, given in design sizes, grows or shrinks with it. The text is
+    // measured again in its new font.
     if (event->type() == QEvent::FontChange && m_ST) {
-        if (testAttribute(Qt::WA_SetFont))
-            m_ST->setFont(font());
+        const QFont f = testAttribute(Qt::WA_SetFont) ? font() : designFont();
+        if (m_ST->font() != f)
+            m_ST->setFont(f);
         Resize();
     }
     QWidget::changeEvent(event);
+}
+
+QFont STText::designFont() const
+{
+    return KitText::fontFor(m_fontName, m_fontSize, m_bold, m_italic, m_underline);
 }
 
 void STText::SetSTWhidth()

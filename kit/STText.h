@@ -80,7 +80,16 @@ private:
     void SetSTWhidth();
     void nameBuddy();
 
+    // The text's font as the font setters describe it, at the design font:
+    // a new desktop font makes it again from these, as SetText would now.
+    QFont designFont() const;
+
     QLabel *m_ST = nullptr;
+    QString m_fontName = QStringLiteral("System");
+    qint32 m_fontSize = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
     qint32 m_Margin = 1;
     bool m_opened = false;
     QSize m_neededSize;

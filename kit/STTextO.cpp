@@ -35,9 +35,11 @@ void STTextO::Open()
 
 void STTextO::SetText(const QString &text, qint32 angle, const TFont &font)
 {
-    // A font of the owner's own stays through the desktop's font changes;
-    // the two-argument form marks the label as the default font's again.
+    // A font of the owner's own stays through the desktop's font changes,
+    // its sizes scaled to it; the two-argument form marks the label as the
+    // default font's again.
     m_defaultFont = false;
+    m_font = font;
     StringShape shape;
     shape.Text = text;
     shape.Font = KitText::fontFor(font.Name, font.Size, font.Bold, font.Italic, font.UnderLine);
@@ -75,8 +77,12 @@ QSize STTextO::minimumSizeHint() const
 
 void STTextO::changeEvent(QEvent *event)
 {
-    if (event->type() == QEvent::FontChange && m_SH && m_defaultFont)
-        SetText(m_SH->Text, m_Rot);
+    if (event->type() == QEvent::FontChange && m_SH) {
+        if (m_defaultFont)
+            SetText(m_SH->Text, m_Rot);
+        else
+            SetText(m_SH->Text, m_Rot, TFont(m_font));
+    }
     QWidget::changeEvent(event);
 }
 

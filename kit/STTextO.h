@@ -2,6 +2,8 @@
 
 #include "kit/KitExport.h"
 
+#include "kit/TFont.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPoint>
@@ -10,8 +12,6 @@
 #include <QWidget>
 
 #include <optional>
-
-class TFont;
 
 // One line of text turned by 0, 90, -90 or 180 degrees (counter-clockwise on
 // screen; any other angle is taken as 0), the control sized to the turned
@@ -91,5 +91,8 @@ private:
     qint32 m_TextHeight = 0;
     // The text is in the default font, which follows the control's own.
     bool m_defaultFont = true;
+    // The font of the last SetText, in the design's sizes: the text takes it
+    // again, scaled to a new desktop font, as a SetText then would.
+    TFont m_font;
     QSize m_neededSize;
 };

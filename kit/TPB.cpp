@@ -72,10 +72,15 @@ QSize TPB::minimumSizeHint() const
 
 void TPB::changeEvent(QEvent *event)
 {
-    // The size stays until the next Resize, but a layout hears of the size
-    // the caption needs in the new font.
-    if (event->type() == QEvent::FontChange)
+    // A new desktop font gives the caption the room it needs in it, within
+    // the bounds of the last Resize, as a Resize now would. A font the owner
+    // sets keeps the size until the next Resize; a layout hears of the size
+    // the caption needs either way.
+    if (event->type() == QEvent::FontChange) {
+        if (!testAttribute(Qt::WA_SetFont))
+            resize(neededSize());
         updateGeometry();
+    }
     QPushButton::changeEvent(event);
 }
 

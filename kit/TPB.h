@@ -17,9 +17,9 @@ class TFont;
 // width (the maximum wins). Left and Top never change.
 //
 // Life cycle: the button is made as large as its caption; Open() (the
-// opening step windows run) sizes it to its caption again. A layout is told
-// the size the caption needs in the button's font (sizeHint), within the
-// bounds of the last Resize.
+// opening step windows run) and a new desktop font size it to its caption
+// again. A layout is told the size the caption needs in the button's font
+// (sizeHint), within the bounds of the last Resize.
 // Clicks are QPushButton's own clicked() signal.
 class QUORVANE_KIT_EXPORT TPB : public QPushButton
 {

@@ -100,10 +100,14 @@ QSize TPUMenu::minimumSizeHint() const
 
 void TPUMenu::changeEvent(QEvent *event)
 {
-    // The size stays until the next SetPopup, but a layout hears of the size
-    // the rows need in the new font.
-    if (event->type() == QEvent::FontChange)
-        measure(m_measuredItems);
+    // The rows take the room they need in the new font, as SetPopup gives
+    // it, and a layout hears of it.
+    if (event->type() == QEvent::FontChange) {
+        const QSize needed = measure(m_measuredItems);
+        // Without rows it keeps the room it was given.
+        if (!m_measuredItems.isEmpty())
+            resizeToRows(needed);
+    }
     QComboBox::changeEvent(event);
 }
 
@@ -121,15 +125,19 @@ void TPUMenu::setItems(const QString &items)
     SetPopup(items, std::max(currentIndex(), 0));
 }
 
+void TPUMenu::resizeToRows(const QSize &size)
+{
+    const int oldWidth = width();
+    resize(size);
+    if (m_LockRight)
+        move(Fw::saturatingAdd(x(), oldWidth - width()), y());
+}
+
 void TPUMenu::SetPopup(const QString &items, qint32 index)
 {
     // The fields of the text in order, blanks kept; an empty text has none.
     const QStringList fields = items.isEmpty() ? QStringList() : items.split(QLatin1Char(','));
-    const QSize newSize = measure(items);
-    const int oldWidth = width();
-    resize(newSize);
-    if (m_LockRight)
-        move(Fw::saturatingAdd(x(), oldWidth - width()), y());
+    resizeToRows(measure(items));
 
     // The rows just measured: emptied and filled again, they are not
     // measured anew on the way.

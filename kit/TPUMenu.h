@@ -14,7 +14,7 @@
 // row plus twice that height in width, and the control is that room plus what
 // the style draws around it (frame, padding, drop-down arrow). Anchored right
 // (LockRight) it keeps its right edge when it resizes; otherwise it keeps its
-// Left. Top never changes.
+// Left. Top never changes. A new font resizes it to its rows again.
 //
 // Filling and selecting from code is no user choice: owners react to the
 // combo box's activated() signal, which only the user raises.
@@ -73,6 +73,8 @@ private:
     // Measures the rows of items (again only when they or the font changed)
     // and returns the control's size for them, kept as its hint.
     QSize measure(const QString &items);
+    // Takes the size the rows need, keeping the right edge when anchored there.
+    void resizeToRows(const QSize &size);
     QSize m_neededSize;
     bool m_LockRight = false;
     // The last rows measured, in the font they were measured in: filling the

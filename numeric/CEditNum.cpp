@@ -60,6 +60,10 @@ bool CEditNum::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_ef)
         return QWidget::eventFilter(watched, event);
+    // A platform theme may hand the field a whole new palette of its own:
+    // the field's black on white (or its warning red) is set again over it.
+    if (event->type() == QEvent::PaletteChange)
+        keepOwnColours();
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         if (refusesKey(*key)) {
@@ -141,7 +145,13 @@ void CEditNum::Event_Activate()
 {
     SetLangage();
     // The field keeps the width it has: it was scaled when it was given.
-    resizeTo(Margin, m_fieldWidth);
+    resizeTo(Margin, fieldWidth());
+}
+
+qint32 CEditNum::fieldWidth() const
+{
+    // A field no Resize gave a width keeps the one it has.
+    return m_designWidth > 0 ? KitScale::scaled(m_designWidth) : m_fieldWidth;
 }
 
 void CEditNum::applyStyle()
@@ -159,8 +169,23 @@ void CEditNum::applyStyle()
     applyFont();
 }
 
+void CEditNum::keepOwnColours()
+{
+    QPalette palette = m_ef->palette();
+    bool kept = true;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        kept = kept && palette.color(group, QPalette::Base) == kFieldWhite
+               && palette.color(group, QPalette::Text) == m_shownTextColor;
+    if (kept)
+        return;
+    palette.setColor(QPalette::Base, kFieldWhite);
+    palette.setColor(QPalette::Text, m_shownTextColor);
+    m_ef->setPalette(palette);
+}
+
 void CEditNum::applyTextColor(const QColor &colour)
 {
+    m_shownTextColor = colour;
     QPalette palette = m_ef->palette();
     palette.setColor(QPalette::Text, colour);
     m_ef->setPalette(palette);
@@ -357,6 +382,7 @@ void CEditNum::Resize(qint32 margin, qint32 width)
 {
     // The width is the design's, at the design font: the field's text grows
     // with the desktop's font, and so must the room that shows it whole.
+    m_designWidth = width;
     resizeTo(margin, KitScale::scaled(width));
 }
 
@@ -400,12 +426,15 @@ QSize CEditNum::minimumSizeHint() const
 void CEditNum::changeEvent(QEvent *event)
 {
     // A font the owner gives the control itself becomes the field's, as on
-    // a line edit; the field's height follows it.
+    // a line edit. Otherwise the desktop's font changed: the field's own
+    // font and width are the design's again, scaled to it, as a field made
+    // now would have them. The height follows the font either way.
     if (event->type() == QEvent::FontChange && m_opened) {
         if (testAttribute(Qt::WA_SetFont))
             m_ef->setFont(font());
-        // The width on screen is already the design's, scaled: kept as it is.
-        resizeTo(Margin, m_fieldWidth);
+        else
+            applyFont();
+        resizeTo(Margin, fieldWidth());
     }
     QWidget::changeEvent(event);
 }

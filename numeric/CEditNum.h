@@ -173,7 +173,11 @@ private:
     void writeChecked(const QString &text);
     void applyStyle();
     void applyTextColor(const QColor &colour);
+    // Sets the field's colours again where its palette lost them.
+    void keepOwnColours();
     void applyFont();
+    // The field's width at the desktop's font of the moment.
+    qint32 fieldWidth() const;
 
     QLineEdit *m_ef = nullptr;
     // EF's width at the size hint, as Resize gave it (scaled); a layout may
@@ -198,8 +202,12 @@ private:
     double m_lastValue = -0.123456;
     QColor m_backColor = QColor(0, 0, 0);
     QColor m_textColor = QColor(0, 0, 0);
+    // The text colour the field shows now: its own, or the warning's red.
+    QColor m_shownTextColor = QColor(0, 0, 0);
     QString m_fontName = QStringLiteral("System");
     qint32 m_fontSize = 0;
+    // The field's width as Resize was given it, at the design font; 0 before.
+    qint32 m_designWidth = 0;
     bool m_bold = false;
     bool m_italic = false;
     bool m_underline = false;

@@ -15,6 +15,8 @@
 #include "showcase/MW.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -387,18 +389,10 @@ void SetLangage()
     YesPressed = 6;
     NoPressed = 7;
 
-    PBLinuxHeight = 25;
-    // The buttons' and progress bars' design heights, at the desktop's
-    // font, scaled here once: their texts grow with it.
-    PBStandardHeight = KitScale::scaled(20);
-    ProgBarLinuxHeight = 28;
-    ProgBarStandardHeight = KitScale::scaled(20);
+    SetStandardHeights();
 
     if (PrefsDlg *prefs = existingInstance<PrefsDlg>())
         LabelPrefsDlg(*prefs);
-
-    PBHeight = PBStandardHeight;
-    ProgBarHeight = ProgBarStandardHeight;
 
     UpdateModule::SetLangageUpdate();
     OpenRecentModule_200::SetLangageRecent();
@@ -406,6 +400,25 @@ void SetLangage()
     MW &window = MW::Instance();
     window.StrList = StrButtonChoice + QLatin1String(kFixedRows);
     window.TPUMenu1->SetPopup(window.StrList, 0);
+
+    // Every window hears of the new language as Qt tells of a new
+    // translation, and lays itself out again for its new texts.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(application, &change);
+    }
+}
+
+void SetStandardHeights()
+{
+    PBLinuxHeight = 25;
+    // The buttons' and progress bars' design heights, at the desktop's
+    // font: their texts grow with it.
+    PBStandardHeight = KitScale::scaled(20);
+    ProgBarLinuxHeight = 28;
+    ProgBarStandardHeight = KitScale::scaled(20);
+    PBHeight = PBStandardHeight;
+    ProgBarHeight = ProgBarStandardHeight;
 }
 
 void LabelAboutDlg(AboutDlg &about)

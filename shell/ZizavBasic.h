@@ -117,6 +117,10 @@ bool ShowAddress(const QString &address);
 // the dialogs, then to the update-check and recent-files texts. The controls
 // of the kit are handed the same language first (KitLanguage).
 void SetLangage();
+// Assigns the standard heights at the desktop's font of the moment, as
+// SetLangage does; a window that follows a new desktop font assigns them
+// again before it sizes itself.
+void SetStandardHeights();
 // The texts SetLangage gives these dialogs, for a dialog built after it ran.
 void LabelAboutDlg(AboutDlg &about);
 void LabelPrefsDlg(PrefsDlg &prefs);

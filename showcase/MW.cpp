@@ -50,6 +50,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QWindow>
 #include <QWindowStateChangeEvent>
 
 #include <algorithm>
@@ -80,6 +81,8 @@ constexpr int kDateButtonGap = 20;
 
 // The log's design font, in pixels at the design font.
 constexpr int kLogFontPixels = 12;
+// The window's design height, which the opening fits to the screen.
+constexpr int kDesignHeight = 768;
 // Lines the log keeps in view however small the window: below that the
 // window's content scrolls instead.
 constexpr int kLogLeastLines = 5;
@@ -373,12 +376,7 @@ void MW::CreateControls0()
     TextArea1->setLineWrapMode(QPlainTextEdit::NoWrap);
     TextArea1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     TextArea1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    QPalette logColours = TextArea1->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        logColours.setColor(group, QPalette::Base, rgb(0x0F3F00));
-        logColours.setColor(group, QPalette::Text, rgb(0xFFFFFF));
-    }
-    TextArea1->setPalette(logColours);
+    ApplyOwnColours();
     connect(TextArea1, &QPlainTextEdit::textChanged, this, &MW::TextArea1_TextChange);
 
     CSliderV1 = new CSliderV(client);
@@ -634,13 +632,10 @@ void MW::Event_Open()
                       KitColours::kOutlineGrey);
     CSliderV2->SetValue(100.0);
 
-    // Every control has its size now: place them all for the fitted window.
-    ApplyPlacement(OpeningPlacement(CurrentPlacement(), QSize(Width(), Height())));
-
-    // The window ends 5 pixels wider than the controls were placed for.
-    SetWidth(Width() + 5);
-
-    GrowToContent();
+    // Every control has its size now: place them all for the fitted window,
+    // which ends 5 pixels wider than they were placed for and grows toward
+    // its content.
+    FitToSettings();
 
     // The version list is the log's first entry.
     AppendToLog(ScanVersions());
@@ -770,26 +765,110 @@ qint32 MW::MinimumLogHeight() const
     return kLogLeastLines * QFontMetrics(TextArea1->font()).lineSpacing() + bar;
 }
 
+void MW::ApplyOwnColours()
+{
+    // Set over the palette in force, so that a new scheme keeps them; a
+    // platform theme that hands the window a whole new palette gets them
+    // set again here.
+    QPalette logColours = TextArea1->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        logColours.setColor(group, QPalette::Base, rgb(0x0F3F00));
+        logColours.setColor(group, QPalette::Text, rgb(0xFFFFFF));
+    }
+    if (logColours != TextArea1->palette() || logColours.resolveMask() != TextArea1->palette().resolveMask())
+        TextArea1->setPalette(logColours);
+    // The log draws its background on its viewport, which must take the
+    // log's colours, not keep a palette a platform theme gave it.
+    if (TextArea1->viewport()->palette().resolveMask() != 0)
+        TextArea1->viewport()->setPalette(QPalette());
+}
+
 void MW::FitToFont()
 {
     QFont logFont = QApplication::font();
     logFont.setPixelSize(std::max(1, KitScale::scaled(kLogFontPixels)));
     if (TextArea1->font() != logFont)
         TextArea1->setFont(logFont);
+    // The update button sizes itself to its caption in a new font or
+    // language; its height is the standard one, as the opening gives it.
+    if (ZizavBasic::PBHeight > 0 && PBCheckUpdate->height() != ZizavBasic::PBHeight)
+        PBCheckUpdate->resize(PBCheckUpdate->width(), ZizavBasic::PBHeight);
     const int dateWidth = std::max(kDateButtonWidth, PBGetDate->sizeHint().width());
     if (PBGetDate->width() != dateWidth)
         PBGetDate->resize(dateWidth, PBGetDate->height());
 }
 
-void MW::GrowToContent()
+QSize MW::GrownToContent(const QSize &size, const QSize &least, const QSize &available)
 {
-    const QSize least = SmallestClearSize(CurrentPlacement(), ZizavBasic::PBHeight, MinimumLogHeight());
-    const QSize available = Screen::availableGeometry().size();
     // The same margins as the fitting to the screen leaves.
-    if (least.width() > Width())
-        SetWidth(std::max(Width(), std::min(least.width(), available.width() - 25)));
-    if (least.height() > Height())
-        SetHeight(std::max(Height(), std::min(least.height(), available.height() - 65)));
+    QSize grown = size;
+    if (least.width() > grown.width())
+        grown.setWidth(std::max(grown.width(), std::min(least.width(), available.width() - 25)));
+    if (least.height() > grown.height())
+        grown.setHeight(std::max(grown.height(), std::min(least.height(), available.height() - 65)));
+    return grown;
+}
+
+bool MW::LogShowsLastLine() const
+{
+    const QScrollBar *bar = TextArea1->verticalScrollBar();
+    return bar->value() >= bar->maximum();
+}
+
+void MW::FitToSettings()
+{
+    const bool logAtEnd = LogShowsLastLine();
+    ZizavBasic::SetStandardHeights();
+    ApplyOwnColours();
+    FitToFont();
+
+    // The places the opening gives at these settings. The opening places the
+    // turned texts against the update button's own height, which the
+    // standard height replaces only after it.
+    const QSize available = Screen::availableGeometry().size();
+    const ScreenFit fit = FitToScreen(available, kDesignHeight);
+    Placement configured = CurrentPlacement();
+    configured.PBCheckUpdate.setHeight(PBCheckUpdate->sizeHint().height());
+    const Placement opened = OpeningPlacement(configured, QSize(fit.Width, fit.Height));
+    if (isVisible()) {
+        // The re-layout below places every other control: moved twice, they
+        // would repaint twice.
+        STTextO3->move(opened.STTextO3.topLeft());
+        STTextO4->move(opened.STTextO4.topLeft());
+    } else {
+        ApplyPlacement(opened);
+    }
+
+    // The window's size: the opening's, unless the user has sized the window
+    // since (then it keeps the user's size, and scrolls where that is too
+    // small) or the desktop has maximised or minimised it.
+    // The whole window's size: the menu bar's height follows the font and
+    // the language, the window's does not.
+    const bool userSized = m_fittedSize && *m_fittedSize != size();
+    if (!userSized && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
+        const QSize least = SmallestClearSize(opened, ZizavBasic::PBHeight, MinimumLogHeight());
+        const QSize size = GrownToContent(QSize(fit.Width + 5, fit.Height), least, available);
+        if (size.width() != Width())
+            SetWidth(size.width());
+        if (size.height() != Height())
+            SetHeight(size.height());
+        m_fittedSize = this->size();
+    }
+
+    // Shown, the window places its controls for its size now; hidden, it
+    // does when it is shown.
+    if (isVisible()) {
+        DoResize();
+        // The log lays out only the lines it shows, and the widest of those
+        // sets its horizontal scroll range: laid out whole, its range is its
+        // widest line's, whichever lines it happened to show since.
+        QAbstractTextDocumentLayout *layout = TextArea1->document()->documentLayout();
+        for (QTextBlock block = TextArea1->document()->begin(); block.isValid(); block = block.next())
+            layout->blockBoundingRect(block);
+        if (logAtEnd)
+            TextArea1_TextChange();
+        KeepOnScreen();
+    }
 }
 
 void MW::ApplyPlacement(const Placement &p)
@@ -803,6 +882,7 @@ void MW::ApplyPlacement(const Placement &p)
 
 void MW::DoResize()
 {
+    const bool logAtEnd = LogShowsLastLine();
     FitToFont();
     const Placement current = CurrentPlacement();
     const QSize least = SmallestClearSize(current, ZizavBasic::PBHeight, MinimumLogHeight());
@@ -816,6 +896,9 @@ void MW::DoResize()
     CSliderV1->update();
     CSliderH2->update();
     CSliderV2->update();
+    // A log that showed its newest line shows it still in its new size.
+    if (logAtEnd)
+        TextArea1_TextChange();
 }
 
 void MW::Event_Resized()
@@ -1007,23 +1090,26 @@ bool MW::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         ActivateControls();
-    // The desktop's font changed: the log's font, the date button and every
-    // place follow it, once the widgets have all taken the new font.
-    if (event->type() == QEvent::ApplicationFontChange && isVisible())
-        QueueRelayout();
     return QMainWindow::event(event);
 }
 
-void MW::QueueRelayout()
+void MW::QueueFitToSettings()
 {
-    if (m_relayoutQueued)
+    // Not before the opening, which fits the window itself. A hidden window
+    // fits itself when it is shown again; the start of the program, which
+    // relabels the window before showing it first, paints no later for it.
+    if (!isVisible()) {
+        m_fitWhenShown = m_fitWhenShown || m_shownBefore;
         return;
-    m_relayoutQueued = true;
+    }
+    if (m_fitQueued || !m_fittedSize)
+        return;
+    m_fitQueued = true;
     QMetaObject::invokeMethod(
         this,
         [this] {
-            m_relayoutQueued = false;
-            DoResize();
+            m_fitQueued = false;
+            FitToSettings();
         },
         Qt::QueuedConnection);
 }
@@ -1050,13 +1136,26 @@ bool MW::eventFilter(QObject *watched, QEvent *event)
     }
     if (event->type() == QEvent::Resize && (watched == STEditTitle || watched == TPUMenu1 || watched == PBCheckUpdate)
         && isVisible())
-        QueueRelayout();
+        QueueFitToSettings();
     return QMainWindow::eventFilter(watched, event);
 }
 
+// Settings that change while the window is open: the desktop's font, its
+// colours, its style and the program's language. The window fits itself to
+// them once every control has taken them, by the step the opening ends with.
 void MW::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    switch (event->type()) {
+    case QEvent::FontChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::LanguageChange:
+        QueueFitToSettings();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::WindowStateChange) {
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
@@ -1088,6 +1187,14 @@ void MW::keyPressEvent(QKeyEvent *event)
 void MW::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
+    m_shownBefore = true;
+    if (m_fitWhenShown) {
+        m_fitWhenShown = false;
+        QueueFitToSettings();
+    }
+    // Another screen may offer another area: the window fits itself to it.
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &MW::QueueFitToSettings, Qt::UniqueConnection);
     QMetaObject::invokeMethod(this, &MW::KeepOnScreen, Qt::QueuedConnection);
 }
 

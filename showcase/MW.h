@@ -214,14 +214,25 @@ private:
     // Writes "name = value" on a line of its own.
     void LogValue(const QString &name, double value, const QString &pattern);
     int menuBarHeight() const;
+    // The one step that fits the window to the settings in force (the
+    // desktop's font and palette, the screen, the language): the opening
+    // ends with it, and every change of them runs it again, so the window
+    // after a change is the window a fresh start with them shows.
+    void FitToSettings();
+    // The colours the window gives its log, over whatever palette is in force.
+    void ApplyOwnColours();
     // The sizes that follow the desktop's font and the language but that no
-    // control sets itself: the log's font and the date button's width.
+    // control sets itself: the log's font, the date button's width and the
+    // update button's standard height.
     void FitToFont();
-    // Grows the opened window toward its content's smallest clear size, as
+    // The window's size grown toward the content's smallest clear size, as
     // far as the screen's available area allows.
-    void GrowToContent();
-    // One re-layout once the events at hand are handled, however many ask.
-    void QueueRelayout();
+    static QSize GrownToContent(const QSize &size, const QSize &least, const QSize &available);
+    // One pass of the fitting step once the events at hand are handled,
+    // however many ask.
+    void QueueFitToSettings();
+    // Whether the log's last line is in view.
+    bool LogShowsLastLine() const;
     // Moves the shown window, frame and all, into the screen's available
     // area where it overruns it, as far as its size allows.
     void KeepOnScreen();
@@ -230,7 +241,14 @@ private:
     QWidget *m_client = nullptr;
     // Kept ready so that the canvas never loads a file while it paints.
     QPixmap m_tessik;
-    bool m_relayoutQueued = false;
+    bool m_fitQueued = false;
+    bool m_shownBefore = false;
+    // Settings changed while the window was hidden after it had been shown.
+    bool m_fitWhenShown = false;
+    // The size the fitting step last gave the window: a window the user
+    // has sized otherwise since keeps the user's size, only grown where its
+    // content needs more.
+    std::optional<QSize> m_fittedSize;
     // Every Height() needs the menu bar's height, and measuring it lays the
     // bar out: it is measured once and again only when the bar changes.
     mutable std::optional<int> m_menuBarHeight;

@@ -245,23 +245,32 @@ private slots:
         QVERIFY(inkBounds(label).isNull());
     }
 
-    // A label given its own font keeps it, size, colour and all, when the
-    // desktop's font changes.
-    void ownFontOutlivesADesktopFontChange()
+    // A label given its own font keeps it, colour and all, when the
+    // desktop's font changes; its size, a design size, follows the desktop's
+    // font as a label given the same font then would.
+    void ownFontFollowsADesktopFontChange()
     {
         QWidget window;
         STTextO label(&window);
         label.SetText(QStringLiteral("Own"), 90, redFont(20));
         const QSize before = label.size();
-        const int height = label.TextHeight();
         QFont desktop = QGuiApplication::font();
-        const auto restore = qScopeGuard([desktop] { QApplication::setFont(desktop); });
+        const QFont first = desktop;
+        const auto restore = qScopeGuard([first] { QApplication::setFont(first); });
         desktop.setPixelSize(30);
         QApplication::setFont(desktop);
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(label.TextHeight(), height);
-        QCOMPARE(label.size(), before);
+        STTextO fresh(&window);
+        fresh.SetText(QStringLiteral("Own"), 90, redFont(20));
+        QCOMPARE(label.TextHeight(), fresh.TextHeight());
+        QCOMPARE(label.size(), fresh.size());
+        QVERIFY(label.size() != before);
         QVERIFY(!inkBounds(label).isNull());
+        QCOMPARE(label.grab().toImage(), fresh.grab().toImage());
+
+        QApplication::setFont(first);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(label.size(), before);
     }
 
     void emptyText()
