@@ -14,6 +14,8 @@
 #include "showcase/MW.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -366,17 +368,11 @@ void SetLangage()
     NoPressed = 7;
 
     PBLinuxHeight = 25;
-    // The buttons' and progress bars' design heights, at the desktop's
-    // font, scaled here once: their texts grow with it.
-    PBStandardHeight = KitScale::scaled(20);
     ProgBarLinuxHeight = 28;
-    ProgBarStandardHeight = KitScale::scaled(20);
+    FitStandardHeights();
 
     if (PrefsDlg *prefs = existingInstance<PrefsDlg>())
         LabelPrefsDlg(*prefs);
-
-    PBHeight = PBStandardHeight;
-    ProgBarHeight = ProgBarStandardHeight;
 
     UpdateModule::SetLangageUpdate();
     OpenRecentModule_200::SetLangageRecent();
@@ -384,6 +380,27 @@ void SetLangage()
     MW &window = MW::Instance();
     window.StrList = StrButtonChoice + QLatin1String(kFixedRows);
     window.TPUMenu1->SetPopup(window.StrList, 0);
+
+    // Every open window takes the new texts into its places once they are
+    // all written, as a program that installs a translator is told.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(application, &change);
+    }
+}
+
+void FitStandardHeights()
+{
+    // Before the language routine has first run they stay 0, which the
+    // dialogs read as "keep the design's height".
+    if (!g_languageApplied)
+        return;
+    // The buttons' and progress bars' design heights at the desktop's font:
+    // their texts grow with it.
+    PBStandardHeight = KitScale::scaled(20);
+    ProgBarStandardHeight = KitScale::scaled(20);
+    PBHeight = PBStandardHeight;
+    ProgBarHeight = ProgBarStandardHeight;
 }
 
 void LabelAboutDlg(AboutDlg &about)

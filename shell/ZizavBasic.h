@@ -30,6 +30,9 @@ extern qint32 ProgBarStandardHeight;
 extern qint32 ProgBarLinuxHeight;
 extern qint32 PBHeight;
 extern qint32 ProgBarHeight;
+// Sets the standard heights for the desktop's font in force; the language
+// routine runs it, and so does every window that fits itself to a new font.
+void FitStandardHeights();
 
 // Addresses and file names.
 extern QString WebFolder;
