@@ -249,11 +249,7 @@ void DlgDate::Event_Activate()
     configureTimeField(m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);
     configureTimeField(m_CEditNumS, QStringLiteral("s"), date.Second(), 59);
     configureTimeField(m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
-    // The time fields' captions are abbreviations, which name them for a reader:
-    // it hears the word instead.
-    m_CEditNumH->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Hour));
-    m_CEditNumMN->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Minute));
-    m_CEditNumS->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Second));
+    nameTimeFields();
 
     Hour = date.Hour();
     Second = date.Second();
@@ -274,6 +270,13 @@ void DlgDate::labelForLanguage()
     m_BBPlusMonth->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextMonth));
     m_BBMoinsYear->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::PreviousYear));
     m_BBPlusYear->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextYear));
+    nameTimeFields();
+}
+
+void DlgDate::nameTimeFields()
+{
+    // The time fields' captions are abbreviations, which name them for a reader:
+    // it hears the word instead.
     m_CEditNumH->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Hour));
     m_CEditNumMN->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Minute));
     m_CEditNumS->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Second));
@@ -299,6 +302,8 @@ void DlgDate::fitToSettings()
         field->SetText(field->STTextC()->ST()->text());
         field->Resize(3, 30, kOutlineGrey);
     }
+    // Their captions, written again, named them for a reader by the abbreviation.
+    nameTimeFields();
     m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(m_contentWidth, 0, fieldMargin).hour, m_CEditNumH->y());
     const DateDialogLogic::TimeFieldLefts lefts =
         DateDialogLogic::PlaceTimeFields(m_contentWidth, m_CEditNumS->width(), fieldMargin);

@@ -100,6 +100,7 @@ protected:
 
 private:
     void labelForLanguage();
+    void nameTimeFields();
     void configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum);
     void setWorkingDate(double seconds);
     bool timeFieldsHoldTheirValues() const;
