@@ -22,6 +22,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -30,8 +31,9 @@ using KitColours::kOutlineGrey;
 
 const QColor kCaptionBlue(0x00, 0x00, 0xFF);
 
-// The design's width of Ok and Cancel, at the design font.
+// The design's width of Ok and Cancel and of the window, at the design font.
 constexpr int kButtonWidth = 100;
+constexpr int kDesignWidth = 274;
 
 // The numbers each mode accepts, for the field's warnings and for Ok alike.
 constexpr qint32 kFirstYear = 1904;
@@ -58,12 +60,14 @@ DlgAskDate &DlgAskDate::Instance()
 }
 
 DlgAskDate::DlgAskDate(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : FittedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Choix de l'année"));
     setModal(true);
     const double scale = KitScale::designScale();
-    resize(KitScale::scaled(274, scale), KitScale::scaled(110, scale));
+    resize(KitScale::scaled(kDesignWidth, scale), KitScale::scaled(110, scale));
+    m_baseWidth = width();
+    m_baseScale = scale;
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
 
@@ -116,14 +120,14 @@ void DlgAskDate::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous())
         activateOncePerShowing();
-    QDialog::showEvent(event);
+    FittedDialog::showEvent(event);
 }
 
 void DlgAskDate::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous())
         m_activatedThisShowing = false;
-    QDialog::hideEvent(event);
+    FittedDialog::hideEvent(event);
 }
 
 void DlgAskDate::Event_Activate()
@@ -132,47 +136,74 @@ void DlgAskDate::Event_Activate()
     CombiEditNumStd *field = m_YearMonthChoice;
     if (Choix == 0 || Choix == 1) {
         const bool year = Choix == 0;
-        setWindowTitle(year ? ZizavDate::StrYearChoice : ZizavDate::StrMonthChoice);
-        field->SetTextSize(18, 18);
         field->SetTextBold(false, true);
         field->SetTextColor(kFieldBlack, kCaptionBlue);
         field->DispoLeg = 0;
         field->DispoArrow = 0;
-        field->SetText(year ? ZizavDate::StrYear : ZizavDate::StrMonth);
-        keepFirstLetterWhole(field->STTextC()->ST());
-        field->Resize(3, 50, kOutlineGrey);
         field->SetValue(year ? Year : Month);
         field->SetMinValue(year ? kFirstYear : kFirstMonth);
         field->SetMaxValue(year ? kLastYear : kLastMonth);
         field->SetStep(qint32(1));
     }
-
-    m_PBOk->setText(ZizavDate::StrOkDate);
-    m_PBCancel->setText(ZizavDate::StrCancelDate);
-    // The design's sizes grow with the desktop's font, taken at each showing.
-    const double scale = KitScale::designScale();
-    const int buttonWidth = KitScale::scaled(kButtonWidth, scale);
-    const int buttonHeight = KitScale::scaled(ZizavDate::PBHeightDate, scale);
-    // The window keeps the width the user left it, but never cuts the field
-    // or a button.
-    const int needed = DateDialogLogic::DlgAskDateWidth(field->width(), buttonWidth, buttonWidth, scale);
-    setMinimumWidth(std::max(64, needed));
-    if (width() < needed)
-        resize(needed, height());
-    const int fieldTop =
-        (Choix == 0 || Choix == 1) ? KitScale::scaled(DateDialogLogic::kAskFieldTop, scale) : field->y();
-    const DateDialogLogic::DlgAskDatePlaces places = DateDialogLogic::PlaceDlgAskDate(
-        width(), field->width(), fieldTop, field->height(), buttonWidth, buttonHeight, scale);
-    if (Choix == 0 || Choix == 1)
-        field->move(places.fieldLeft, fieldTop);
-    m_PBOk->setGeometry(places.okLeft, places.buttonsTop, buttonWidth, buttonHeight);
-    m_PBCancel->setGeometry(places.cancelLeft, places.buttonsTop, buttonWidth, buttonHeight);
-    resize(width(), places.windowHeight);
-    DialogFit::keepOnScreen(this);
+    relabel();
+    // The window keeps the width the user left it.
+    m_baseWidth = width();
+    m_baseScale = KitScale::designScale();
+    fitToSettings();
 
     // The number is there to be typed over.
     field->EditNumC()->EF()->setFocus();
     field->EditNumC()->EF()->selectAll();
+}
+
+void DlgAskDate::relabel()
+{
+    // The date dialog below has set the date texts; a change of language
+    // while both are open may reach this dialog first.
+    ZizavDate::SetLangageDate();
+    if (Choix == 0 || Choix == 1)
+        setWindowTitle(Choix == 0 ? ZizavDate::StrYearChoice : ZizavDate::StrMonthChoice);
+    m_PBOk->setText(ZizavDate::StrOkDate);
+    m_PBCancel->setText(ZizavDate::StrCancelDate);
+}
+
+void DlgAskDate::fitToSettings()
+{
+    CombiEditNumStd *field = m_YearMonthChoice;
+    // The design's sizes grow with the desktop's font.
+    const double scale = KitScale::designScale();
+    if (Choix == 0 || Choix == 1) {
+        field->SetTextSize(18, 18);
+        // The caption is measured in its size at the font in force.
+        field->SetText(Choix == 0 ? ZizavDate::StrYear : ZizavDate::StrMonth);
+        keepFirstLetterWhole(field->STTextC()->ST());
+        field->Resize(3, 50, kOutlineGrey);
+    }
+    const int buttonWidth = KitScale::scaled(kButtonWidth, scale);
+    const int buttonHeight = KitScale::scaled(ZizavDate::PBHeightDate, scale);
+    // The window keeps the width it was given, grown or shrunk with the
+    // font since then, but never cuts the field or a button.
+    const int needed = DateDialogLogic::DlgAskDateWidth(field->width(), buttonWidth, buttonWidth, scale);
+    // A width the user gave the open window is the one it keeps.
+    if (isVisible() && m_fittedSize.isValid() && width() != m_fittedSize.width()) {
+        m_baseWidth = width();
+        m_baseScale = m_fittedScale;
+    }
+    const int given = scale == m_baseScale ? m_baseWidth : int(std::lround(m_baseWidth * scale / m_baseScale));
+    const int width = std::max(needed, given);
+    setMinimumWidth(std::max(64, needed));
+    const int fieldTop =
+        (Choix == 0 || Choix == 1) ? KitScale::scaled(DateDialogLogic::kAskFieldTop, scale) : field->y();
+    const DateDialogLogic::DlgAskDatePlaces places = DateDialogLogic::PlaceDlgAskDate(
+        width, field->width(), fieldTop, field->height(), buttonWidth, buttonHeight, scale);
+    if (Choix == 0 || Choix == 1)
+        field->move(places.fieldLeft, fieldTop);
+    m_PBOk->setGeometry(places.okLeft, places.buttonsTop, buttonWidth, buttonHeight);
+    m_PBCancel->setGeometry(places.cancelLeft, places.buttonsTop, buttonWidth, buttonHeight);
+    m_fittedSize = QSize(width, places.windowHeight);
+    m_fittedScale = scale;
+    resize(m_fittedSize);
+    DialogFit::keepOnScreen(this);
 }
 
 void DlgAskDate::PBOk_Action()

@@ -2,7 +2,7 @@
 
 #include "kit/KitExport.h"
 
-#include <QDialog>
+#include "kit/FittedDialog.h"
 
 class CombiEditNumStd;
 class QPushButton;
@@ -11,7 +11,7 @@ class QPushButton;
 // year (Choix 0, 1904 to 5000) or a month (Choix 1, 1 to 12). The caller sets
 // Choix and the number to show, runs ShowModal and, when IsOk, reads the
 // number back from Year or Month.
-class QUORVANE_KIT_EXPORT DlgAskDate : public QDialog
+class QUORVANE_KIT_EXPORT DlgAskDate : public FittedDialog
 {
     Q_OBJECT
 
@@ -50,9 +50,22 @@ public slots:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The title and the buttons in the language in force.
+    void relabel() override;
+    // The field's caption and parts, the places and the window's size at the
+    // desktop's font.
+    void fitToSettings() override;
 
 private:
     void activateOncePerShowing();
+
+    // The width the window was last given, by its opening or by the user,
+    // and the font's scale then: a new font grows or shrinks it in proportion.
+    int m_baseWidth = 0;
+    double m_baseScale = 1.0;
+    // The size the last fitting gave the window, and the font's scale then.
+    QSize m_fittedSize;
+    double m_fittedScale = 1.0;
 
     QPushButton *m_PBOk = nullptr;
     QPushButton *m_PBCancel = nullptr;

@@ -12,6 +12,7 @@
 #include "kit/KitLanguage.h"
 #include "kit/KitScale.h"
 #include "kit/Pictures.h"
+#include "kit/STText.h"
 #include "kit/KitTabOrder.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
@@ -51,6 +52,7 @@ constexpr QRect kFullDatePlace(23, 256, 204, 20);
 constexpr QRect kCopyPlace(17, 288, 28, 28);
 constexpr QRect kPastePlace(191, 292, 28, 28);
 constexpr int kTimeFieldMargin = 20;
+constexpr int kTimeCaptionSize = 12;
 
 // Places `widget` at the design place grown by `scale`, keeping the top it
 // has now where the dialog's stacking gives the top.
@@ -147,7 +149,7 @@ DlgDate &DlgDate::Instance()
 }
 
 DlgDate::DlgDate(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FittedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setWindowTitle(QStringLiteral("Calandar"));
     setModal(true);
@@ -241,14 +243,14 @@ void DlgDate::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous())
         activateOncePerShowing();
-    QDialog::showEvent(event);
+    FittedDialog::showEvent(event);
 }
 
 void DlgDate::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous())
         m_activatedThisShowing = false;
-    QDialog::hideEvent(event);
+    FittedDialog::hideEvent(event);
 }
 
 void DlgDate::placeForFont(bool keepTops)
@@ -288,9 +290,26 @@ void DlgDate::placeForFont(bool keepTops)
 void DlgDate::Event_Activate()
 {
     IsOk = false;
-    placeForFont(true);
     m_STFullDate->setText(QString());
     m_TCalendar1->MyDate.SetTotalSeconds(TotalSeconds);
+    labelForLanguage();
+
+    const Date &date = m_TCalendar1->MyDate;
+    configureTimeField(m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);
+    configureTimeField(m_CEditNumS, QStringLiteral("s"), date.Second(), 59);
+    configureTimeField(m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
+    nameTimeFields();
+
+    Hour = date.Hour();
+    Second = date.Second();
+    Minute = date.Minute();
+    fitToSettings();
+    m_TCalendar1->STFullDate = m_STFullDate;
+    DoUpdateDate();
+}
+
+void DlgDate::labelForLanguage()
+{
     ZizavDate::SetLangageDate();
     m_PBOk->setText(ZizavDate::StrOkDate);
     m_PBCancel->setText(ZizavDate::StrCancelDate);
@@ -300,29 +319,47 @@ void DlgDate::Event_Activate()
     m_BBPlusMonth->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextMonth));
     m_BBMoinsYear->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::PreviousYear));
     m_BBPlusYear->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextYear));
+    nameTimeFields();
+}
 
-    const Date &date = m_TCalendar1->MyDate;
-    const int fieldMargin = KitScale::scaled(kTimeFieldMargin, m_scale);
-    configureTimeField(m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);
-    m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(m_contentWidth, 0, fieldMargin).hour, m_CEditNumH->y());
-    configureTimeField(m_CEditNumS, QStringLiteral("s"), date.Second(), 59);
-    const DateDialogLogic::TimeFieldLefts lefts =
-        DateDialogLogic::PlaceTimeFields(m_contentWidth, m_CEditNumS->width(), fieldMargin);
-    m_CEditNumS->move(lefts.second, m_CEditNumS->y());
-    configureTimeField(m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
-    m_CEditNumMN->move(lefts.minute, m_CEditNumMN->y());
+void DlgDate::nameTimeFields()
+{
     // The time fields' captions are abbreviations, which name them for a reader:
     // it hears the word instead.
     m_CEditNumH->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Hour));
     m_CEditNumMN->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Minute));
     m_CEditNumS->EditNumC()->EF()->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::Second));
+}
 
-    Hour = date.Hour();
-    Second = date.Second();
-    Minute = date.Minute();
+void DlgDate::relabel()
+{
+    labelForLanguage();
+    // The year, the month, the weekdays and the long date, in the new
+    // language; the chosen day stays.
+    m_TCalendar1->UpDateDate();
+}
+
+void DlgDate::fitToSettings()
+{
+    placeForFont(true);
+    // The time fields take their sizes (the kit's own: the number in the
+    // desktop's font, the caption 12 pixels at the design font) at the font
+    // in force and measure their parts again.
+    const int fieldMargin = KitScale::scaled(kTimeFieldMargin, m_scale);
+    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN}) {
+        field->SetTextSize(0, kTimeCaptionSize);
+        field->SetText(field->STTextC()->ST()->text());
+        field->Resize(3, 30, kOutlineGrey);
+    }
+    // Their captions, written again, named them for a reader by the abbreviation.
+    nameTimeFields();
+    m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(m_contentWidth, 0, fieldMargin).hour, m_CEditNumH->y());
+    const DateDialogLogic::TimeFieldLefts lefts =
+        DateDialogLogic::PlaceTimeFields(m_contentWidth, m_CEditNumS->width(), fieldMargin);
+    m_CEditNumS->move(lefts.second, m_CEditNumS->y());
+    m_CEditNumMN->move(lefts.minute, m_CEditNumMN->y());
     DoResize();
-    m_TCalendar1->STFullDate = m_STFullDate;
-    DoUpdateDate();
+    fitCalendar();
 }
 
 void DlgDate::configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum)
@@ -418,7 +455,7 @@ bool DlgDate::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return FittedDialog::eventFilter(watched, event);
 }
 
 void DlgDate::STMonth_MouseEnter()

@@ -2,7 +2,7 @@
 
 #include "kit/KitExport.h"
 
-#include <QDialog>
+#include "kit/FittedDialog.h"
 
 class CombiEditNumStd;
 class QLabel;
@@ -14,7 +14,7 @@ class TCalendar;
 // hour, minute and second fields, the chosen date in words, copy and paste of
 // a date-time, Ok and Cancel. The caller sets TotalSeconds, runs ShowModal and,
 // when IsOk, takes GetValue.
-class QUORVANE_KIT_EXPORT DlgDate : public QDialog
+class QUORVANE_KIT_EXPORT DlgDate : public FittedDialog
 {
     Q_OBJECT
 
@@ -91,8 +91,16 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    // The year, month and weekday names, the long date and the buttons in
+    // the language in force; the chosen date and time stay.
+    void relabel() override;
+    // The places, the time fields, the grid and the dialog's size at the
+    // desktop's font.
+    void fitToSettings() override;
 
 private:
+    void labelForLanguage();
+    void nameTimeFields();
     void configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum);
     void setWorkingDate(double seconds);
     bool timeFieldsHoldTheirValues() const;

@@ -33,23 +33,13 @@ constexpr int kDesignWidth = 342;
 
 using KitScale::scaled;
 
-QFont sizedFont(const QFont &base, int pixels)
-{
-    QFont font = base;
-    KitText::applyFontSize(font, pixels);
-    return font;
-}
-
 template <class Label = QLabel, class... Role>
-QLabel *makeLabel(QWidget *parent, const char *name, int left, int top, int width, int height, int textSize,
-                  const QString &text, Role... role)
+QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, Role... role)
 {
     auto *label = new Label(text, parent, role...);
     label->setObjectName(QLatin1String(name));
-    label->setGeometry(scaled(QRect(left, top, width, height)));
     label->setAlignment(Qt::AlignCenter);
     label->setTextFormat(Qt::PlainText);
-    label->setFont(sizedFont(label->font(), textSize));
     return label;
 }
 
@@ -63,6 +53,18 @@ void makeLink(QLabel *label)
     label->setCursor(Qt::PointingHandCursor);
 }
 
+// Gives `control` its design place and, where the design gives one, its
+// text size, both at the desktop's font.
+void placeAt(QWidget *control, const QRect &design, int textSize = 0)
+{
+    control->setGeometry(scaled(design));
+    if (textSize > 0) {
+        QFont font = control->font();
+        KitText::applyFontSize(font, textSize);
+        control->setFont(font);
+    }
+}
+
 } // namespace
 
 AboutDlg &AboutDlg::Instance()
@@ -71,7 +73,7 @@ AboutDlg &AboutDlg::Instance()
 }
 
 AboutDlg::AboutDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+    : FittedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                           | Qt::WindowMinimizeButtonHint)
 {
     setObjectName(QStringLiteral("AboutDlg"));
@@ -81,36 +83,28 @@ AboutDlg::AboutDlg(QWidget *parent)
 
     PBOk = new DefaultPushButton(QStringLiteral("Ok"), this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
-    PBOk->setGeometry(scaled(QRect(131, 487, 80, 20)));
-    PBOk->setFont(sizedFont(PBOk->font(), 11));
     PBOk->setDefault(true);
 
-    STCopyright = makeLabel(this, "STCopyright", 20, 200, 302, 20, 11, QStringLiteral("Sans_titre"));
-    STVersion = makeLabel(this, "STVersion", 20, 178, 302, 20, 11, QStringLiteral("Sans_titre"));
-    STLocalIP = makeLabel(this, "STLocalIP", kLocalIPPlace.x(), kLocalIPPlace.y(), kLocalIPPlace.width(),
-                          kLocalIPPlace.height(), 11, QStringLiteral("Sans_titre"));
+    STCopyright = makeLabel(this, "STCopyright", QStringLiteral("Sans_titre"));
+    STVersion = makeLabel(this, "STVersion", QStringLiteral("Sans_titre"));
+    STLocalIP = makeLabel(this, "STLocalIP", QStringLiteral("Sans_titre"));
 
     ImageWell1 = new QLabel(this);
     ImageWell1->setObjectName(QStringLiteral("ImageWell1"));
     // The picture keeps its pixels, centred in its grown place.
-    ImageWell1->setGeometry(scaled(QRect(107, 15, 128, 128)));
     ImageWell1->setAlignment(Qt::AlignCenter);
     if (const QPixmap *icon = Pictures::Icon128())
         ImageWell1->setPixmap(*icon);
     // The program's icon: a reader hears whose it is.
     ImageWell1->setAccessibleName(QLatin1String(App::ProductName));
 
-    STUpdate = makeLabel(this, "STUpdate", 41, 335, 260, 20, 11,
-                         QStringLiteral("Pour les mises à jour visiter le site:"));
-    STURL = makeLabel<ActionLabel>(this, "STURL", 41, 357, 260, 20, 11, QStringLiteral("Maravell"),
-                                    QAccessible::Link);
+    STUpdate = makeLabel(this, "STUpdate", QStringLiteral("Pour les mises à jour visiter le site:"));
+    STURL = makeLabel<ActionLabel>(this, "STURL", QStringLiteral("Maravell"), QAccessible::Link);
     makeLink(STURL);
 
     EFAbout = new QPlainTextEdit(this);
     EFAbout->setObjectName(QStringLiteral("EFAbout"));
     TextDragBlocker::install(EFAbout);
-    EFAbout->setGeometry(scaled(QRect(20, 234, 302, 89)));
-    EFAbout->setFont(sizedFont(EFAbout->font(), 11));
     EFAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EFAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EFAbout->setTabChangesFocus(true);
@@ -119,17 +113,16 @@ AboutDlg::AboutDlg(QWidget *parent)
     aboutColours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
     EFAbout->setPalette(aboutColours);
 
-    STemailTo = makeLabel(this, "STemailTo", 20, 376, 302, 20, 11,
-                          QStringLiteral("Anregungen und Anmerkungen schreiben Sie bitte an:"));
-    STmailName = makeLabel<ActionLabel>(this, "STmailName", 41, 395, 260, 20, 11, QStringLiteral("Maravell"),
-                                         QAccessible::Link);
+    STemailTo = makeLabel(this, "STemailTo", QStringLiteral("Anregungen und Anmerkungen schreiben Sie bitte an:"));
+    STmailName = makeLabel<ActionLabel>(this, "STmailName", QStringLiteral("Maravell"), QAccessible::Link);
     makeLink(STmailName);
-    STSystem = makeLabel(this, "STSystem", 28, 419, 294, 20, 12, QString());
-    STSystemName = makeLabel(this, "STSystemName", 20, 440, 302, 20, 12, QString());
+    STSystem = makeLabel(this, "STSystem", QString());
+    STSystemName = makeLabel(this, "STSystemName", QString());
     // Never given a text, they only hold their place: hidden, they look the
     // same, and a reader does not stop at two empty texts.
     STSystem->setVisible(false);
     STSystemName->setVisible(false);
+    placeForFont();
 
     // Keyboard order, as the box is read: the text, the two links, Ok.
     KitTabOrder::chain({EFAbout, STURL, STmailName, PBOk});
@@ -152,7 +145,7 @@ void AboutDlg::setVisible(bool visible)
 {
     if (visible && !isVisible())
         Event_Activate();
-    QDialog::setVisible(visible);
+    FittedDialog::setVisible(visible);
 }
 
 void AboutDlg::Event_Open()
@@ -169,12 +162,42 @@ void AboutDlg::Event_Activate()
 
 void AboutDlg::Init()
 {
+    relabel();
+    fitToSettings();
+}
+
+void AboutDlg::relabel()
+{
     STCopyright->setText(ZizavBasic::STCopyrightText);
     setWindowTitle(ZizavBasic::AboutDlgTitle + QStringLiteral("Quorvane") + QStringLiteral("..."));
     // Nothing beside the text names it: a reader hears it by the box's title,
     // in the language of this showing.
     EFAbout->setAccessibleName(windowTitle());
     STVersion->setText(ZizavBasic::STVersionText + App::LongVersion());
+    STUpdate->setText(ZizavBasic::STUpdateText);
+    EFAbout->setPlainText(ZizavBasic::AboutStr);
+}
+
+void AboutDlg::placeForFont()
+{
+    placeAt(PBOk, QRect(131, 487, 80, 20), 11);
+    placeAt(STCopyright, QRect(20, 200, 302, 20), 11);
+    placeAt(STVersion, QRect(20, 178, 302, 20), 11);
+    placeAt(STLocalIP, kLocalIPPlace, 11);
+    placeAt(ImageWell1, QRect(107, 15, 128, 128));
+    placeAt(STUpdate, QRect(41, 335, 260, 20), 11);
+    placeAt(STURL, QRect(41, 357, 260, 20), 11);
+    placeAt(EFAbout, QRect(20, 234, 302, 89), 11);
+    placeAt(STemailTo, QRect(20, 376, 302, 20), 11);
+    placeAt(STmailName, QRect(41, 395, 260, 20), 11);
+    placeAt(STSystem, QRect(28, 419, 294, 20), 12);
+    placeAt(STSystemName, QRect(20, 440, 302, 20), 12);
+}
+
+void AboutDlg::fitToSettings()
+{
+    placeForFont();
+    ZizavBasic::FitStandardHeights();
     // An IPv6 address (up to 39 characters) does not fit beside the caption
     // in any language: it takes a line of its own, and the label the height
     // of both lines.
@@ -185,8 +208,6 @@ void AboutDlg::Init()
     const int lines = int(STLocalIP->text().count(u'\n')) + 1;
     const int height = std::max(addressPlace.height(), lines * addressMetrics.lineSpacing());
     STLocalIP->setGeometry(addressPlace.x(), addressPlace.bottom() + 1 - height, addressPlace.width(), height);
-    STUpdate->setText(ZizavBasic::STUpdateText);
-    EFAbout->setPlainText(ZizavBasic::AboutStr);
     PBOk->resize(PBOk->width(), ZizavBasic::PBHeight > 0 ? ZizavBasic::PBHeight : PBOk->height());
     STemailTo->setVisible(true);
     STmailName->setVisible(true);
@@ -254,5 +275,5 @@ bool AboutDlg::eventFilter(QObject *watched, QEvent *event)
         if (watched == STmailName)
             return STmailName_MouseDown(at.x(), at.y());
     }
-    return QDialog::eventFilter(watched, event);
+    return FittedDialog::eventFilter(watched, event);
 }

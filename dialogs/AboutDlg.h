@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/FittedDialog.h"
 
 class QFontMetrics;
 class QLabel;
@@ -10,7 +10,7 @@ class QPushButton;
 // The about box: the product picture, the local network address, the long
 // version, the legal notice, a description, and links to the maker's web site
 // and mail address. It fills and arranges itself at every showing.
-class AboutDlg : public QDialog
+class AboutDlg : public FittedDialog
 {
     Q_OBJECT
 
@@ -60,4 +60,12 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The texts the language in force gives the box.
+    void relabel() override;
+    // The places, the address line and the box's height at the desktop's font.
+    void fitToSettings() override;
+
+private:
+    // Every control at its design place and text size, at the desktop's font.
+    void placeForFont();
 };

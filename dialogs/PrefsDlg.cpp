@@ -30,21 +30,30 @@ constexpr double kMaxLengthMM = 499.5;
 constexpr double kStepMM = 0.5;
 constexpr double kMMPerInch = 25.4;
 
-// The design's width of the dialog.
+// The design's size of the dialog.
 constexpr int kDesignWidth = 539;
+constexpr int kDesignHeight = 282;
 
 using KitScale::scaled;
 
 template <class Control>
-Control *make(QWidget *parent, const char *name, int left, int top, int width, int height)
+Control *make(QWidget *parent, const char *name)
 {
     auto *control = new Control(parent);
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
-    QFont font = control->font();
-    font.setPixelSize(scaled(11));
-    control->setFont(font);
     return control;
+}
+
+// Gives `control` its design place and, where the design gives one, its
+// text size in pixels, both at the desktop's font.
+void placeAt(QWidget *control, int left, int top, int width, int height, int textSize = 0)
+{
+    control->setGeometry(scaled(left), scaled(top), scaled(width), scaled(height));
+    if (textSize > 0) {
+        QFont font = control->font();
+        font.setPixelSize(scaled(textSize));
+        control->setFont(font);
+    }
 }
 
 } // namespace
@@ -55,29 +64,27 @@ PrefsDlg &PrefsDlg::Instance()
 }
 
 PrefsDlg::PrefsDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FittedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("PrefsDlg"));
     setModal(true);
     setWindowTitle(QStringLiteral("Préférences"));
 
-    GBScaling = make<QGroupBox>(this, "GBScaling", 14, 149, 512, 81);
+    GBScaling = make<QGroupBox>(this, "GBScaling");
     GBScaling->setTitle(QStringLiteral("Étalonnage de l'écran"));
 
     // The calibration controls stand over the group box in window coordinates.
-    RBInch = make<QRadioButton>(this, "RBInch", 158, 204, 100, 20);
+    RBInch = make<QRadioButton>(this, "RBInch");
     RBInch->setText(QStringLiteral("Pouces"));
     RBInch->setAutoExclusive(false);
     RBInch->setChecked(true);
 
-    RBmm = make<QRadioButton>(this, "RBmm", 304, 204, 60, 20);
+    RBmm = make<QRadioButton>(this, "RBmm");
     RBmm->setText(QStringLiteral("mm"));
     RBmm->setAutoExclusive(false);
 
     // The 500-pixel red stroke the user measures to calibrate the screen.
-    Line1 = make<QFrame>(this, "Line1", 20, 200, 500, 1);
-    // Its length is the measure itself: 500 pixels at any font.
-    Line1->resize(500, 1);
+    Line1 = make<QFrame>(this, "Line1");
     Line1->setFrameShape(QFrame::NoFrame);
     Line1->setAutoFillBackground(true);
     QPalette red = Line1->palette();
@@ -86,40 +93,39 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     NEditNumA = new CombiEditNumStd(this);
     NEditNumA->setObjectName(QStringLiteral("NEditNumA"));
-    NEditNumA->setGeometry(scaled(120), scaled(172), scaled(300), scaled(20));
     NEditNumA->setFocusPolicy(Qt::NoFocus);
     NEditNumA->DispoLeg = 0;
     NEditNumA->DispoArrow = 0;
     NEditNumA->Open();
 
-    PBOk = make<DefaultPushButton>(this, "PBOk", 132, 242, 80, 20);
+    PBOk = make<DefaultPushButton>(this, "PBOk");
     PBOk->setText(QStringLiteral("Ok"));
     PBOk->setDefault(true);
 
-    PBCancel = make<QPushButton>(this, "PBCancel", 308, 242, 80, 20);
+    PBCancel = make<QPushButton>(this, "PBCancel");
     PBCancel->setText(QStringLiteral("Cancel"));
 
-    PPLangage = make<QComboBox>(this, "PPLangage", 245, 68, 80, 20);
+    PPLangage = make<QComboBox>(this, "PPLangage");
 
-    STLangage = make<QLabel>(this, "STLangage", 224, 44, 133, 20);
+    STLangage = make<QLabel>(this, "STLangage");
     STLangage->setText(QStringLiteral("Choix du langage"));
     STLangage->setAlignment(Qt::AlignCenter);
     STLangage->setTextFormat(Qt::PlainText);
     // The caption above the language list names it for a reader.
     STLangage->setBuddy(PPLangage);
 
-    STOrientation = make<QLabel>(this, "STOrientation", 35, 44, 132, 20);
+    STOrientation = make<QLabel>(this, "STOrientation");
     STOrientation->setText(QStringLiteral("Orientation du papier"));
     STOrientation->setAlignment(Qt::AlignCenter);
     STOrientation->setTextFormat(Qt::PlainText);
 
-    CBPortrait = make<QCheckBox>(this, "CBPortrait", 51, 68, 100, 20);
+    CBPortrait = make<QCheckBox>(this, "CBPortrait");
     CBPortrait->setText(QStringLiteral("Portrait"));
 
-    CBLandscape = make<QCheckBox>(this, "CBLandscape", 51, 93, 100, 20);
+    CBLandscape = make<QCheckBox>(this, "CBLandscape");
     CBLandscape->setText(QStringLiteral("Paysage"));
 
-    ImageWell1 = make<QLabel>(this, "ImageWell1", 376, 14, 128, 128);
+    ImageWell1 = make<QLabel>(this, "ImageWell1");
     ImageWell1->setAlignment(Qt::AlignCenter);
     if (const QPixmap *icon = Pictures::Icon128())
         ImageWell1->setPixmap(*icon);
@@ -127,7 +133,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
 
     CBUpdAtStart = new QCheckBox(QStringLiteral("Sans_titre"), this);
     CBUpdAtStart->setObjectName(QStringLiteral("CBUpdAtStart"));
-    CBUpdAtStart->setGeometry(scaled(41), scaled(14), scaled(306), scaled(20));
+    placeForFont();
 
     // Keyboard order, as the dialog is read, row by row and left to right
     // within a row.
@@ -135,7 +141,7 @@ PrefsDlg::PrefsDlg(QWidget *parent)
                         PBOk, PBCancel});
     // Sized once its controls exist: where the screen is too small, they all
     // move onto the page that scrolls.
-    DialogFit::setFixedContentSize(this, QSize(scaled(kDesignWidth), scaled(282)));
+    DialogFit::setFixedContentSize(this, QSize(scaled(kDesignWidth), scaled(kDesignHeight)));
 
     connect(RBInch, &QRadioButton::clicked, this, &PrefsDlg::RBInch_Action);
     connect(RBmm, &QRadioButton::clicked, this, &PrefsDlg::RBmm_Action);
@@ -164,7 +170,7 @@ void PrefsDlg::setVisible(bool visible)
         DefaultPushButton::startShowing(PBOk);
         Event_Activate();
     }
-    QDialog::setVisible(visible);
+    FittedDialog::setVisible(visible);
 }
 
 void PrefsDlg::reject()
@@ -185,16 +191,52 @@ void PrefsDlg::Event_Open()
 
 void PrefsDlg::ArrangeScaling(bool paperScaling)
 {
+    m_paperScaling = paperScaling;
     GBScaling->setVisible(paperScaling);
     NEditNumA->setVisible(paperScaling);
     RBInch->setVisible(paperScaling);
     RBmm->setVisible(paperScaling);
     Line1->setVisible(paperScaling);
-    if (!paperScaling) {
+    arrangeButtons();
+}
+
+void PrefsDlg::arrangeButtons()
+{
+    if (!m_paperScaling) {
         PBOk->move(PBOk->x(), scaled(155));
         PBCancel->move(PBCancel->x(), PBOk->y());
         SetHeight(PBOk->y() + PBOk->height() + scaled(20));
     }
+}
+
+void PrefsDlg::placeForFont()
+{
+    placeAt(GBScaling, 14, 149, 512, 81, 11);
+    placeAt(RBInch, 158, 204, 100, 20, 11);
+    placeAt(RBmm, 304, 204, 60, 20, 11);
+    placeAt(Line1, 20, 200, 500, 1, 11);
+    // Its length is the measure itself: 500 pixels at any font.
+    Line1->resize(500, 1);
+    placeAt(NEditNumA, 120, 172, 300, 20);
+    placeAt(PBOk, 132, 242, 80, 20, 11);
+    placeAt(PBCancel, 308, 242, 80, 20, 11);
+    placeAt(PPLangage, 245, 68, 80, 20, 11);
+    placeAt(STLangage, 224, 44, 133, 20, 11);
+    placeAt(STOrientation, 35, 44, 132, 20, 11);
+    placeAt(CBPortrait, 51, 68, 100, 20, 11);
+    placeAt(CBLandscape, 51, 93, 100, 20, 11);
+    placeAt(ImageWell1, 376, 14, 128, 128, 11);
+    placeAt(CBUpdAtStart, 41, 14, 306, 20);
+}
+
+void PrefsDlg::fitToSettings()
+{
+    placeForFont();
+    ZizavBasic::FitStandardHeights();
+    layOutControls();
+    if (m_paperScaling)
+        SetHeight(scaled(kDesignHeight));
+    arrangeButtons();
 }
 
 void PrefsDlg::Event_Activate()
@@ -213,7 +255,6 @@ void PrefsDlg::Init()
     NEditNumA->SetMinValue(kMinLengthMM);
     NEditNumA->SetMaxValue(kMaxLengthMM);
     NEditNumA->SetStep(kStepMM);
-    NEditNumA->move(Fw::toInt32((scaled(kDesignWidth) - NEditNumA->width()) / 2.0), scaled(165));
 
     CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
     CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
@@ -243,12 +284,20 @@ void PrefsDlg::Init()
     STOrientation->setVisible(false);
     CBPortrait->setVisible(false);
     CBLandscape->setVisible(false);
+    CBUpdAtStart->setVisible(true);
+    fitToSettings();
+}
+
+void PrefsDlg::layOutControls()
+{
+    // The field's parts are measured again in the font in force.
+    NEditNumA->Resize(3, 50);
+    NEditNumA->move(Fw::toInt32((scaled(kDesignWidth) - NEditNumA->width()) / 2.0), scaled(165));
     PPLangage->resize(scaled(120), PPLangage->height());
     STLangage->move(Fw::toInt32((ImageWell1->x() - STLangage->width()) / 2.0), STLangage->y());
     PPLangage->move(Fw::toInt32((ImageWell1->x() - PPLangage->width()) / 2.0), PPLangage->y());
 
     CBUpdAtStart->move(Fw::toInt32((ImageWell1->x() - CBUpdAtStart->width()) / 2.0), scaled(14));
-    CBUpdAtStart->setVisible(true);
 
     // Before the language routine has first run the standard heights are
     // still 0; the buttons keep their design height rather than vanish.
@@ -258,7 +307,6 @@ void PrefsDlg::Init()
     }
     if (ZizavBasic::ProgBarStandardHeight > 0)
         PPLangage->resize(PPLangage->width(), ZizavBasic::ProgBarStandardHeight);
-    CBUpdAtStart->setVisible(true);
 }
 
 void PrefsDlg::SelectUnit()

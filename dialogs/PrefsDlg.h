@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "kit/FittedDialog.h"
 
 class CombiEditNumStd;
 class QCheckBox;
@@ -16,7 +16,7 @@ class QRadioButton;
 // the paper orientation. The caller hands it the settings (Longueur, Unit,
 // Orientation, CBUpdAtStart), shows it modally and reads Ok and the settings
 // back. A language chosen in it is applied to the whole interface at once.
-class PrefsDlg : public QDialog
+class PrefsDlg : public FittedDialog
 {
     Q_OBJECT
 
@@ -74,4 +74,21 @@ public slots:
 public:
     void setVisible(bool visible) override;
     void reject() override;
+
+protected:
+    // The places, the fonts and the dialog's height at the desktop's font.
+    void fitToSettings() override;
+
+private:
+    // Every control at its design place and text size, at the desktop's font.
+    void placeForFont();
+    // The places the filling gives: the length field, the language column
+    // and the standard heights.
+    void layOutControls();
+    // Without the calibration controls OK and Cancel move up and the dialog
+    // shrinks to fit.
+    void arrangeButtons();
+
+    // Whether the calibration controls are shown (ArrangeScaling).
+    bool m_paperScaling = true;
 };

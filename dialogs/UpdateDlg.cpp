@@ -37,6 +37,8 @@ constexpr int kMaxWidth = 580;
 constexpr int kMaxHeight = 32000;
 // The web view's distance from the right edge in the design (570 - 20 - 530).
 constexpr int kViewerRightGap = 20;
+// What the offer and the address each add to the width.
+constexpr int kWidening = 5;
 
 using KitScale::scaled;
 
@@ -68,7 +70,7 @@ UpdateDlg &UpdateDlg::Instance()
 }
 
 UpdateDlg::UpdateDlg(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    : FittedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("UpdateDlg"));
     setModal(true);
@@ -76,41 +78,34 @@ UpdateDlg::UpdateDlg(QWidget *parent)
 
     HTMLViewer1 = new HTMLViewer(this);
     HTMLViewer1->setObjectName(QStringLiteral("HTMLViewer1"));
-    HTMLViewer1->setGeometry(scaled(QRect(20, 14, 530, 139)));
     HTMLViewer1->setVisible(false);
 
     PBNo = new QPushButton(QStringLiteral("No"), this);
     PBNo->setObjectName(QStringLiteral("PBNo"));
-    PBNo->setGeometry(scaled(QRect(166, 204, 80, 20)));
     PBNo->setAutoDefault(false);
 
     PBYes = new QPushButton(QStringLiteral("Yes"), this);
     PBYes->setObjectName(QStringLiteral("PBYes"));
-    PBYes->setGeometry(scaled(QRect(340, 204, 80, 20)));
     PBYes->setAutoDefault(false);
 
     PBOk = new QPushButton(QStringLiteral("Ok"), this);
     PBOk->setObjectName(QStringLiteral("PBOk"));
-    PBOk->setGeometry(scaled(QRect(258, 203, 80, 20)));
     PBOk->setAutoDefault(false);
 
     STProgramIsUpdate = new QLabel(this);
     STProgramIsUpdate->setObjectName(QStringLiteral("STProgramIsUpdate"));
-    STProgramIsUpdate->setGeometry(scaled(QRect(20, 171, 536, 20)));
     STProgramIsUpdate->setAlignment(Qt::AlignCenter);
     // Page titles and addresses end up here: never markup.
     STProgramIsUpdate->setTextFormat(Qt::PlainText);
 
     ProgBarURL = new QProgressBar(this);
     ProgBarURL->setObjectName(QStringLiteral("ProgBarURL"));
-    ProgBarURL->setGeometry(scaled(QRect(20, 203, 134, 20)));
     ProgBarURL->setRange(0, 0);
     ProgBarURL->setValue(0);
     ProgBarURL->setVisible(false);
 
     PBAbort = new TPB(QStringLiteral("Abort"), this);
     PBAbort->setObjectName(QStringLiteral("PBAbort"));
-    PBAbort->setGeometry(scaled(QRect(476, 204, 80, 20)));
     PBAbort->setAutoDefault(false);
     PBAbort->setVisible(false);
 
@@ -119,7 +114,7 @@ UpdateDlg::UpdateDlg(QWidget *parent)
     KitTabOrder::chain({HTMLViewer1, PBNo, PBOk, PBYes, PBAbort});
     // Sized once its controls exist: where the screen is too small, they all
     // move onto the page that scrolls.
-    applySize(scaled(570), scaled(240));
+    placeForFont();
 
     TimerUpdate = new QTimer(this);
     TimerUpdate->setObjectName(QStringLiteral("TimerUpdate"));
@@ -204,10 +199,11 @@ void UpdateDlg::setVisible(bool visible)
         // would otherwise run the completed-page steps on a dialog nobody sees.
         m_checking = false;
         m_waiting = false;
+        m_laidOutForCheck = false;
         TimerUpdate->stop();
         HTMLViewer1->Loader()->Stop();
     }
-    QDialog::setVisible(visible);
+    FittedDialog::setVisible(visible);
 }
 
 void UpdateDlg::setLabelTextSize(int pixels)
@@ -221,17 +217,123 @@ void UpdateDlg::Event_Activate()
 {
     m_checking = true;
     m_waiting = true;
-    ProgBarURL->setGeometry(scaled(20), scaled(14), contentWidth() - scaled(40), ProgBarURL->height());
     ProgBarURL->setValue(0);
-    PBAbort->move(Fw::toInt32((contentWidth() - PBAbort->width()) / 2.0),
-                  ProgBarURL->y() + ProgBarURL->height() + scaled(5));
-    PBAbort->setVisible(true);
-    keepStatusAboveButtons();
-    STProgramIsUpdate->setVisible(false);
-    STProgramIsUpdate->setText(UpdateModule::StrWebPatient);
+    // A showing starts a wait, whatever the dialog showed before.
+    m_steps = {Step::Waiting};
+    layOutWaiting();
     NumberOfTry = 0;
     TimerUpdate->start();
     HTMLViewer1->LoadURL(WebAdress);
+}
+
+void UpdateDlg::layOutWaiting()
+{
+    ProgBarURL->setGeometry(scaled(20), scaled(14), contentWidth() - scaled(40), ProgBarURL->height());
+    PBAbort->move(Fw::toInt32((contentWidth() - PBAbort->width()) / 2.0),
+                  ProgBarURL->y() + ProgBarURL->height() + scaled(5));
+    setShown(PBAbort, true);
+    keepStatusAboveButtons();
+    setShown(STProgramIsUpdate, false);
+    STProgramIsUpdate->setText(UpdateModule::StrWebPatient);
+}
+
+void UpdateDlg::LayOutForCheck()
+{
+    // The widths the last check's layouts added stay, in the design's pixels.
+    for (const Step step : std::as_const(m_steps)) {
+        if (step == Step::Offer || step == Step::Address)
+            m_checkWidth = std::min(m_checkWidth + kWidening, kMaxWidth);
+    }
+    m_steps.clear();
+    m_laidOutForCheck = true;
+    placeForFont();
+    layOutSmall();
+}
+
+void UpdateDlg::placeForFont()
+{
+    ZizavBasic::FitStandardHeights();
+    HTMLViewer1->setGeometry(scaled(QRect(20, 14, 530, 139)));
+    PBNo->setGeometry(scaled(QRect(166, 204, 80, 20)));
+    PBYes->setGeometry(scaled(QRect(340, 204, 80, 20)));
+    PBOk->setGeometry(scaled(QRect(258, 203, 80, 20)));
+    STProgramIsUpdate->setGeometry(scaled(QRect(20, 171, 536, 20)));
+    // The label's size in pixels is the layouts' own: the design's is the window's.
+    STProgramIsUpdate->setFont(QFont());
+    ProgBarURL->setGeometry(scaled(QRect(20, 203, 134, 20)));
+    PBAbort->setGeometry(scaled(QRect(476, 204, 80, 20)));
+    PBAbort->Open();
+    // Before the language routine has first run the standard heights are
+    // still 0: the design's heights stay.
+    if (ZizavBasic::PBStandardHeight > 0) {
+        for (QPushButton *button : {PBNo, PBOk, PBYes})
+            button->resize(button->width(), ZizavBasic::PBStandardHeight);
+    }
+    if (ZizavBasic::ProgBarStandardHeight > 0)
+        ProgBarURL->resize(ProgBarURL->width(), ZizavBasic::ProgBarStandardHeight);
+    applySize(scaled(m_checkWidth), scaled(240));
+}
+
+void UpdateDlg::layOutSmall()
+{
+    for (QWidget *control :
+         std::initializer_list<QWidget *>{STProgramIsUpdate, HTMLViewer1, PBOk, PBYes, PBNo, PBAbort, ProgBarURL})
+        setShown(control, false);
+    STProgramIsUpdate->move(STProgramIsUpdate->x(), scaled(14));
+    PBOk->move(PBOk->x(), scaled(14) + STProgramIsUpdate->height() + scaled(5));
+    SetHeight(PBOk->y() + PBOk->height() + scaled(20));
+}
+
+void UpdateDlg::fitToSettings()
+{
+    // The layouts of this check again, from the design's places, in the
+    // settings in force; what is shown stays as it is. A showing that no
+    // check prepared has no layouts to go through.
+    if (!m_laidOutForCheck)
+        return;
+    m_refitting = true;
+    m_planned.clear();
+    placeForFont();
+    layOutSmall();
+    for (const Step step : std::as_const(m_steps)) {
+        switch (step) {
+        case Step::Waiting:
+            layOutWaiting();
+            break;
+        case Step::Completed:
+            layOutCompleted();
+            break;
+        case Step::Compared:
+            Resize();
+            break;
+        case Step::Offer:
+            showOffer();
+            break;
+        case Step::UpToDate:
+            showUpToDate();
+            break;
+        case Step::Address:
+            showAddress();
+            break;
+        }
+    }
+    m_refitting = false;
+    m_planned.clear();
+}
+
+void UpdateDlg::setShown(QWidget *control, bool shown)
+{
+    if (m_refitting)
+        m_planned.insert(control, shown);
+    else
+        control->setVisible(shown);
+}
+
+bool UpdateDlg::shownInLayout(const QWidget *control) const
+{
+    if (m_refitting)
+        return m_planned.value(control, !control->isHidden());
+    return !control->isHidden();
 }
 
 void UpdateDlg::TimerUpdate_Action()
@@ -285,35 +387,46 @@ void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)
         return;
 
     if (!VersionFound) {
+        m_steps << Step::Address;
         showAddress();
         return;
     }
 
+    m_steps << Step::Completed;
+    layOutCompleted();
+    TimerUpdate->stop();
+    m_waiting = false;
+
+    ActualVersion = App::ShortVersion();
+    bool valid = false;
+    const bool newer = IsVersionLessThan(ActualVersion, LastVersion, valid);
+    if (valid)
+        m_steps << Step::Compared;
+
+    if (newer) {
+        m_steps << Step::Offer;
+        showOffer();
+    } else if (UpdateModule::AfficheSiUpToDate && valid) {
+        m_steps << Step::UpToDate;
+        showUpToDate();
+    } else {
+        IsOk = false;
+        hide();
+    }
+}
+
+void UpdateDlg::layOutCompleted()
+{
     for (QWidget *control : std::initializer_list<QWidget *>{HTMLViewer1, PBOk, PBYes, PBNo, PBAbort, ProgBarURL})
-        control->setVisible(false);
+        setShown(control, false);
 
     PBOk->move(Fw::toInt32((contentWidth() - PBOk->width()) / 2.0), PBOk->y());
     PBNo->move(PBOk->x() - PBNo->width() - scaled(5), PBNo->y());
     PBYes->move(PBOk->x() + PBOk->width() - scaled(5), PBYes->y());
 
     STProgramIsUpdate->setText(QString());
-    STProgramIsUpdate->setVisible(true);
-    TimerUpdate->stop();
-    m_waiting = false;
-    PBAbort->setVisible(false);
-
-    ActualVersion = App::ShortVersion();
-    bool valid = false;
-    const bool newer = IsVersionLessThan(ActualVersion, LastVersion, valid);
-
-    if (newer) {
-        showOffer();
-    } else if (UpdateModule::AfficheSiUpToDate && valid) {
-        showUpToDate();
-    } else {
-        IsOk = false;
-        hide();
-    }
+    setShown(STProgramIsUpdate, true);
+    setShown(PBAbort, false);
 }
 
 // The web view on top, the message below it and the answer buttons' row below that.
@@ -324,15 +437,15 @@ void UpdateDlg::layOutBelowWebView()
     PBYes->move(PBYes->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + scaled(5));
     PBNo->move(PBNo->x(), PBYes->y());
     SetHeight(PBYes->y() + PBYes->height() + scaled(20));
-    HTMLViewer1->setVisible(true);
+    setShown(HTMLViewer1, true);
 }
 
 void UpdateDlg::showOffer()
 {
     layOutBelowWebView();
-    PBYes->setVisible(true);
-    PBNo->setVisible(true);
-    PBOk->setVisible(false);
+    setShown(PBYes, true);
+    setShown(PBNo, true);
+    setShown(PBOk, false);
     keepStatusAboveButtons();
     setLabelTextSize(12);
     // The version comes from the page title: it is cut rather than the
@@ -343,7 +456,7 @@ void UpdateDlg::showOffer()
                                + CutToWidth(before, LastVersion, after, QFontMetrics(STProgramIsUpdate->font()),
                                             STProgramIsUpdate->contentsRect().width())
                                + after);
-    SetWidth(contentWidth() + scaled(5));
+    SetWidth(contentWidth() + scaled(kWidening));
     update();
 }
 
@@ -352,10 +465,10 @@ void UpdateDlg::showUpToDate()
     STProgramIsUpdate->move(STProgramIsUpdate->x(), scaled(14));
     PBOk->move(PBOk->x(), STProgramIsUpdate->y() + STProgramIsUpdate->height() + scaled(5));
     SetHeight(PBOk->y() + PBOk->height() + scaled(20));
-    HTMLViewer1->setVisible(false);
-    PBOk->setVisible(true);
-    PBYes->setVisible(false);
-    PBNo->setVisible(false);
+    setShown(HTMLViewer1, false);
+    setShown(PBOk, true);
+    setShown(PBYes, false);
+    setShown(PBNo, false);
     keepStatusAboveButtons();
     STProgramIsUpdate->setText(UpdateModule::StrYourApp + QLatin1String(App::ProductName) + UpdateModule::StrUptoDate);
     setLabelTextSize(12);
@@ -367,14 +480,14 @@ void UpdateDlg::showAddress()
     // The wait goes on: the address blinks in place of the waiting text and
     // the time-out question still comes.
     layOutBelowWebView();
-    PBOk->setVisible(false);
-    PBYes->setVisible(false);
-    PBNo->setVisible(false);
-    PBAbort->setVisible(true);
+    setShown(PBOk, false);
+    setShown(PBYes, false);
+    setShown(PBNo, false);
+    setShown(PBAbort, true);
     keepStatusAboveButtons();
     STProgramIsUpdate->setText(WebAdress);
     setLabelTextSize(10);
-    SetWidth(contentWidth() + scaled(5));
+    SetWidth(contentWidth() + scaled(kWidening));
     update();
 }
 
@@ -397,7 +510,7 @@ void UpdateDlg::keepStatusAboveButtons()
     // than this gap and stays where it was.
     int top = STProgramIsUpdate->y();
     for (const QWidget *button : std::initializer_list<const QWidget *>{PBAbort, PBNo, PBOk, PBYes}) {
-        if (!button->isHidden())
+        if (shownInLayout(button))
             top = std::min(top, button->y() - scaled(5) - STProgramIsUpdate->height());
     }
     if (top == STProgramIsUpdate->y())
@@ -521,7 +634,7 @@ void UpdateDlg::keyPressEvent(QKeyEvent *event)
     // when the dialog shows; they take Return only while they have the focus.
     if (DefaultPushButton::pressForReturn(event, focusWidget()))
         return;
-    QDialog::keyPressEvent(event);
+    FittedDialog::keyPressEvent(event);
 }
 
 void UpdateDlg::reject()

@@ -2,7 +2,10 @@
 
 #include "dialogs/PageLoader.h"
 
-#include <QDialog>
+#include "kit/FittedDialog.h"
+
+#include <QHash>
+#include <QList>
 #include <QString>
 
 class HTMLViewer;
@@ -20,7 +23,7 @@ class TPB;
 // date, closes without a word, or shows the page with its address. One
 // instance, created hidden at first use and only hidden afterwards, so its
 // state survives between checks.
-class UpdateDlg : public QDialog
+class UpdateDlg : public FittedDialog
 {
     Q_OBJECT
 
@@ -50,6 +53,9 @@ public:
     // Runs once per showing, before the dialog is shown: starts the wait afresh.
     void Event_Activate();
     void Event_Resized();
+    // The small layout a check opens with: every control hidden, the status
+    // line at the top and the height for it, from the design's places.
+    void LayOutForCheck();
     // Places the buttons, the label and the web view against the bottom edge.
     void Resize();
     void DoAbort();
@@ -108,8 +114,23 @@ public:
 protected:
     // No button is the default: Return presses the button that has the focus.
     void keyPressEvent(QKeyEvent *event) override;
+    // The layouts this check has gone through, again, at the desktop's font.
+    void fitToSettings() override;
 
 private:
+    // The layouts a check goes through after the small one, in order.
+    enum class Step { Waiting, Completed, Compared, Offer, UpToDate, Address };
+
+    // The design's places, fonts and standard heights at the desktop's font.
+    void placeForFont();
+    void layOutSmall();
+    void layOutWaiting();
+    void layOutCompleted();
+    // Shows or hides a control as a layout does; while the layouts are gone
+    // through again only what they would show counts, and nothing changes
+    // on screen.
+    void setShown(QWidget *control, bool shown);
+    bool shownInLayout(const QWidget *control) const;
     // The size the controls are laid out in; the dialog itself may be
     // smaller on a small screen, where it scrolls.
     int contentWidth() const;
@@ -129,4 +150,13 @@ private:
     // True from the activation until the dialog hides: a check has ended when
     // its dialog is gone, and nothing the web view still reports belongs to it.
     bool m_checking = false;
+
+    QList<Step> m_steps;
+    // The content's width when this check began, in the design's pixels:
+    // each offer or address shown adds to it, up to the design's bound.
+    int m_checkWidth = 570;
+    // Whether this showing began with the small layout of a check.
+    bool m_laidOutForCheck = false;
+    bool m_refitting = false;
+    QHash<const QWidget *, bool> m_planned;
 };

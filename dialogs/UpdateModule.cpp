@@ -4,7 +4,6 @@
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
 #include "kit/DialogFit.h"
-#include "kit/KitScale.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
 #include "platform/TextInputStream.h"
@@ -181,22 +180,13 @@ void CheckUpdate(bool reportUpToDate)
 
     UpdateDlg &dialog = UpdateDlg::Instance();
     dialog.WebAdress = DescriptionAddress();
-    dialog.STProgramIsUpdate->setVisible(false);
     dialog.NoError = true;
     dialog.VersionFound = false;
-    dialog.HTMLViewer1->setVisible(false);
-    dialog.PBOk->setVisible(false);
-    dialog.PBYes->setVisible(false);
-    dialog.PBNo->setVisible(false);
-    dialog.PBAbort->setVisible(false);
-    dialog.ProgBarURL->setVisible(false);
     dialog.IsOk = false;
 
-    // The design's places, grown with the desktop's font.
-    using KitScale::scaled;
-    dialog.STProgramIsUpdate->move(dialog.STProgramIsUpdate->x(), scaled(14));
-    dialog.PBOk->move(dialog.PBOk->x(), scaled(14) + dialog.STProgramIsUpdate->height() + scaled(5));
-    dialog.SetHeight(dialog.PBOk->y() + dialog.PBOk->height() + scaled(20));
+    // Every control hidden and the small layout, the design's places grown
+    // with the desktop's font.
+    dialog.LayOutForCheck();
     dialog.move(dialog.x(), 50);
     DialogFit::keepOnScreen(&dialog);
 

@@ -421,6 +421,14 @@ void SetStandardHeights()
     ProgBarHeight = ProgBarStandardHeight;
 }
 
+void FitStandardHeights()
+{
+    // Before the language routine has first run they stay 0, which the
+    // dialogs read as "keep the design's height".
+    if (g_languageApplied)
+        SetStandardHeights();
+}
+
 void LabelAboutDlg(AboutDlg &about)
 {
     if (!g_languageApplied)

@@ -30,6 +30,10 @@ extern qint32 ProgBarStandardHeight;
 extern qint32 ProgBarLinuxHeight;
 extern qint32 PBHeight;
 extern qint32 ProgBarHeight;
+// SetStandardHeights once the language routine has first run (before it
+// they stay 0, the dialogs' "keep the design's height"): every dialog that
+// fits itself to a new font runs it.
+void FitStandardHeights();
 
 // Addresses and file names.
 extern QString WebFolder;

@@ -11,6 +11,7 @@
 #include "support/InkContrast.h"
 #include "support/MainWindowChecks.h"
 #include "support/ShellFixture.h"
+#include "support/WindowFaults.h"
 #include "support/WindowTexts.h"
 
 #include <QApplication>
@@ -241,7 +242,7 @@ private:
         }
         QCOMPARE(live.logBase, fresh.logBase);
         QCOMPARE(live.logText, fresh.logText);
-        const QStringList faults = WindowTexts::clippedTexts(&window()) + WindowTexts::coveredTexts(&window());
+        const QStringList faults = WindowTexts::clippedTexts(&window()) + WindowFaults::overlaps(&window());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 

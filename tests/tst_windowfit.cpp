@@ -1,7 +1,6 @@
 #include "support/ShellFixture.h"
-#include "support/TextInk.h"
+#include "support/WindowFaults.h"
 #include "support/WindowTexts.h"
-#include "dates/TCalendar.h"
 #include "dialogs/AboutDlg.h"
 #include "platform/DesktopUi.h"
 #include "platform/Screen.h"
@@ -11,15 +10,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QGroupBox>
-#include <QHash>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QStyle>
-#include <QTableWidget>
 #include <QTimer>
 #include <QtTest>
 
@@ -64,37 +59,6 @@ QString describe(const QRect &r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-// Every day of the shown month whose number does not fit its cell, or whose
-// cell lies outside the grid's view. The next month's first days, in grey,
-// may fall below the view.
-QStringList cutDays(QWidget *window)
-{
-    QStringList faults;
-    for (TCalendar *grid : window->findChildren<TCalendar *>()) {
-        if (!grid->isVisibleTo(window))
-            continue;
-        // Qt's item view keeps this much room each side of a cell's text.
-        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-        for (int row = 0; row < grid->rowCount(); ++row) {
-            for (int column = 0; column < grid->columnCount(); ++column) {
-                const QTableWidgetItem *item = grid->item(row, column);
-                if (!item || item->text().isEmpty() || !grid->CellTag(row, column).isEmpty())
-                    continue;
-                const QRect cell = grid->visualItemRect(item);
-                const QFontMetrics metrics(item->font());
-                const int needed = metrics.horizontalAdvance(item->text()) + 2 * margin;
-                if (!grid->viewport()->rect().contains(cell) || cell.width() < needed || cell.height() < metrics.height())
-                    faults << QStringLiteral("grid: \"%1\" needs %2x%3, cell %4 in view %5")
-                                  .arg(item->text())
-                                  .arg(needed)
-                                  .arg(metrics.height())
-                                  .arg(describe(cell), describe(grid->viewport()->rect()));
-            }
-        }
-    }
-    return faults;
-}
-
 // The window, and every button it shows, inside the screen's available
 // area; a button inside a scrolled area need only lie inside what scrolls.
 QStringList offScreen(QWidget *window)
@@ -119,28 +83,9 @@ QStringList offScreen(QWidget *window)
             continue;
         }
         const QRect onScreen(button->mapToGlobal(QPoint(0, 0)), button->size());
-        if (!available.contains(onScreen) || !WindowTexts::visibleRect(button, window).contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())))
+        if (!available.contains(onScreen) || !WindowFaults::visibleRect(button, window).contains(QRect(button->mapTo(window, QPoint(0, 0)), button->size())))
             faults << QStringLiteral("%1 at %2 not wholly on the window and screen")
                           .arg(WindowTexts::nameOf(button), describe(onScreen));
-    }
-    return faults;
-}
-
-// Qt's own boxes lay themselves out; their controls get at least the room
-// they ask for. (Their labels' accents may reach a pixel above the line's
-// box, as in any Qt label: the ink check would hold Qt to more than it gives.)
-QStringList squeezedInLayout(QWidget *window)
-{
-    QStringList faults;
-    for (QWidget *w : window->findChildren<QWidget *>()) {
-        if (!w->isVisibleTo(window) || w->isWindow())
-            continue;
-        const QSize least = w->minimumSizeHint();
-        if (least.isValid() && (w->width() < least.width() || w->height() < least.height()))
-            faults << QStringLiteral("%1 is %2x%3, needs %4x%5")
-                          .arg(WindowTexts::nameOf(w))
-                          .arg(w->width()).arg(w->height())
-                          .arg(least.width()).arg(least.height());
     }
     return faults;
 }
@@ -149,8 +94,8 @@ QStringList faultsOf(QWidget *window)
 {
     QApplication::processEvents();
     const QStringList texts =
-        qobject_cast<QMessageBox *>(window) ? squeezedInLayout(window) : WindowTexts::clippedTexts(window);
-    return texts + cutDays(window) + WindowTexts::coveredTexts(window) + offScreen(window);
+        qobject_cast<QMessageBox *>(window) ? WindowFaults::squeezedInLayout(window) : WindowTexts::clippedTexts(window);
+    return texts + WindowFaults::cutDays(window) + WindowFaults::overlaps(window) + offScreen(window);
 }
 
 } // namespace

@@ -15,8 +15,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
-#include <QHash>
-#include <QScrollArea>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -124,66 +122,6 @@ QRect roomOf(const QWidget *widget)
     }
     // The kit's painted text controls draw on their whole surface.
     return widget->rect();
-}
-
-QString describeRect(const QRect &r)
-{
-    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-// A widget that only holds controls, drawing nothing of its own.
-bool isContainer(const QWidget *w)
-{
-    return w->metaObject() == &QWidget::staticMetaObject || qobject_cast<const QScrollArea *>(w)
-           || qobject_cast<const QGroupBox *>(w);
-}
-
-// The controls of a window: what its containers hold, group boxes included.
-void collectControls(QWidget *container, QWidget *window, QList<QWidget *> &controls)
-{
-    QList<QWidget *> children = container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-    if (auto *area = qobject_cast<QScrollArea *>(container))
-        children = area->widget() ? QList<QWidget *>{area->widget()} : QList<QWidget *>{};
-    for (QWidget *child : children) {
-        if (child->isWindow() || !child->isVisibleTo(window) || visibleRect(child, window).isEmpty())
-            continue;
-        if (qobject_cast<QGroupBox *>(child))
-            controls << child;
-        if (isContainer(child))
-            collectControls(child, window, controls);
-        else
-            controls << child;
-    }
-}
-
-// Where the control and what it holds ink their texts, in the window's
-// coordinates, as far as they can be seen.
-QList<QRect> inkOf(QWidget *control, QWidget *window)
-{
-    QList<QRect> inks;
-    QList<QWidget *> parts{control};
-    parts += control->findChildren<QWidget *>();
-    for (QWidget *part : std::as_const(parts)) {
-        if (!part->isVisibleTo(window))
-            continue;
-        const QRect seen = visibleRect(part, window);
-        const QPoint offset = part->mapTo(window, QPoint(0, 0));
-        for (const TextInk::DrawnText &drawn : TextInk::drawnTexts(part)) {
-            const QRect ink = TextInk::inkOf(drawn).translated(offset) & seen;
-            if (!ink.isEmpty())
-                inks << ink;
-        }
-    }
-    return inks;
-}
-
-bool isAncestor(const QWidget *a, const QWidget *b)
-{
-    for (const QWidget *w = b->parentWidget(); w; w = w->parentWidget()) {
-        if (w == a)
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -355,43 +293,6 @@ bool visitEveryWindow(const std::function<void(QWidget *, const QString &)> &loo
         complete(false, QString());
         look(&update, QStringLiteral("UpdateDlg-address"));
     });
-}
-
-QRect visibleRect(const QWidget *widget, const QWidget *window)
-{
-    QRect r = QRect(widget->mapTo(window, QPoint(0, 0)), widget->size());
-    for (const QWidget *w = widget->parentWidget(); w && w != window; w = w->parentWidget())
-        r &= QRect(w->mapTo(window, QPoint(0, 0)), w->size());
-    return r & window->rect();
-}
-
-
-// Two visible controls of which one covers the other's text. A control's
-// box may reach over another's where neither draws (an outline's margin).
-QStringList coveredTexts(QWidget *window)
-{
-    QList<QWidget *> controls;
-    collectControls(window, window, controls);
-    QHash<QWidget *, QList<QRect>> inks;
-    for (QWidget *control : std::as_const(controls))
-        inks.insert(control, inkOf(control, window));
-    QStringList faults;
-    for (QWidget *covering : std::as_const(controls)) {
-        const QRect cover = visibleRect(covering, window);
-        for (QWidget *covered : std::as_const(controls)) {
-            if (covering == covered || isAncestor(covering, covered) || isAncestor(covered, covering))
-                continue;
-            for (const QRect &ink : inks.value(covered)) {
-                if (!(ink & cover).isEmpty()) {
-                    faults << QStringLiteral("%1 covers text of %2 at %3")
-                                  .arg(nameOf(covering), nameOf(covered),
-                                       describeRect(ink & cover));
-                    break;
-                }
-            }
-        }
-    }
-    return faults;
 }
 
 } // namespace WindowTexts

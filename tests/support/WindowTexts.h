@@ -22,14 +22,6 @@ QStringList clippedTextsOf(QWidget *widget);
 // Every visible text of the window that its control cuts.
 QStringList clippedTexts(QWidget *window);
 
-// Where the widget can be seen: its rectangle cut by every ancestor's, in
-// the window's coordinates.
-QRect visibleRect(const QWidget *widget, const QWidget *window);
-// Every visible text of the window that another of its controls covers. A
-// control's box may reach over another's where neither draws (an
-// outline's margin).
-QStringList coveredTexts(QWidget *window);
-
 // Sets the shell's language and relabels everything, as the preferences do.
 void applyLanguage(int language);
 

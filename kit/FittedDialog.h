@@ -1,0 +1,41 @@
+#pragma once
+
+#include "kit/KitExport.h"
+
+#include <QDialog>
+
+// A dialog that places its controls itself. Its one fitting step (fitToSettings)
+// gives every control its place, size and pixel font at the desktop's font,
+// and the dialog its content's size (DialogFit), from the dialog's state and
+// the settings in force. The opening runs it, and so does every change of
+// the application font, the style, the palette, the language or the screen
+// that reaches the dialog while it is open: after a change the dialog is the
+// dialog a fresh start with the new settings shows, and changed back it is
+// again what it was.
+class QUORVANE_KIT_EXPORT FittedDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FittedDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+
+protected:
+    // Places, sizes and fonts from the state and the settings in force; it
+    // changes no value the user chose.
+    virtual void fitToSettings() = 0;
+    // Rewrites the texts the dialog takes from the language in force, before
+    // the fitting that follows a change of language. Nothing by default.
+    virtual void relabel() {}
+
+    void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+
+private:
+    // One fitting for the changes that arrive together (a new desktop font
+    // brings a font change, often a style or palette change too), once every
+    // control has taken the new settings.
+    void queueFit(bool relabelFirst);
+
+    bool m_fitQueued = false;
+    bool m_relabelQueued = false;
+};

@@ -1,0 +1,345 @@
+// Every dialog follows a change of the application font, the palette or the
+// language made while it is open: it becomes what a fresh opening with the new
+// settings shows (the same size within a pixel, its texts whole, no control
+// over another's text, and under another palette the same picture), and
+// changed back it is again what it was, pixel for pixel.
+#include "support/ImageChecks.h"
+#include "support/InkContrast.h"
+#include "support/ShellFixture.h"
+#include "support/WindowFaults.h"
+#include "support/WindowTexts.h"
+#include "dates/DlgAskDate.h"
+#include "dates/DlgDate.h"
+#include "dialogs/AboutDlg.h"
+#include "dialogs/PrefsDlg.h"
+#include "dialogs/UpdateDlg.h"
+#include "dialogs/UpdateModule.h"
+#include "kit/DialogFit.h"
+#include "platform/DesktopUi.h"
+#include "platform/UiService.h"
+#include "shell/App.h"
+#include "shell/NetworkInfo.h"
+#include "shell/ZizavBasic.h"
+#include "showcase/MW.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using WindowTexts::applyLanguage;
+
+namespace {
+
+// The settings a dialog is seen in: the application font in points (0 for
+// the default one), the dark palette or the default one, and the language.
+struct Settings {
+    double points = 0;
+    bool dark = false;
+    int language = 0;
+};
+
+// What a dialog shows: its size, what is faulty in it and its picture.
+struct Look {
+    QSize size;
+    QStringList faults;
+    QImage picture;
+};
+
+Look lookAt(QWidget *dialog)
+{
+    QApplication::processEvents();
+    Look look;
+    look.size = dialog->size();
+    look.faults = qobject_cast<QMessageBox *>(dialog) ? WindowFaults::squeezedInLayout(dialog)
+                                                      : WindowTexts::clippedTexts(dialog);
+    look.faults += WindowFaults::cutDays(dialog) + WindowFaults::overlaps(dialog);
+    look.picture = ImageChecks::logicalImage(dialog);
+    return look;
+}
+
+// Keeps two pictures that differ where a failure message can name them.
+QString kept(const QImage &shown, const QImage &expected, const QString &name)
+{
+    QString file = name;
+    file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("-"));
+    const QString path = QDir::temp().filePath(QStringLiteral("livechange-") + file);
+    shown.save(path + QStringLiteral("-shown.png"));
+    expected.save(path + QStringLiteral("-expected.png"));
+    return path + QStringLiteral("-*.png");
+}
+
+QString describe(const Settings &settings)
+{
+    static const char *const languages[] = {"English", "French", "German"};
+    return QStringLiteral("%1 pt, %2, %3")
+        .arg(settings.points)
+        .arg(settings.dark ? QStringLiteral("dark") : QStringLiteral("light"))
+        .arg(QLatin1String(languages[settings.language]));
+}
+
+// The dialog's one instance goes; the next opening makes it anew. (Its own
+// Instance finds it: the kit's dialogs keep their instance in the kit's library.)
+template <class Dialog>
+void renew()
+{
+    delete &Dialog::Instance();
+}
+
+} // namespace
+
+class TestLiveChangeDialogs : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<ShellFixture> m_fixture;
+    QFont m_defaultFont;
+    QPalette m_defaultPalette;
+    // The warning box shows the text it was given, whatever the language does after.
+    QString m_warning;
+
+    void apply(const Settings &settings)
+    {
+        QFont font = m_defaultFont;
+        if (settings.points > 0)
+            font.setPointSizeF(settings.points);
+        if (QApplication::font() != font)
+            QApplication::setFont(font);
+        QApplication::setPalette(settings.dark ? InkContrast::darkPalette() : m_defaultPalette);
+        if (ZizavBasic::Langage != settings.language)
+            applyLanguage(settings.language);
+        // The dialogs fit themselves once every control has taken the settings.
+        for (int round = 0; round < 3; ++round)
+            QApplication::processEvents();
+    }
+
+    // The modal dialog is the active window, as on a desktop, its focus and
+    // default button drawn as such; offscreen, the widgets' active window
+    // may be left unset after a window has shown and hidden.
+    static void activate(QWidget *dialog)
+    {
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QApplication::setActiveWindow(dialog);
+    }
+
+    // A fresh instance of the dialog: the next opening creates it anew.
+    static void renewDialog(const QString &name)
+    {
+        if (name == QLatin1String("DlgDate"))
+            renew<DlgDate>();
+        else if (name.startsWith(QLatin1String("DlgAskDate")))
+            renew<DlgAskDate>();
+        else if (name == QLatin1String("PrefsDlg"))
+            renew<PrefsDlg>();
+        else if (name == QLatin1String("AboutDlg"))
+            renew<AboutDlg>();
+        else if (name.startsWith(QLatin1String("UpdateDlg")))
+            renew<UpdateDlg>();
+    }
+
+    // Opens the dialog as the program does and calls `look` while it is up
+    // and active; false when it never came up.
+    bool open(const QString &name, const std::function<void(QWidget *)> &lookAtIt)
+    {
+        const auto look = [&lookAtIt](QWidget *dialog) {
+            activate(dialog);
+            lookAtIt(dialog);
+        };
+        if (name == QLatin1String("DlgDate")) {
+            DlgDate &date = DlgDate::Instance();
+            date.TotalSeconds = 3'400'000'000.0;
+            return WindowTexts::whileShown(date, [&date] { date.ShowModal(); }, [&] { look(&date); });
+        }
+        if (name.startsWith(QLatin1String("DlgAskDate"))) {
+            DlgAskDate &ask = DlgAskDate::Instance();
+            ask.Choix = name.endsWith(QLatin1String("year")) ? 0 : 1;
+            ask.Year = 2010;
+            ask.Month = 9;
+            return WindowTexts::whileShown(ask, [&ask] { ask.ShowModal(); }, [&] { look(&ask); });
+        }
+        if (name == QLatin1String("PrefsDlg")) {
+            PrefsDlg &prefs = PrefsDlg::Instance();
+            return WindowTexts::whileShown(prefs, [&prefs] { prefs.ShowModal(); }, [&] { look(&prefs); });
+        }
+        if (name == QLatin1String("AboutDlg")) {
+            AboutDlg &about = AboutDlg::Instance();
+            return WindowTexts::whileShown(about, [&about] { about.ShowModal(); }, [&] { look(&about); });
+        }
+        if (name.startsWith(QLatin1String("UpdateDlg")))
+            return openUpdate(name.section(u'-', 1), look);
+        return openWarning(look);
+    }
+
+    static bool openUpdate(const QString &state, const std::function<void(QWidget *)> &look)
+    {
+        UpdateDlg &update = UpdateDlg::Instance();
+        const auto complete = [&update](bool versionFound, const QString &version) {
+            update.NoError = true;
+            update.VersionFound = versionFound;
+            update.LastVersion = version;
+            update.HTMLViewer1_DocumentComplete(update.WebAdress);
+        };
+        return WindowTexts::whileShown(update, [] { UpdateModule::CheckUpdate(true); }, [&] {
+            // The waiting text blinks: it is looked at while shown.
+            update.TimerUpdate->stop();
+            update.STProgramIsUpdate->setVisible(true);
+            if (state == QLatin1String("offer"))
+                complete(true, QStringLiteral("%1.0.0").arg(App::MajorVersion() + 1));
+            else if (state == QLatin1String("uptodate"))
+                complete(true, QStringLiteral("0.9.9"));
+            else if (state == QLatin1String("address"))
+                complete(false, QString());
+            look(&update);
+        });
+    }
+
+    bool openWarning(const std::function<void(QWidget *)> &look)
+    {
+        bool seen = false;
+        QTimer poll;
+        poll.setInterval(10);
+        QObject::connect(&poll, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            poll.stop();
+            seen = true;
+            look(box);
+            box->reject();
+        });
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, this, [] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                modal->close();
+        });
+        watchdog.start(10000);
+        poll.start();
+        DesktopUi().messageBox(m_warning, UiService::kWarningYesNo, ZizavBasic::Warning);
+        return seen;
+    }
+
+    // Each setting of `changes` made while the dialog is open at `start`
+    // gives what a fresh opening in that setting gives; back at `start` the
+    // dialog is as it was.
+    void followChanges(const QString &name, const Settings &start, const QList<Settings> &changes)
+    {
+        QList<Look> fresh;
+        for (const Settings &settings : changes) {
+            apply(settings);
+            renewDialog(name);
+            QVERIFY2(open(name, [&fresh](QWidget *dialog) { fresh << lookAt(dialog);}), qPrintable(name));
+            const Look &look = fresh.constLast();
+            QVERIFY2(look.faults.isEmpty(),
+                     qPrintable(QStringLiteral("fresh at %1:\n").arg(describe(settings)) + look.faults.join(u'\n')));
+        }
+
+        apply(start);
+        renewDialog(name);
+        const bool opened = open(name, [&](QWidget *dialog) {
+            const Look before = lookAt(dialog);
+            for (qsizetype i = 0; i < changes.size(); ++i) {
+                apply(changes[i]);
+                activate(dialog);
+                const Look live = lookAt(dialog);
+                const QString setting = describe(changes[i]);
+                QVERIFY2(std::abs(live.size.width() - fresh[i].size.width()) <= 1
+                             && std::abs(live.size.height() - fresh[i].size.height()) <= 1,
+                         qPrintable(QStringLiteral("at %1: %2x%3, fresh %4x%5")
+                                        .arg(setting)
+                                        .arg(live.size.width())
+                                        .arg(live.size.height())
+                                        .arg(fresh[i].size.width())
+                                        .arg(fresh[i].size.height())));
+                QVERIFY2(live.faults.isEmpty(), qPrintable(setting + u'\n' + live.faults.join(u'\n')));
+                // Under another palette the places are the same: every colour
+                // is the one a fresh opening shows.
+                if (changes[i].points == start.points && changes[i].language == start.language) {
+                    const QImage differences = ImageChecks::differences(live.picture, fresh[i].picture);
+                    QVERIFY2(differences.isNull(),
+                             qPrintable(QStringLiteral("at %1 differs from fresh over %2x%3 (%4)")
+                                            .arg(setting)
+                                            .arg(differences.width())
+                                            .arg(differences.height())
+                                            .arg(kept(live.picture, fresh[i].picture, name + setting))));
+                }
+            }
+            apply(start);
+            activate(dialog);
+            const Look after = lookAt(dialog);
+            QCOMPARE(after.size, before.size);
+            const QImage differences = ImageChecks::differences(after.picture, before.picture);
+            QVERIFY2(differences.isNull(), qPrintable(QStringLiteral("back at %1 differs over %2x%3 (%4)")
+                                                          .arg(describe(start))
+                                                          .arg(differences.width())
+                                                          .arg(differences.height())
+                                                          .arg(kept(after.picture, before.picture, name))));
+        });
+        QVERIFY2(opened, qPrintable(name));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // A caret that blinks would be on in one picture and off in the next.
+        QApplication::setCursorFlashTime(0);
+        m_defaultFont = QApplication::font();
+        m_defaultPalette = QApplication::palette();
+    }
+    void init()
+    {
+        m_fixture = ShellFixture::withApplicationOpen();
+        NetworkInfo::setConnectedForTests(true);
+        App::Instance().IPAdress = QStringLiteral("192.0.2.1");
+        m_warning = ZizavBasic::LastWarningBeforeLiving;
+        // The dialogs open over the main window, as in the program: a dialog
+        // not shown yet takes its frame from it.
+        MW::Instance().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&MW::Instance()));
+    }
+    void cleanup()
+    {
+        MW::Instance().hide();
+        apply(Settings{});
+        NetworkInfo::setConnectedForTests(std::nullopt);
+        m_fixture.reset();
+    }
+
+    void followsChanges_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("change");
+        const QStringList dialogs{QStringLiteral("DlgDate"),         QStringLiteral("DlgAskDate-year"),
+                                  QStringLiteral("DlgAskDate-month"), QStringLiteral("PrefsDlg"),
+                                  QStringLiteral("AboutDlg"),         QStringLiteral("UpdateDlg-waiting"),
+                                  QStringLiteral("UpdateDlg-offer"),  QStringLiteral("UpdateDlg-uptodate"),
+                                  QStringLiteral("UpdateDlg-address"), QStringLiteral("warning box")};
+        for (const QString &dialog : dialogs) {
+            for (const char *change : {"font", "palette", "language"})
+                QTest::addRow("%s, %s", qPrintable(dialog), change) << dialog << QString::fromLatin1(change);
+        }
+    }
+    void followsChanges()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(QString, change);
+        if (change == QLatin1String("font"))
+            followChanges(dialog, Settings{}, {Settings{14, false, 0}, Settings{18, false, 0}});
+        else if (change == QLatin1String("palette"))
+            followChanges(dialog, Settings{}, {Settings{0, true, 0}});
+        else
+            // German, then French, at 14 points, and back to English.
+            followChanges(dialog, Settings{14, false, 0}, {Settings{14, false, 2}, Settings{14, false, 1}});
+    }
+};
+
+QTEST_MAIN(TestLiveChangeDialogs)
+#include "tst_livechange_dialogs.moc"
