@@ -539,6 +539,8 @@ MW::ScreenFit MW::FitToScreen(const QSize &available, qint32 height)
 
 void MW::Event_Open()
 {
+    // An opening sizes the window anew: no size it had counts as the user's.
+    m_fittedSize.reset();
     // Fit to the screen.
     const ScreenFit fit = FitToScreen(Screen::availableGeometry().size(), Height());
     SetWidth(fit.Width);
