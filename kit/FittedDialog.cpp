@@ -1,6 +1,10 @@
 #include "kit/FittedDialog.h"
 
+#include "kit/SettingsChange.h"
+
 #include <QEvent>
+#include <QScreen>
+#include <QWindow>
 
 FittedDialog::FittedDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
@@ -10,26 +14,22 @@ FittedDialog::FittedDialog(QWidget *parent, Qt::WindowFlags flags)
 void FittedDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::StyleChange:
-    case QEvent::PaletteChange:
-        queueFit(false);
-        break;
-    case QEvent::LanguageChange:
-        queueFit(true);
-        break;
-    default:
-        break;
-    }
+    const SettingsChange::Fit fit = SettingsChange::fitFor(event);
+    if (fit != SettingsChange::Fit::None)
+        queueFit(fit == SettingsChange::Fit::RelabelAndRefit);
 }
 
-bool FittedDialog::event(QEvent *event)
+void FittedDialog::showEvent(QShowEvent *event)
 {
+    QDialog::showEvent(event);
     // Moved to another screen: its room and its scale may be others.
-    if (event->type() == QEvent::ScreenChangeInternal)
-        queueFit(false);
-    return QDialog::event(event);
+    if (QWindow *window = windowHandle())
+        connect(window, &QWindow::screenChanged, this, &FittedDialog::screenChanged, Qt::UniqueConnection);
+}
+
+void FittedDialog::screenChanged()
+{
+    queueFit(false);
 }
 
 void FittedDialog::queueFit(bool relabelFirst)

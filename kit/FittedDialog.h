@@ -28,7 +28,10 @@ protected:
     virtual void relabel() {}
 
     void changeEvent(QEvent *event) override;
-    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private slots:
+    void screenChanged();
 
 private:
     // One fitting for the changes that arrive together (a new desktop font

@@ -15,6 +15,7 @@
 #include "kit/KitScale.h"
 #include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
+#include "kit/SettingsChange.h"
 #include "kit/RoundButton.h"
 #include "kit/STText.h"
 #include "kit/STTextO.h"
@@ -1148,16 +1149,10 @@ bool MW::eventFilter(QObject *watched, QEvent *event)
 void MW::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
-    switch (event->type()) {
-    case QEvent::FontChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::LanguageChange:
+    // The window's own texts follow the language routine, which has written
+    // them all before a language change arrives: a refit is all it needs.
+    if (SettingsChange::fitFor(event) != SettingsChange::Fit::None)
         QueueFitToSettings();
-        break;
-    default:
-        break;
-    }
     if (event->type() == QEvent::WindowStateChange) {
         const auto *change = static_cast<QWindowStateChangeEvent *>(event);
         if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized))
