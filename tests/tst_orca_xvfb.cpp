@@ -73,6 +73,7 @@ constexpr std::uint32_t kEnd = 0xff57;
 constexpr std::uint32_t kPageUp = 0xff55;
 constexpr std::uint32_t kPageDown = 0xff56;
 constexpr std::uint32_t kControlL = 0xffe3;
+constexpr std::uint32_t kAltL = 0xffe9;
 constexpr std::uint32_t kF11 = 0xffc8;
 // Orca's own modifier in its desktop layout.
 constexpr std::uint32_t kInsert = 0xff63;
@@ -300,6 +301,75 @@ QList<Step> messagesWalkOf(Language language)
     return walk;
 }
 
+// The program's texts that the walk through the menus and the about box hears.
+struct MenuTexts
+{
+    // The letters of the Edit and Help menus' titles.
+    std::uint32_t editLetter;
+    std::uint32_t helpLetter;
+    QString cut;
+    QString copy;
+    QString helpFirst;
+    QString about;
+    QString updateLink;
+    QString mailLink;
+};
+
+MenuTexts menuTextsOf(Language language)
+{
+    if (language == French)
+        return {'d', 'a', QStringLiteral("Couper"), QStringLiteral("Copier"),
+                QStringLiteral("Aide de Quorvane"), QStringLiteral("À propos de Quorvane"),
+                QStringLiteral("pour les mises à jour visiter le site"),
+                QStringLiteral("suggestions et remarques, écrivez à")};
+    return {'e', 'h', QStringLiteral("Cut"), QStringLiteral("Copy"), QStringLiteral("Quorvane help"),
+            QStringLiteral("About Quorvane"), QStringLiteral("for updates, visit the site"),
+            QStringLiteral("suggestions and comments, write to")};
+}
+
+// Words in order, whatever Orca makes of the punctuation between them.
+QString words(const QString &text)
+{
+    QStringList parts;
+    for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\W+")), Qt::SkipEmptyParts))
+        parts << literally(word);
+    return QStringLiteral("\\b") + parts.join(QStringLiteral("\\W+")) + QStringLiteral("\\b");
+}
+
+// From the main window: the Edit menu opened by Alt and its letter acts on
+// the field whose text is selected, and the about box's links are each
+// heard with what they are for.
+QList<Step> menusWalkOf(Language language)
+{
+    const MenuTexts menu = menuTextsOf(language);
+    const QString grayed = QStringLiteral("\\bgrayed\\b");
+    // The last thing Orca said, alone.
+    const QString last = QStringLiteral("(?=[^|]*$)");
+
+    QList<Step> walk;
+    walk << Step{QStringLiteral("Tab until the lone field"), kTab, 0, {QStringLiteral("CEditNum1")}, {}, 25};
+    walk << Step{QStringLiteral("Ctrl+A selects the field's text"), 'a', kControlL, {}, {}, 0, true};
+    // The menu opens on its first available entry: Undo has nothing to undo.
+    walk << Step{QStringLiteral("Alt and the Edit menu's letter open it on Cut, available"), menu.editLetter, kAltL,
+                 {words(menu.cut) + last}, {grayed}, 0, true};
+    walk << Step{QStringLiteral("Down to Copy, available"), kDown, 0, {words(menu.copy) + last}, {grayed}, 0, true};
+    walk << Step{QStringLiteral("Escape until the lone field"), kEscape, 0, {QStringLiteral("CEditNum1")}, {}, 3, true};
+
+    // The about box by keys: its two links, each with its caption's purpose.
+    walk << Step{QStringLiteral("Alt and the Help menu's letter open it"), menu.helpLetter, kAltL,
+                 {words(menu.helpFirst)}, {}, 0, true};
+    walk << Step{QStringLiteral("Down until About"), kDown, 0, {words(menu.about)}, {}, 6, true};
+    walk << Step{QStringLiteral("Return opens the about box"), kReturn, 0, {QStringLiteral("\\bdialog\\b")}, {}, 0, true};
+    walk << Step{QStringLiteral("Tab until the site's link"), kTab, 0,
+                 {QStringLiteral("Maravell\\W+") + words(menu.updateLink) + QStringLiteral("\\W+link\\b")},
+                 {words(menu.mailLink)}, 6, true};
+    walk << Step{QStringLiteral("Tab to the address's link"), kTab, 0,
+                 {QStringLiteral("Maravell\\W+") + words(menu.mailLink) + QStringLiteral("\\W+link\\b")},
+                 {words(menu.updateLink)}, 0, true};
+    walk << Step{QStringLiteral("Escape closes the about box"), kEscape, 0, {QStringLiteral("\\w")}, {}, 0, true};
+    return walk;
+}
+
 // The walk in a language, from the day the program opens its date dialog on.
 QList<Step> walkOf(Language language, const QDate &today)
 {
@@ -436,6 +506,7 @@ QList<Step> walkOf(Language language, const QDate &today)
     walk << yearTypedSteps(language, at.year());
     walk << Step{QStringLiteral("Escape closes the date dialog"), kEscape, 0, {literally(texts.getDate)}, {}, 0, true};
     walk << messagesWalkOf(language);
+    walk << menusWalkOf(language);
     return walk;
 }
 
@@ -572,6 +643,28 @@ bool listen(SpeechLog &log, const Step &step, QStringList &heard)
     return held;
 }
 
+// A key, with its modifier held as a person holds it. While a screen
+// reader listens, Qt's accessibility bridge holds each key event back until
+// the reader answers (at most 100 ms) and delivers it late, but the program
+// matches a shortcut such as Alt and a menu's letter at once, before the
+// bridge: a chord pressed all in one instant opens the menu, and then the
+// held-back keys of that very chord reach the open menu and close it.
+void pressLikeAPerson(XTestInput &input, std::uint32_t keysym, std::uint32_t modifier)
+{
+    if (modifier == 0) {
+        input.tapKey(keysym);
+        return;
+    }
+    constexpr int kHeldMs = 300;
+    const auto hold = [] { waitFor([] { return false; }, kHeldMs); };
+    input.pressKey(modifier);
+    hold();
+    input.pressKey(keysym);
+    input.releaseKey(keysym);
+    hold();
+    input.releaseKey(modifier);
+}
+
 QProcess *startProcess(const QString &program, const QStringList &arguments, const QString &output,
                        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
 {
@@ -706,7 +799,7 @@ int runChild(int argc, char **argv, const QString &folder, Language language, co
         for (int tab = 0; tab < std::max(1, step.tabsUpTo) && !held; ++tab) {
             QStringList afterKey;
             if (step.key != 0)
-                input.tapKey(step.key, step.modifier);
+                pressLikeAPerson(input, step.key, step.modifier);
             held = listen(log, step, afterKey);
             heard += afterKey;
             if (!step.foundBy.isEmpty() && meets(afterKey, Step{QString(), 0, 0, step.foundBy, {}, 0, false}))
