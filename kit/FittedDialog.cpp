@@ -22,13 +22,18 @@ void FittedDialog::changeEvent(QEvent *event)
 void FittedDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    // Moved to another screen: its room and its scale may be others.
+    // Moved to another screen: its room and its scale may be others. The
+    // screen it is told of as it opens is the one the opening fitted it on.
+    m_screen = screen();
     if (QWindow *window = windowHandle())
         connect(window, &QWindow::screenChanged, this, &FittedDialog::screenChanged, Qt::UniqueConnection);
 }
 
-void FittedDialog::screenChanged()
+void FittedDialog::screenChanged(QScreen *screen)
 {
+    if (screen == m_screen)
+        return;
+    m_screen = screen;
     queueFit(false);
 }
 

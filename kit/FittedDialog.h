@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QScreen;
+
 // A dialog that places its controls itself. Its one fitting step (fitToSettings)
 // gives every control its place, size and pixel font at the desktop's font,
 // and the dialog its content's size (DialogFit), from the dialog's state and
@@ -31,7 +33,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private slots:
-    void screenChanged();
+    void screenChanged(QScreen *screen);
 
 private:
     // One fitting for the changes that arrive together (a new desktop font
@@ -39,6 +41,7 @@ private:
     // control has taken the new settings.
     void queueFit(bool relabelFirst);
 
+    QScreen *m_screen = nullptr;
     bool m_fitQueued = false;
     bool m_relabelQueued = false;
 };

@@ -51,6 +51,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QScreen>
 #include <QWindow>
 #include <QWindowStateChangeEvent>
 
@@ -820,6 +821,7 @@ bool MW::LogShowsLastLine() const
 
 void MW::FitToSettings()
 {
+    m_fittedScreen = screen();
     const bool logAtEnd = LogShowsLastLine();
     ZizavBasic::SetStandardHeights();
     ApplyOwnColours();
@@ -1137,8 +1139,11 @@ bool MW::eventFilter(QObject *watched, QEvent *event)
             break;
         }
     }
+    // A control that sizes itself to a new text moves its neighbours. The
+    // resize a control is told of as the window is first shown is no new
+    // size (it has none before it), and the opening has placed for it.
     if (event->type() == QEvent::Resize && (watched == STEditTitle || watched == TPUMenu1 || watched == PBCheckUpdate)
-        && isVisible())
+        && isVisible() && static_cast<QResizeEvent *>(event)->oldSize().isValid())
         QueueFitToSettings();
     return QMainWindow::eventFilter(watched, event);
 }
@@ -1191,8 +1196,14 @@ void MW::showEvent(QShowEvent *event)
     }
     // Another screen may offer another area: the window fits itself to it.
     if (QWindow *window = windowHandle())
-        connect(window, &QWindow::screenChanged, this, &MW::QueueFitToSettings, Qt::UniqueConnection);
+        connect(window, &QWindow::screenChanged, this, &MW::ScreenChanged, Qt::UniqueConnection);
     QMetaObject::invokeMethod(this, &MW::KeepOnScreen, Qt::QueuedConnection);
+}
+
+void MW::ScreenChanged(QScreen *screen)
+{
+    if (screen != m_fittedScreen)
+        QueueFitToSettings();
 }
 
 void MW::KeepOnScreen()

@@ -20,6 +20,7 @@ class CSliderV;
 class QPainter;
 class QPlainTextEdit;
 class QPushButton;
+class QScreen;
 class QScrollArea;
 class RoundButton;
 class STText;
@@ -231,6 +232,8 @@ private:
     // One pass of the fitting step once the events at hand are handled,
     // however many ask.
     void QueueFitToSettings();
+    // The window went to `screen`: fitted anew unless it was fitted there.
+    void ScreenChanged(QScreen *screen);
     // Whether the log's last line is in view.
     bool LogShowsLastLine() const;
     // Moves the shown window, frame and all, into the screen's available
@@ -249,6 +252,9 @@ private:
     // has sized otherwise since keeps the user's size, only grown where its
     // content needs more.
     std::optional<QSize> m_fittedSize;
+    // The screen the window was last fitted on: a window shown first is told
+    // of its screen, which is no move.
+    QScreen *m_fittedScreen = nullptr;
     // Every Height() needs the menu bar's height, and measuring it lays the
     // bar out: it is measured once and again only when the bar changes.
     mutable std::optional<int> m_menuBarHeight;
