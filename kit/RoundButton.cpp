@@ -10,6 +10,7 @@
 #include "platform/TextFunctions.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -263,16 +264,24 @@ void RoundButton::myOpen()
 
 double RoundButton::widestDegreeText() const
 {
-    // Every angle a drag or the arrows can give, and the one a Resize may
-    // have given outside them.
     const QFontMetricsF metrics(m_stDegre->font());
     const auto inked = [&metrics](const QString &text) {
         return metrics.boundingRect(text).united(QRectF(0, 0, metrics.horizontalAdvance(text), 1)).width();
     };
-    double widest = inked(degreeText(m_phi));
-    for (qint32 phi = 0; phi < 360; ++phi)
-        widest = std::max(widest, inked(degreeText(phi)));
-    return widest;
+    // Every angle a drag or the arrows can give, measured once per font: each
+    // knob measures again at each Resize and font change, and the window
+    // opens with several knobs of one font.
+    static QHash<QString, double> widestTurn;
+    const QString key = m_stDegre->font().key();
+    auto found = widestTurn.constFind(key);
+    if (found == widestTurn.constEnd()) {
+        double widest = 0;
+        for (qint32 phi = 0; phi < 360; ++phi)
+            widest = std::max(widest, inked(degreeText(phi)));
+        found = widestTurn.insert(key, widest);
+    }
+    // And the one a Resize may have given outside them.
+    return std::max(*found, inked(degreeText(m_phi)));
 }
 
 QSize RoundButton::sizeHint() const
