@@ -5,6 +5,7 @@
 // changed back it is again what it was, pixel for pixel.
 #include "support/ImageChecks.h"
 #include "support/InkContrast.h"
+#include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
 #include "support/WindowFaults.h"
 #include "support/WindowTexts.h"
@@ -204,25 +205,10 @@ private:
     bool openWarning(const std::function<void(QWidget *)> &look)
     {
         bool seen = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
+        ModalDialogs::whenMessageBoxShown(this, [&](QMessageBox *box) {
             seen = true;
             look(box);
-            box->reject();
         });
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, this, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        watchdog.start(10000);
-        poll.start();
         DesktopUi().messageBox(m_warning, UiService::kWarningYesNo, ZizavBasic::Warning);
         return seen;
     }

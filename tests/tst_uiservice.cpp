@@ -1,6 +1,7 @@
 #include "support/RecordingUi.h"
 #include "platform/DesktopUi.h"
 #include "platform/UiService.h"
+#include "support/ModalDialogs.h"
 
 #include <QElapsedTimer>
 #include <QAccessible>
@@ -24,14 +25,7 @@ struct BoxSeen {
 // Escape.
 void readBoxWhenShown(BoxSeen &seen)
 {
-    auto *poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &seen] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
+    ModalDialogs::whenMessageBoxShown(qApp, [&seen](QMessageBox *box) {
         seen.shown = true;
         const QList<QLabel *> labels = box->findChildren<QLabel *>();
         for (QLabel *label : labels) {
@@ -43,7 +37,6 @@ void readBoxWhenShown(BoxSeen &seen)
         }
         QTest::keyClick(box, Qt::Key_Escape);
     });
-    poll->start();
 }
 
 } // namespace

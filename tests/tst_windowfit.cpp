@@ -1,3 +1,4 @@
+#include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
 #include "support/WindowFaults.h"
 #include "support/WindowTexts.h"
@@ -170,22 +171,10 @@ private slots:
 
         // A message box of the desktop, as the program shows its warnings.
         bool boxSeen = false;
-        QTimer poll;
-        poll.setInterval(10);
-        QObject::connect(&poll, &QTimer::timeout, this, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            poll.stop();
+        ModalDialogs::whenMessageBoxShown(this, [&](QMessageBox *box) {
             boxSeen = true;
             lookAt(box, QStringLiteral("message box"));
-            box->reject();
         });
-        QTimer::singleShot(10000, this, [] {
-            if (QWidget *modal = QApplication::activeModalWidget())
-                modal->close();
-        });
-        poll.start();
         // The question asked before quitting with unsaved changes: Yes, No and Cancel.
         DesktopUi().messageBox(ZizavBasic::LastWarningBeforeLiving, 35, ZizavBasic::Warning);
         QVERIFY(boxSeen);
