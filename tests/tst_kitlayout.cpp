@@ -106,7 +106,12 @@ std::pair<QPoint, QPoint> trackEnds(QWidget *widget, Track track)
             ends = {at(line, first), at(line, last)};
         }
     }
-    return ends;
+    // The grab counts device pixels; a click counts the widget's own.
+    const qreal ratio = image.devicePixelRatio();
+    const auto logical = [ratio](const QPoint &p) {
+        return QPoint(int(std::floor(p.x() / ratio)), int(std::floor(p.y() / ratio)));
+    };
+    return {logical(ends.first), logical(ends.second)};
 }
 
 // A click at `point` of the control, on whatever part of it lies there, with
