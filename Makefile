@@ -17,11 +17,14 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # entry and the metainfo with their validators; qt6ct: the test that runs the
 # program in a dark desktop colour scheme; orca and openbox: the test that
 # runs the screen reader itself against the program, with a window manager
-# to make its window the active one; dpkg-dev and lintian: `make deb`
-# finds the package's dependencies and checks the package.
+# to make its window the active one; dpkg-dev and debhelper: `make deb`
+# builds the Debian source package's binaries (dpkg-buildpackage, dh);
+# lintian, devscripts (hardening-check) and blhc check the packages, their
+# binaries and the build's compiler flags; fakeroot lets the upgrade check
+# run dpkg on a scratch root when make is not run as root.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
                   dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
-                  orca openbox dpkg-dev lintian
+                  orca openbox dpkg-dev debhelper lintian devscripts blhc fakeroot
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local
@@ -92,15 +95,14 @@ uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DQUORVANE_PREFIX="$(PREFIX)" -P packaging/Uninstall.cmake
 
 # The Debian packages of the kit (libquorvane-kit1, libquorvane-kit-dev,
-# libquorvane-kit-designer) and of the program (quorvane), built in a tree of
-# their own configured for the prefix /usr (no tests), then checked: lintian
-# finds no error nor warning, each package holds what it must, and
-# `make uninstall` leaves the packages' files alone.
+# libquorvane-kit-designer) and of the program (quorvane), with their -dbgsym
+# packages: the source package (debian/) built by dpkg-buildpackage -b from a
+# copy of this tree in $(DEB_DIR) (no tests), then checked: lintian finds no
+# error nor warning, each package holds what it must, every binary is
+# hardened, the single 1.0.0 package upgrades to them and they purge
+# cleanly, and `make uninstall` leaves the packages' files alone.
 deb: deps
-	cmake -S . -B $(DEB_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DCMAKE_INSTALL_PREFIX=/usr -DBUILD_TESTING=OFF
-	cmake --build $(DEB_DIR) -j $(JOBS)
-	rm -f $(DEB_DIR)/*.deb
-	cd $(DEB_DIR) && cpack -G DEB
+	packaging/build-deb.sh $(DEB_DIR) $(JOBS)
 	packaging/check-deb.sh $(DEB_DIR)
 
 # Quorvane against a plain-Qt reference window on a virtual X display of its own;

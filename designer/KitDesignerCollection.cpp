@@ -22,12 +22,11 @@ namespace {
 // after its constructor, with a first text given as a form property so that
 // it is saved with the form and reopens the same.
 template <typename Control>
-KitDesignerWidget::Control control(const char *className, const char *includeFile, const char *group,
-                                   const char *toolTip, const char *textProperty = nullptr,
-                                   const char *text = nullptr)
+KitDesignerWidget::Control control(const char *className, const char *includeFile, const char *toolTip,
+                                   const char *textProperty = nullptr, const char *text = nullptr)
 {
-    return {QLatin1String(className), QLatin1String(includeFile), QStringLiteral("Quorvane ") + QLatin1String(group),
-            QLatin1String(toolTip), QLatin1String(textProperty), QLatin1String(text), QStringList(),
+    return {QLatin1String(className), QLatin1String(includeFile), QLatin1String(toolTip),
+            QLatin1String(textProperty), QLatin1String(text), QStringList(),
             [](QWidget *parent) -> QWidget * { return new Control(parent); }};
 }
 
@@ -44,29 +43,25 @@ KitDesignerCollection::KitDesignerCollection(QObject *parent)
     : QObject(parent)
 {
     const QList<KitDesignerWidget::Control> controls{
-        control<CSliderH>("CSliderH", "kit/CSliderH.h", "Horizontal Slider",
-                          "A picture slider with a ruler, a value and a unit"),
-        control<CSliderV>("CSliderV", "kit/CSliderV.h", "Vertical Slider",
-                          "A vertical picture slider with a ruler, a value and a unit"),
-        control<RoundButton>("RoundButton", "kit/RoundButton.h", "Knob",
-                             "A rotary knob with its angle and step arrows"),
-        control<STText>("STText", "kit/STText.h", "Label", "A label as large as its text", "text", "Label"),
-        control<STTextO>("STTextO", "kit/STTextO.h", "Rotated Label", "A text drawn at an angle", "text", "Text"),
-        control<TPB>("TPB", "kit/TPB.h", "Button", "A push button as large as its caption", "text", "Button"),
-        popup(control<TPUMenu>("TPUMenu", "kit/TPUMenu.h", "Popup Menu", "A popup menu as wide as its longest row"),
+        control<CSliderH>("CSliderH", "kit/CSliderH.h", "A picture slider with a ruler, a value and a unit"),
+        control<CSliderV>("CSliderV", "kit/CSliderV.h", "A vertical picture slider with a ruler, a value and a unit"),
+        control<RoundButton>("RoundButton", "kit/RoundButton.h", "A rotary knob with its angle and step arrows"),
+        control<STText>("STText", "kit/STText.h", "A label as large as its text", "text", "Label"),
+        control<STTextO>("STTextO", "kit/STTextO.h", "A text drawn at an angle", "text", "Text"),
+        control<TPB>("TPB", "kit/TPB.h", "A push button as large as its caption", "text", "Button"),
+        popup(control<TPUMenu>("TPUMenu", "kit/TPUMenu.h", "A popup menu as wide as its longest row"),
               {QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")}),
-        control<ArrowUD>("ArrowUD", "kit/ArrowUD.h", "Up-Down Arrows", "A pair of picture arrows, up and down"),
-        control<ArrowLR>("ArrowLR", "kit/ArrowLR.h", "Left-Right Arrows", "A pair of picture arrows, left and right"),
-        control<CEditNum>("CEditNum", "numeric/CEditNum.h", "Numeric Field", "A field for a number within bounds"),
-        control<CombiEditNumStd>("CombiEditNumStd", "numeric/CombiEditNumStd.h", "Numeric Field with Arrows",
+        control<ArrowUD>("ArrowUD", "kit/ArrowUD.h", "A pair of picture arrows, up and down"),
+        control<ArrowLR>("ArrowLR", "kit/ArrowLR.h", "A pair of picture arrows, left and right"),
+        control<CEditNum>("CEditNum", "numeric/CEditNum.h", "A field for a number within bounds"),
+        control<CombiEditNumStd>("CombiEditNumStd", "numeric/CombiEditNumStd.h",
                                  "A numeric field with a caption and step arrows", "caption", "Caption"),
-        control<CombiEditNumUD>("CombiEditNumUD", "numeric/CombiEditNumUD.h", "Numeric Field with Up-Down Arrows",
-                                "A numeric field with a caption and up and down picture arrows", "caption",
-                                "Caption"),
-        control<CombiEditNumLR>("CombiEditNumLR", "numeric/CombiEditNumLR.h", "Numeric Field with Left-Right Arrows",
+        control<CombiEditNumUD>("CombiEditNumUD", "numeric/CombiEditNumUD.h",
+                                "A numeric field with a caption and up and down picture arrows", "caption", "Caption"),
+        control<CombiEditNumLR>("CombiEditNumLR", "numeric/CombiEditNumLR.h",
                                 "A numeric field with a caption and left and right picture arrows", "caption",
                                 "Caption"),
-        control<TCalendar>("TCalendar", "dates/TCalendar.h", "Month Grid", "The days of a month, one week a row"),
+        control<TCalendar>("TCalendar", "dates/TCalendar.h", "The days of a month, one week a row"),
     };
     for (const KitDesignerWidget::Control &c : controls)
         m_widgets.append(new KitDesignerWidget(c, this));

@@ -4,8 +4,8 @@
 #include <QObject>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
-// The plugin's root object: every control of the kit, each in a group of its
-// own in Designer's widget box.
+// The plugin's root object: every control of the kit, together in one group
+// of Designer's widget box.
 class KitDesignerCollection : public QObject, public QDesignerCustomWidgetCollectionInterface
 {
     Q_OBJECT

@@ -21,7 +21,7 @@ QString KitDesignerWidget::name() const
 
 QString KitDesignerWidget::group() const
 {
-    return m_control.group;
+    return QStringLiteral("Quorvane Kit");
 }
 
 QString KitDesignerWidget::toolTip() const

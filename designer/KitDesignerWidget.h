@@ -10,8 +10,8 @@
 #include <memory>
 
 // One control of the kit as Designer's widget box shows it: its class, its
-// header, the group it stands in, and how a new one is made ready to be
-// placed on a form.
+// header, and how a new one is made ready to be placed on a form. Every
+// control stands in the kit's one group, as Qt's own widgets stand in a few.
 class KitDesignerWidget : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
@@ -21,7 +21,6 @@ public:
     struct Control {
         QString className;
         QString includeFile;
-        QString group;
         QString toolTip;
         // The string property that gives a placed control its first text
         // (none when empty), and that text.

@@ -1,11 +1,12 @@
 # Removes every file of an install under QUORVANE_PREFIX (below DESTDIR when
-# that is set), as named by the list the install left there, then the folders
-# that this leaves empty. It removes only what that install put in place:
-# a file that has changed since, or that a Debian package lists as its own,
-# stays. The list names each file relative to the prefix, so
-# only what lies below this prefix is touched, even in a copy of another one.
-# The prefix and the folders right below it (bin, lib, share...) stay: they
-# are the system's, not the program's.
+# that is set), as named by the list the install left there, then the
+# folders that the list says the install made, once they are empty. It
+# removes only what that install put in place: a file that has changed
+# since, or that a Debian package lists as its own, stays, and so does every
+# folder that was there before the install, empty or not (share/man, which
+# the system's /usr/local/man link points to, among them). The list names
+# each path relative to the prefix, so only what lies below this prefix is
+# touched, even in a copy of another one.
 cmake_policy(VERSION 3.21)
 if(NOT QUORVANE_PREFIX)
     message(FATAL_ERROR "Give the prefix: cmake -DQUORVANE_PREFIX=<prefix> -P Uninstall.cmake")
@@ -17,12 +18,12 @@ if(NOT EXISTS "${list_file}")
 endif()
 file(STRINGS "${list_file}" lines)
 set(candidates)
-set(folders)
+set(made_folders)
 foreach(line IN LISTS lines)
     # A line names a file and what the install made of it (see
     # WriteInstalledList.cmake); a list written by an older install names
     # the file alone, and its file is taken as it is.
-    if(line MATCHES "^(file|link|list)\t([^\t]*)\t(.+)$")
+    if(line MATCHES "^(file|link|list|folder)\t([^\t]*)\t(.+)$")
         set(kind "${CMAKE_MATCH_1}")
         set(signature "${CMAKE_MATCH_2}")
         set(path "${CMAKE_MATCH_3}")
@@ -43,6 +44,13 @@ foreach(line IN LISTS lines)
     endif()
     if(path MATCHES "(^|/)\\.\\.(/|$)")
         message(STATUS "Left alone, outside ${QUORVANE_PREFIX}: ${path}")
+        continue()
+    endif()
+    # Folders are looked at once the files are gone, in the list's order
+    # (each before the one it is in). A list written by an older install
+    # names none: its folders stay.
+    if(kind STREQUAL "folder")
+        list(APPEND made_folders "${path}")
         continue()
     endif()
     set(file "${root}/${path}")
@@ -120,35 +128,21 @@ foreach(path IN LISTS candidates)
     set(file "${root}/${path}")
     message(STATUS "Removing: ${file}")
     file(REMOVE "${file}")
-    get_filename_component(folder "${file}" DIRECTORY)
-    get_filename_component(folder "${folder}" ABSOLUTE)
-    list(APPEND folders "${folder}")
 endforeach()
 
-# A folder is looked at again in the next round once its last child is gone.
-get_filename_component(root "${root}" ABSOLUTE)
-string(LENGTH "${root}/" root_length)
-while(folders)
-    list(REMOVE_DUPLICATES folders)
-    set(parents)
-    foreach(folder IN LISTS folders)
-        get_filename_component(parent "${folder}" DIRECTORY)
-        # Only folders at least two steps below the prefix.
-        string(LENGTH "${folder}/" length)
-        if(length LESS_EQUAL root_length)
-            continue()
-        endif()
-        string(SUBSTRING "${folder}/" 0 ${root_length} head)
-        string(SUBSTRING "${folder}/" ${root_length} -1 rest)
-        if(NOT head STREQUAL "${root}/" OR rest MATCHES "^[^/]*/$" OR NOT IS_DIRECTORY "${folder}")
-            continue()
-        endif()
-        file(GLOB left "${folder}/*" "${folder}/.*")
-        if(left)
-            continue()
-        endif()
-        file(REMOVE_RECURSE "${folder}")
-        list(APPEND parents "${parent}")
-    endforeach()
-    set(folders ${parents})
-endwhile()
+foreach(path IN LISTS made_folders)
+    set(folder "${root}/${path}")
+    if(path STREQUAL ".")
+        set(folder "${root}")
+    endif()
+    if(IS_SYMLINK "${folder}" OR NOT IS_DIRECTORY "${folder}")
+        continue()
+    endif()
+    file(GLOB left "${folder}/*" "${folder}/.*")
+    if(left)
+        message(STATUS "Left alone, not empty: ${folder}")
+        continue()
+    endif()
+    message(STATUS "Removing: ${folder}")
+    file(REMOVE_RECURSE "${folder}")
+endforeach()

@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Checks the packages `make deb` built in the tree given (build-deb):
-# - lintian reports no error and no warning (a warning kept on purpose is
-#   overridden in its package, with the reason);
+# Checks the packages `make deb` built in the folder given (build-deb, where
+# packaging/build-deb.sh put them beside the tree it built them in):
+# - lintian --pedantic -I reports no error and no warning (a warning kept on
+#   purpose is overridden in its package, with the reason), and each
+#   informational or pedantic tag it reports is one the README names with
+#   the reason it stays;
 # - each package is what Debian makes of a Qt widget library and its
-#   program: names, sections, Multi-Arch, dependencies, the shlibs line, the
-#   files each holds, modes 0755/0644 owned by root, a manual page, and no
-#   list of `make install`'s;
+#   program: names, sections, Multi-Arch, dependencies, Breaks and Replaces
+#   of the single package they came out of, the shlibs line, the files each
+#   holds, modes 0755/0644 owned by root, a manual page, and no list of
+#   `make install`'s; the -dbgsym packages are there;
+# - every ELF file is hardened: immediate binding, the stack protector and
+#   fortified functions where the compiler could use them (hardening-check),
+#   and every compile line had Debian's flags (blhc);
+# - the single quorvane 1.0.0 package, installed on a root of its own, is
+#   upgraded to the four by one dpkg run with no error, dpkg -V finds them
+#   whole, the program finds its Resources, and purging them leaves nothing;
 # - `make uninstall PREFIX=/usr` run over the packages' files, which it did
 #   not install, removes none of them, even where `make install` had put the
 #   same files there before the packages were unpacked over them.
 set -euo pipefail
-build="$(cd "$1" && pwd)"
+out="$(cd "$1" && pwd)"
 source_dir="$(cd "$(dirname "$0")/.." && pwd)"
 triplet="$(dpkg-architecture -qDEB_HOST_MULTIARCH)"
-version="$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "${build}/CMakeCache.txt")"
+arch="$(dpkg-architecture -qDEB_HOST_ARCH)"
+version="$(dpkg-parsechangelog -l "${source_dir}/debian/changelog" -S Version)"
+build="${out}/quorvane-${version}/obj-${triplet}"
 libdir="usr/lib/${triplet}"
 failed=0
 fail() {
@@ -21,20 +33,40 @@ fail() {
     failed=1
 }
 
-declare -A deb
-for package in libquorvane-kit1 libquorvane-kit-dev libquorvane-kit-designer quorvane; do
-    files=("${build}/${package}_${version}_"*.deb)
+# one_package <name>: the path of the single package of that name and version.
+one_package() {
+    local files=("${out}/$1_${version}_"*.deb)
     if [ "${#files[@]}" != 1 ] || [ ! -f "${files[0]}" ]; then
-        echo "No single package ${package} ${version} in ${build}"
+        echo "No single package $1 ${version} in ${out}" >&2
         exit 1
     fi
-    deb[${package}]="${files[0]}"
+    echo "${files[0]}"
+}
+declare -A deb
+for package in libquorvane-kit1 libquorvane-kit-dev libquorvane-kit-designer quorvane; do
+    deb[${package}]="$(one_package "${package}")"
+done
+# The debug symbols of each package that holds an ELF file.
+declare -A dbgsym
+for package in libquorvane-kit1 libquorvane-kit-designer quorvane; do
+    dbgsym[${package}]="$(one_package "${package}-dbgsym")"
 done
 
-echo "Running lintian on ${deb[*]}"
-if ! lintian --fail-on error,warning --tag-display-limit 0 "${deb[@]}"; then
+echo "Running lintian on ${deb[*]} ${dbgsym[*]}"
+lintian_log="$(mktemp)"
+if ! lintian --pedantic -I --fail-on error,warning --tag-display-limit 0 "${deb[@]}" "${dbgsym[@]}" \
+        | tee "${lintian_log}"; then
     fail "lintian reports an error or a warning"
 fi
+for tag in hardening-no-bindnow binary-has-unneeded-section image-file-in-usr-lib \
+           package-contains-documentation-outside-usr-share-doc; do
+    if grep -q -E "^[A-Z]: [^ ]+: ${tag}( |$)" "${lintian_log}"; then fail "lintian reports ${tag}"; fi
+done
+while read -r tag; do
+    grep -q -F -e "\`${tag}\`" "${source_dir}/README.md" \
+        || fail "lintian reports ${tag}, which the README does not explain"
+done < <(sed -n -E 's/^[IP]: [^ ]+: ([^ ]+).*/\1/p' "${lintian_log}" | sort -u)
+rm -f "${lintian_log}"
 
 # field <package> <field> <expected>: the control field is exactly that.
 field() {
@@ -69,6 +101,11 @@ shlibs="$(dpkg-deb --info "${deb[libquorvane-kit1]}" shlibs)"
     || fail "libquorvane-kit1 does not activate the ldconfig trigger"
 holds libquorvane-kit1 "${libdir}/libquorvane_kit.so.1" "${libdir}/libquorvane_kit.so.${version}" \
     usr/share/doc/libquorvane-kit1/copyright usr/share/doc/libquorvane-kit1/changelog.gz
+# Each package that took files from the single package of 1.0.0.
+for package in libquorvane-kit1 libquorvane-kit-dev libquorvane-kit-designer; do
+    depends_on "${package}" Breaks "quorvane (<< 1.0.1~)"
+    depends_on "${package}" Replaces "quorvane (<< 1.0.1~)"
+done
 
 field libquorvane-kit-dev Section libdevel
 field libquorvane-kit-dev Multi-Arch same
@@ -89,13 +126,16 @@ depends_on quorvane Depends "libquorvane-kit1 (>= ${version})"
 field quorvane Recommends xdg-utils
 field quorvane Suggests pdf-viewer
 holds quorvane usr/bin/quorvane usr/lib/quorvane/bin/quorvane usr/lib/quorvane/bin/libquorvane_network.so \
-    usr/lib/quorvane/bin/libquorvane_printing.so usr/lib/quorvane/Resources/MacHelpQuorvaneEnglish.pdf \
+    usr/lib/quorvane/bin/libquorvane_printing.so usr/share/quorvane/MacHelpQuorvaneEnglish.pdf \
+    usr/share/quorvane/AutoLang.txt usr/share/quorvane/PointeurDown.png usr/lib/quorvane/Resources \
     usr/share/applications/example.quorvane.Quorvane.desktop \
     usr/share/metainfo/example.quorvane.Quorvane.metainfo.xml \
     usr/share/icons/hicolor/48x48/apps/example.quorvane.Quorvane.png \
     usr/share/man/man1/quorvane.1.gz usr/share/doc/quorvane/copyright usr/share/doc/quorvane/changelog.gz
 man_page="$(dpkg-deb --fsys-tarfile "${deb[quorvane]}" | tar -xOf - ./usr/share/man/man1/quorvane.1.gz | gzip -dc)"
 grep -q '^\.TH QUORVANE 1' <<<"${man_page}" || fail "quorvane.1.gz is not the manual page"
+resources="$(dpkg-deb --contents "${deb[quorvane]}" | awk '$6 == "./usr/lib/quorvane/Resources" {print $8}')"
+[ "${resources}" = "../../share/quorvane" ] || fail "/usr/lib/quorvane/Resources links to '${resources}'"
 
 # Every package: the files each one alone holds, root's, in Debian's modes,
 # and no list of `make install`'s nor anything the tests alone use.
@@ -118,11 +158,124 @@ ${bad}"
     done < <(awk '$1 !~ /^d/ {print $6}' <<<"${contents}")
 done
 
-# ---- `make uninstall` over the packages' files --------------------------------
 # KEEP_CHECK_DIR=1 keeps the roots below for a look after a failure.
 work="$(mktemp -d)"
 [ -z "${KEEP_CHECK_DIR:-}" ] || echo "Kept: ${work}"
 trap '[ -n "${KEEP_CHECK_DIR:-}" ] || rm -rf "${work}"' EXIT
+
+# ---- Hardening -------------------------------------------------------------------
+# Every ELF file of the packages: hardening-check finds PIE or a shared
+# object, RELRO with immediate binding, the stack protector, and fortified
+# libc functions, or no libc function that could be fortified at all.
+elfs=0
+for package in "${!deb[@]}"; do
+    dpkg-deb --extract "${deb[${package}]}" "${work}/elf/${package}"
+done
+while IFS= read -r -d '' file; do
+    head -c 4 "${file}" | grep -q -a $'^\x7fELF' || continue
+    elfs=$((elfs + 1))
+    report="$(hardening-check "${file}" || true)"
+    for line in "Position Independent Executable: yes" "Stack protected: yes" "Read-only relocations: yes" \
+                "Immediate binding: yes"; do
+        grep -q -F "${line}" <<<"${report}" \
+            || fail "${file#"${work}/elf/"}: not '${line}':
+${report}"
+    done
+    grep -q -E "Fortify Source functions: (yes|unknown, no protectable libc functions used)" <<<"${report}" \
+        || fail "${file#"${work}/elf/"}: fortified functions are missing:
+${report}"
+done < <(find "${work}/elf" -type f -print0)
+[ "${elfs}" = 5 ] || fail "${elfs} ELF files in the packages, not 5 (the kit, the plugin, the program and its two modules)"
+# The build's compile and link lines, as dpkg-buildpackage logged them.
+if ! blhc --all "${out}/build.log" >"${work}/blhc.log" 2>&1; then
+    fail "blhc finds compiler flags missing:
+$(head -20 "${work}/blhc.log")"
+fi
+
+# ---- The upgrade from the single 1.0.0 package -----------------------------------
+# A stand-in for it, of its name and version and holding its paths, is
+# installed with dpkg on a root and database of their own; the packages the
+# four depend on stand there as the system has them, without their files.
+# Then the four are installed in one run, as apt does, and purged.
+root="${work}/upgrade"
+admin="${root}/var/lib/dpkg"
+mkdir -p "${admin}/info" "${admin}/updates" "${admin}/triggers"
+: >"${admin}/status"
+: >"${admin}/available"
+dependencies="$(for package in "${!deb[@]}"; do
+    for field in Depends Pre-Depends; do
+        dpkg-deb --field "${deb[${package}]}" "${field}" | sed 's/, */\n/g' | sed -E 's/ *[|(].*//'
+    done
+done | grep -v '^$' | sort -u)"
+for dependency in ${dependencies}; do
+    [ -z "${deb[${dependency}]:-}" ] || continue
+    if ! dpkg-query --status "${dependency}" >>"${admin}/status"; then
+        fail "${dependency} is not installed here"
+        continue
+    fi
+    echo >>"${admin}/status"
+    : >"${admin}/info/$(dpkg-query --show --showformat '${binary:Package}' "${dependency}").list"
+done
+stand_in="${work}/quorvane-1.0.0"
+mkdir -p "${stand_in}/DEBIAN"
+while IFS=$'\t' read -r kind path target; do
+    case "${kind}" in
+        d) mkdir -p "${stand_in}/${path//@TRIPLET@/${triplet}}" ;;
+        f) echo "quorvane 1.0.0" >"${stand_in}/${path//@TRIPLET@/${triplet}}" ;;
+        l) ln -s "${target}" "${stand_in}/${path//@TRIPLET@/${triplet}}" ;;
+    esac
+done < <(grep -v '^#' "${source_dir}/packaging/quorvane-1.0.0.paths")
+cat >"${stand_in}/DEBIAN/control" <<CONTROL
+Package: quorvane
+Version: 1.0.0
+Architecture: ${arch}
+Maintainer: Maravell <contact@quorvane.example>
+Description: stand-in for the single package of 1.0.0
+CONTROL
+dpkg-deb --root-owner-group -Zgzip -z1 --build "${stand_in}" "${work}/quorvane_1.0.0.deb" >/dev/null
+
+# dpkg on that root: its maintainer scripts run there through DPKG_ROOT, not
+# chrooted into it (it holds no shell); as root, or else under fakeroot.
+run_dpkg() {
+    local runner=()
+    [ "$(id -u)" = 0 ] || runner=(fakeroot)
+    "${runner[@]}" dpkg --root="${root}" --log="${work}/dpkg.log" --force-script-chrootless "$@"
+}
+ours=(libquorvane-kit1 libquorvane-kit-dev libquorvane-kit-designer quorvane)
+if ! run_dpkg --install "${work}/quorvane_1.0.0.deb" >"${work}/upgrade.log" 2>&1; then
+    fail "the stand-in for quorvane 1.0.0 does not install:
+$(cat "${work}/upgrade.log")"
+fi
+if ! run_dpkg --install "${deb[@]}" >"${work}/upgrade.log" 2>&1 || grep -q -i "error" "${work}/upgrade.log"; then
+    fail "the upgrade from quorvane 1.0.0 fails:
+$(cat "${work}/upgrade.log")"
+fi
+statuses="$(dpkg-query --admindir="${admin}" --show --showformat '${db:Status-Abbrev}${binary:Package} ${Version}\n' \
+    "${ours[@]}" 2>&1 | sed 's/:[a-z0-9]*//')"
+expected="$(printf 'ii %s '"${version}"'\n' "${ours[@]}")"
+[ "$(sort <<<"${statuses}")" = "$(sort <<<"${expected}")" ] || fail "after the upgrade, dpkg has:
+${statuses}"
+verified="$(run_dpkg --verify "${ours[@]}" 2>&1)" || fail "dpkg --verify fails"
+[ -z "${verified}" ] || fail "dpkg --verify finds the upgraded packages changed:
+${verified}"
+[ "$(readlink "${root}/usr/lib/quorvane/Resources")" = "../../share/quorvane" ] \
+    && [ -f "${root}/usr/lib/quorvane/Resources/AutoLang.txt" ] \
+    || fail "after the upgrade, /usr/lib/quorvane/Resources is not the link to /usr/share/quorvane"
+for path in usr/lib/quorvane/installed-files.txt usr/lib/quorvane/Resources.dpkg-backup; do
+    [ ! -e "${root}/${path}" ] || fail "the upgrade left /${path}"
+done
+if ! run_dpkg --purge "${ours[@]}" >"${work}/purge.log" 2>&1 || grep -q -i "error" "${work}/purge.log"; then
+    fail "purging the packages fails:
+$(cat "${work}/purge.log")"
+fi
+left="$(cd "${root}" && find . -mindepth 1 -not -path './var' -not -path './var/*')"
+[ -z "${left}" ] || fail "the purge leaves:
+${left}"
+left="$(cd "${admin}/info" && ls | grep -E '^(libquorvane-kit1|libquorvane-kit-dev|libquorvane-kit-designer|quorvane)[.:]' || true)"
+[ -z "${left}" ] || fail "the purge leaves dpkg's files of the packages:
+${left}"
+
+# ---- `make uninstall` over the packages' files --------------------------------
 
 # The state of every file below a root: type, mode, and bytes or link target.
 state() {
@@ -174,6 +327,7 @@ grep -q "installed by the Debian package" "${work}/uninstall.log" \
 $(head -20 "${work}/uninstall.log")"
 
 if [ "${failed}" = 0 ]; then
-    echo "The packages are lintian clean and hold what they must; make uninstall leaves their files alone"
+    echo "The packages are lintian clean, hold what they must and are hardened; 1.0.0 upgrades to them and they"
+    echo "purge cleanly; make uninstall leaves their files alone"
 fi
 exit "${failed}"

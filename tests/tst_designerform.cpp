@@ -1,5 +1,5 @@
 // The kit's Qt Designer plugin, as Designer and a program that loads forms
-// use it: every control stands in a group of its own and can be placed, and a
+// use it: every control stands in the kit's one group and can be placed, and a
 // .ui form of the kit's controls loaded with QUiLoader gives widgets of the
 // kit's classes with the properties the form set. The test links no part of
 // the kit: it sees the controls only through the plugin, as Designer does.
@@ -54,7 +54,7 @@ class TestDesignerForm : public QObject
 
 private slots:
     void initTestCase();
-    void everyControlStandsInAGroupOfItsOwn();
+    void everyControlStandsInTheKitsGroup();
     void everyControlCanBePlaced();
     void everyControlHasAnIconOfItsOwn();
     void formGivesKitWidgetsWithItsProperties_data();
@@ -84,13 +84,12 @@ void TestDesignerForm::initTestCase()
         QVERIFY2(uiLoader.availableWidgets().contains(name), qPrintable(name));
 }
 
-void TestDesignerForm::everyControlStandsInAGroupOfItsOwn()
+void TestDesignerForm::everyControlStandsInTheKitsGroup()
 {
     QStringList names;
     QSet<QString> groups;
     for (QDesignerCustomWidgetInterface *widget : m_widgets) {
         names << widget->name();
-        QVERIFY2(widget->group().startsWith(QLatin1String("Quorvane ")), qPrintable(widget->group()));
         groups.insert(widget->group());
         // The header a form compiled by uic includes, as the install puts it.
         QVERIFY2(QFile::exists(QStringLiteral(QUORVANE_SOURCE_DIR "/") + widget->includeFile()),
@@ -99,7 +98,9 @@ void TestDesignerForm::everyControlStandsInAGroupOfItsOwn()
         QVERIFY(!widget->toolTip().isEmpty());
     }
     QCOMPARE(names, kControls);
-    QCOMPARE(groups.size(), m_widgets.size());
+    // One group named for the kit, as Qt's own widgets stand in a few: not
+    // one heading a control, which scatters the kit through the widget box.
+    QCOMPARE(groups, QSet<QString>{QStringLiteral("Quorvane Kit")});
 }
 
 void TestDesignerForm::everyControlCanBePlaced()

@@ -8,9 +8,11 @@
 // another project builds a Designer form against the kit's package and its
 // checks pass; the prefix /usr puts the Designer plugin in Qt's own plugin
 // folder; uninstalling a copy of the prefix leaves the original whole, a
-// file changed since the install stays, and the uninstall leaves nothing
-// else behind. The install runs under a umask that would open folders and
-// files to the group: their modes are Debian's all the same.
+// file changed since the install stays, the uninstall leaves nothing else
+// behind, and in a prefix that had folders of its own (empty ones among
+// them) it leaves the prefix as it found it. The install runs under a umask
+// that would open folders and files to the group: their modes are Debian's
+// all the same.
 #include "shell/NetworkModule.h"
 #include "shell/OwnModule.h"
 #include "shell/PrintModule.h"
@@ -76,6 +78,27 @@ QStringList filesBelow(const QString &root)
         files << QDir(root).relativeFilePath(it.next());
     files.sort();
     return files;
+}
+
+// Every file, folder and link below `root`, with its mode or its target, to
+// compare a tree before and after.
+QStringList stateOf(const QString &root)
+{
+    QStringList state;
+    QDirIterator it(root, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString path = QDir(root).relativeFilePath(info.absoluteFilePath());
+        if (info.isSymLink())
+            state << path + QStringLiteral(" -> ") + info.symLinkTarget();
+        else
+            state << QStringLiteral("%1 %2 %3")
+                         .arg(path, info.isDir() ? QStringLiteral("folder") : QStringLiteral("file"))
+                         .arg(int(info.permissions()), 0, 16);
+    }
+    state.sort();
+    return state;
 }
 
 // ---- The child on the virtual display ----------------------------------------
@@ -181,6 +204,7 @@ private slots:
     void initTestCase();
     void installsProgramKitAndDesktopFiles_data();
     void installsProgramKitAndDesktopFiles();
+    void programResourcesLinkToTheData();
     void publicHeadersIncludeOnlyWhatIsInstalled();
     void noTestOnlyHeaderIsInstalled_data();
     void noTestOnlyHeaderIsInstalled();
@@ -196,11 +220,14 @@ private slots:
     void uninstallingACopyLeavesTheOriginalWhole();
     void uninstallLeavesWhatChangedSince();
     void uninstallLeavesNothing();
+    void uninstallLeavesThePrefixAsItWas_data();
+    void uninstallLeavesThePrefixAsItWas();
 
 private:
     QString root() const { return m_stage + kPrefix; }
     QProcessEnvironment stagedEnvironment() const;
     Run install(const QString &stage, const QString &prefix) const;
+    Run uninstall(const QString &stage, const QString &prefix) const;
 
     QTemporaryDir m_dir;
     QString m_stage;
@@ -223,6 +250,17 @@ Run TestInstallXvfb::install(const QString &stage, const QString &prefix) const
     return run(QStringLiteral("/bin/sh"),
                {QStringLiteral("-c"), QStringLiteral("umask 002 && exec \"$0\" --install \"$1\" --prefix \"$2\""),
                 QStringLiteral(QUORVANE_CMAKE), QStringLiteral(QUORVANE_BUILD_DIR), prefix},
+               environment, m_dir.path(), 60000);
+}
+
+// packaging/Uninstall.cmake, which `make uninstall` runs, below `stage`.
+Run TestInstallXvfb::uninstall(const QString &stage, const QString &prefix) const
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DESTDIR"), stage);
+    return run(QStringLiteral(QUORVANE_CMAKE),
+               {QStringLiteral("-DQUORVANE_PREFIX=") + prefix, QStringLiteral("-P"),
+                QStringLiteral(QUORVANE_SOURCE_DIR "/packaging/Uninstall.cmake")},
                environment, m_dir.path(), 60000);
 }
 
@@ -249,14 +287,20 @@ void TestInstallXvfb::installsProgramKitAndDesktopFiles_data()
         "lib/qt6/plugins/designer/libquorvane_designer.so", "include/quorvane/kit/KitExport.h",
         // GNUInstallDirs' library folder for this prefix: the library, its
         // name for the loader and the one other projects link.
-        "lib/libquorvane_kit.so.1.0.0", "lib/libquorvane_kit.so.1", "lib/libquorvane_kit.so",
+        QStringLiteral("lib/libquorvane_kit.so.%1.%2.%3")
+            .arg(QUORVANE_VERSION_MAJOR)
+            .arg(QUORVANE_VERSION_MINOR)
+            .arg(QUORVANE_VERSION_PATCH),
+        "lib/libquorvane_kit.so.1", "lib/libquorvane_kit.so",
         "share/doc/quorvane/copyright", "share/doc/quorvane/changelog.gz", "share/man/man1/quorvane.1.gz",
     };
     for (const char *size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128"})
         paths << QStringLiteral("share/icons/hicolor/%1/apps/example.quorvane.Quorvane.png").arg(QLatin1String(size));
-    // Every picture, help document and the language table, where the program looks for them.
+    // Every picture, help document and the language table, with the data
+    // of every architecture, and where the program looks for them: its
+    // Resources folder is a link to that one.
     for (const QString &name : QDir(QStringLiteral(QUORVANE_SOURCE_DIR "/resources")).entryList(QDir::Files))
-        paths << QStringLiteral("lib/quorvane/Resources/") + name;
+        paths << QStringLiteral("share/quorvane/") + name << QStringLiteral("lib/quorvane/Resources/") + name;
     for (const QString &path : paths)
         QTest::newRow(qPrintable(path)) << path;
 }
@@ -265,6 +309,16 @@ void TestInstallXvfb::installsProgramKitAndDesktopFiles()
 {
     QFETCH(QString, path);
     QVERIFY(QFileInfo::exists(root() + u'/' + path));
+}
+
+void TestInstallXvfb::programResourcesLinkToTheData()
+{
+    // The data is not copied under lib/: the program's Resources folder is a
+    // link into share/, relative, so a staged or copied prefix keeps it.
+    const QFileInfo resources(root() + QStringLiteral("/lib/quorvane/Resources"));
+    QVERIFY(resources.isSymLink());
+    QCOMPARE(resources.symLinkTarget(), root() + QStringLiteral("/share/quorvane"));
+    QVERIFY(m_installed.filter(QStringLiteral("/lib/quorvane/Resources/")).isEmpty());
 }
 
 void TestInstallXvfb::publicHeadersIncludeOnlyWhatIsInstalled()
@@ -332,7 +386,7 @@ void TestInstallXvfb::kitPicturesAreNotFiles()
     // copies, where they may replace the library's.
     for (const QString &path : std::as_const(m_installed))
         QVERIFY2(!path.endsWith(QLatin1String("/PointeurDown.png"))
-                     || path == QStringLiteral("usr/local/lib/quorvane/Resources/PointeurDown.png"),
+                     || path == QStringLiteral("usr/local/share/quorvane/PointeurDown.png"),
                  qPrintable(path));
 }
 
@@ -540,14 +594,44 @@ void TestInstallXvfb::uninstallLeavesNothing()
                               stagedEnvironment(), m_dir.path(), 60000);
     QVERIFY2(uninstall.finished && uninstall.exitCode == 0, qPrintable(uninstall.output));
     QCOMPARE(filesBelow(m_stage), QStringList());
-    // Only the prefix's own first folders may stay, empty.
+    // The install made the prefix and every folder in it, so all of them
+    // go; what is above the prefix is the stage's.
     QDirIterator it(m_stage, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     QStringList folders;
     while (it.hasNext())
         folders << QDir(m_stage).relativeFilePath(it.next());
-    folders.sort();
-    QCOMPARE(folders, (QStringList{"usr", "usr/local", "usr/local/bin", "usr/local/include", "usr/local/lib",
-                                   "usr/local/share"}));
+    QCOMPARE(folders, QStringList{"usr"});
+}
+
+void TestInstallXvfb::uninstallLeavesThePrefixAsItWas_data()
+{
+    // A prefix as a plain Debian system has /usr/local: folders that are
+    // there before any program is installed, some of them empty, and the
+    // man link into one of them. The second install finds the first's
+    // folders and its list.
+    QTest::addColumn<int>("installs");
+    QTest::newRow("installed once") << 1;
+    QTest::newRow("installed twice") << 2;
+}
+
+void TestInstallXvfb::uninstallLeavesThePrefixAsItWas()
+{
+    QFETCH(int, installs);
+    const QString stage = m_dir.filePath(QStringLiteral("stage-system-%1").arg(installs));
+    const QString prefix = stage + kPrefix;
+    for (const char *folder : {"bin", "include", "lib/cmake", "share/man", "share/applications"})
+        QVERIFY(QDir().mkpath(prefix + u'/' + QLatin1String(folder)));
+    QVERIFY(QFile::link(QStringLiteral("share/man"), prefix + QStringLiteral("/man")));
+    const QStringList before = stateOf(stage);
+
+    for (int i = 0; i < installs; ++i) {
+        const Run installed = install(stage, kPrefix);
+        QVERIFY2(installed.finished && installed.exitCode == 0, qPrintable(installed.output));
+    }
+    QVERIFY(QFileInfo::exists(prefix + QStringLiteral("/share/man/man1/quorvane.1.gz")));
+    const Run uninstalled = uninstall(stage, kPrefix);
+    QVERIFY2(uninstalled.finished && uninstalled.exitCode == 0, qPrintable(uninstalled.output));
+    QCOMPARE(stateOf(stage), before);
 }
 
 int main(int argc, char *argv[])
