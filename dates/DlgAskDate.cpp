@@ -11,6 +11,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/OpenerWindow.h"
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
 
@@ -92,8 +93,9 @@ DlgAskDate::DlgAskDate(QWidget *parent)
     KitTabOrder::chain({m_YearMonthChoice->EditNumC()->EF(), m_PBOk, m_PBCancel});
 }
 
-int DlgAskDate::ShowModal()
+int DlgAskDate::ShowModal(QWidget *opener)
 {
+    OpenerWindow::adopt(this, opener);
     activateOncePerShowing();
     return exec();
 }

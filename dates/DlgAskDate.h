@@ -28,7 +28,8 @@ public:
 
     // Runs the activation, then the modal loop until Ok, Cancel or the close
     // box hides the dialog.
-    int ShowModal();
+    // The window it is opened from becomes its parent (see OpenerWindow).
+    int ShowModal(QWidget *opener = nullptr);
 
     void PBOk_Action();
     void PBCancel_Action();

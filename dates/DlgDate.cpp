@@ -17,6 +17,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/OpenerWindow.h"
 #include "platform/UiService.h"
 
 #include <QEvent>
@@ -209,8 +210,9 @@ DlgDate::DlgDate(QWidget *parent)
     m_CEditNumMN->Open();
 }
 
-int DlgDate::ShowModal()
+int DlgDate::ShowModal(QWidget *opener)
 {
+    OpenerWindow::adopt(this, opener);
     activateOncePerShowing();
     return exec();
 }
@@ -473,7 +475,7 @@ bool DlgDate::STMonth_MouseDown()
     DlgAskDate &ask = DlgAskDate::Instance();
     ask.Choix = 1;
     ask.Month = m_TCalendar1->MyDate.Month();
-    ask.ShowModal();
+    ask.ShowModal(this);
     if (ask.IsOk) {
         m_TCalendar1->MyDate = DateDialogLogic::WithMonth(m_TCalendar1->MyDate, ask.Month);
         DoUpdateDate();
@@ -496,7 +498,7 @@ bool DlgDate::STYear_MouseDown()
     DlgAskDate &ask = DlgAskDate::Instance();
     ask.Choix = 0;
     ask.Year = m_TCalendar1->MyDate.Year();
-    ask.ShowModal();
+    ask.ShowModal(this);
     if (ask.IsOk) {
         m_TCalendar1->MyDate = DateDialogLogic::WithYear(m_TCalendar1->MyDate, ask.Year);
         DoUpdateDate();

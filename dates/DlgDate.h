@@ -42,7 +42,8 @@ public:
     QToolButton *BBPaste() const { return m_BBPaste; }
 
     // Runs the activation, then the modal loop until Ok or Cancel hides the dialog.
-    int ShowModal();
+    // The window it is opened from becomes its parent (see OpenerWindow).
+    int ShowModal(QWidget *opener = nullptr);
 
     void STMonth_MouseEnter();
     void STMonth_MouseExit();

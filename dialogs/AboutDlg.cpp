@@ -9,6 +9,7 @@
 #include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/OpenerWindow.h"
 #include "platform/TextDragBlocker.h"
 #include "platform/UiService.h"
 #include "shell/App.h"
@@ -136,8 +137,9 @@ AboutDlg::AboutDlg(QWidget *parent)
     connect(PBOk, &QPushButton::clicked, this, &AboutDlg::PBOk_Action);
 }
 
-int AboutDlg::ShowModal()
+int AboutDlg::ShowModal(QWidget *opener)
 {
+    OpenerWindow::adopt(this, opener);
     return exec();
 }
 

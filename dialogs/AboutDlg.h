@@ -19,7 +19,8 @@ public:
 
     explicit AboutDlg(QWidget *parent = nullptr);
 
-    int ShowModal();
+    // The window it is opened from becomes its parent (see OpenerWindow).
+    int ShowModal(QWidget *opener = nullptr);
 
     QPushButton *PBOk = nullptr;
     QLabel *STCopyright = nullptr;

@@ -9,6 +9,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/OpenerWindow.h"
 #include "platform/TextFunctions.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"
@@ -153,8 +154,9 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     connect(CBLandscape, &QCheckBox::clicked, this, &PrefsDlg::CBLandscape_Action);
 }
 
-int PrefsDlg::ShowModal()
+int PrefsDlg::ShowModal(QWidget *opener)
 {
+    OpenerWindow::adopt(this, opener);
     return exec();
 }
 

@@ -26,7 +26,8 @@ public:
     explicit PrefsDlg(QWidget *parent = nullptr);
 
     // Shows the dialog modally; returns when OK or Cancel has hidden it.
-    int ShowModal();
+    // The window it is opened from becomes its parent (see OpenerWindow).
+    int ShowModal(QWidget *opener = nullptr);
     // Sets the dialog's height; it is not resizable by the user.
     void SetHeight(int height);
 

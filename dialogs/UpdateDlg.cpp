@@ -10,6 +10,7 @@
 #include "kit/KitTabOrder.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/OpenerWindow.h"
 #include "platform/Screen.h"
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
@@ -144,8 +145,9 @@ void UpdateDlg::Event_Open()
     move(screen.left() + Fw::toInt32((screen.width() - width()) / 2.0), y());
 }
 
-int UpdateDlg::ShowModal()
+int UpdateDlg::ShowModal(QWidget *opener)
 {
+    OpenerWindow::adopt(this, opener);
     return exec();
 }
 
@@ -347,7 +349,7 @@ void UpdateDlg::TimerUpdate_Action()
     const QString eol = QLatin1String(ZizavBasic::EndOfLine);
     const int answer = UiService::MsgBox(UpdateModule::StrTheSearch + eol + WebAdress + eol
                                              + UpdateModule::StrNotASuccess,
-                                         UiService::kWarningYesNo, ZizavBasic::Warning + QStringLiteral(" !"));
+                                         UiService::kWarningYesNo, ZizavBasic::Warning + QStringLiteral(" !"), this);
     // While the question was up the page may have given its version, or the
     // dialog may have ended: then the question no longer applies, and going
     // on would run the wait on an offer, or on a hidden dialog for ever.
@@ -377,7 +379,7 @@ void UpdateDlg::HTMLViewer1_Error(int code, const QString &message)
     if (!m_checking)
         return;
     // The loader's messages keep to one line of the box, their own words whole.
-    UiService::MsgBox(message);
+    UiService::MsgBox(message, 0, QString(), this);
     NoError = false;
 }
 
@@ -572,7 +574,7 @@ bool UpdateDlg::IsVersionLessThan(const QString &Current, const QString &Newest,
     const VersionComparison comparison = CompareVersions(Current, Newest);
     Valid = comparison.Valid;
     if (!comparison.Valid) {
-        UiService::MsgBox(BadVersionsMessage(Current, Newest));
+        UiService::MsgBox(BadVersionsMessage(Current, Newest), 0, QString(), this);
         return false;
     }
     Resize();

@@ -44,7 +44,8 @@ public:
     explicit UpdateDlg(QWidget *parent = nullptr);
 
     // Shows the dialog modally; returns when it has hidden itself.
-    int ShowModal();
+    // The window it is opened from becomes its parent (see OpenerWindow).
+    int ShowModal(QWidget *opener = nullptr);
     // Window sizes set in code; a change re-lays the dialog out (Event_Resized).
     void SetHeight(int height);
     void SetWidth(int width);

@@ -6,6 +6,7 @@
 #include "kit/DialogFit.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/OpenerWindow.h"
 #include "platform/TextInputStream.h"
 #include "platform/TextOutputStream.h"
 #include "platform/UiService.h"
@@ -179,6 +180,8 @@ void CheckUpdate(bool reportUpToDate)
     AfficheSiUpToDate = reportUpToDate;
 
     UpdateDlg &dialog = UpdateDlg::Instance();
+    // Parented before it is placed: a new parent would not keep the place.
+    OpenerWindow::adopt(&dialog, nullptr);
     dialog.WebAdress = DescriptionAddress();
     dialog.NoError = true;
     dialog.VersionFound = false;

@@ -267,7 +267,7 @@ bool CEditNum::commitText(bool quietWhenWarned)
 void CEditNum::showBoundWarning(const BoundTest &test, Mode mode)
 {
     const QString &templateText = test.result == BoundBreak::BelowMin ? m_strMin : m_strMax;
-    UiService::MsgBox(warningMessage(templateText, mode, test.value, test.bound));
+    UiService::MsgBox(warningMessage(templateText, mode, test.value, test.bound), 0, QString(), this);
     applyTextColor(kWarningRed);
     m_warningFired = true;
 }

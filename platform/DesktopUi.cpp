@@ -61,9 +61,9 @@ QString DesktopUi::wholeText(const QString &text)
     return text.simplified();
 }
 
-int DesktopUi::messageBox(const QString &text, int code, const QString &title)
+int DesktopUi::messageBox(const QString &text, int code, const QString &title, QWidget *parent)
 {
-    QMessageBox box(iconFor(code), title, text);
+    QMessageBox box(iconFor(code), title, text, QMessageBox::NoButton, parent);
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = buttonsFor(code);
     QMessageBox::StandardButtons buttons;
@@ -91,7 +91,7 @@ UiBackend::ThreeButtonChoice DesktopUi::threeButtonQuestion(const ThreeButtonQue
 {
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Question};
-    QMessageBox box;
+    QMessageBox box(question.parent);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(icons[qBound(0, question.iconCode, 3)]);
     box.setText(question.message);

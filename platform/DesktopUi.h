@@ -12,7 +12,7 @@ public:
     // address counts as taken: failures come back well within it.
     static constexpr int kOpenerAnswerMs = 2000;
 
-    int messageBox(const QString &text, int code, const QString &title) override;
+    int messageBox(const QString &text, int code, const QString &title, QWidget *parent) override;
     ThreeButtonChoice threeButtonQuestion(const ThreeButtonQuestion &question) override;
     void beep() override;
     bool openUrl(const QUrl &url) override;

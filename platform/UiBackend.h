@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+class QWidget;
+
 // What the program asks of the desktop: modal messages, the beep, and handing
 // addresses or documents to the system. The application talks to the real
 // desktop; tests install a backend that records and answers without blocking.
@@ -20,13 +22,16 @@ public:
         QString alternateCaption;
         QString cancelCaption;
         int iconCode = 1; // 0 note, 1 caution, 2 stop, 3 question
+        // The window the question blocks, its parent.
+        QWidget *parent = nullptr;
     };
 
     virtual ~UiBackend() = default;
 
     // A modal box; `code` combines buttons (code & 7) and icon (code & 0x70).
     // Returns the answer code: 1 OK, 2 Cancel, 3 Abort, 4 Retry, 5 Ignore, 6 Yes, 7 No.
-    virtual int messageBox(const QString &text, int code, const QString &title) = 0;
+    // `parent` is the window the box blocks (null before there is one).
+    virtual int messageBox(const QString &text, int code, const QString &title, QWidget *parent) = 0;
     virtual ThreeButtonChoice threeButtonQuestion(const ThreeButtonQuestion &question) = 0;
     virtual void beep() = 0;
     virtual bool openUrl(const QUrl &url) = 0;

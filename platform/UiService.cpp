@@ -1,6 +1,7 @@
 #include "platform/UiService.h"
 
 #include "platform/DesktopUi.h"
+#include "platform/OpenerWindow.h"
 
 namespace UiService {
 
@@ -32,14 +33,16 @@ void setBackend(UiBackend *b)
     g_backend = b;
 }
 
-int MsgBox(const QString &text, int code, const QString &title)
+int MsgBox(const QString &text, int code, const QString &title, QWidget *opener)
 {
-    return backend().messageBox(text, code, title);
+    return backend().messageBox(text, code, title, OpenerWindow::of(opener));
 }
 
 UiBackend::ThreeButtonChoice AskThreeButtons(const UiBackend::ThreeButtonQuestion &question)
 {
-    return backend().threeButtonQuestion(question);
+    UiBackend::ThreeButtonQuestion asked = question;
+    asked.parent = OpenerWindow::of(question.parent);
+    return backend().threeButtonQuestion(asked);
 }
 
 void Beep()

@@ -14,8 +14,10 @@ constexpr int kWarningYesNo = kWarningOK + 4;
 
 enum Answer { OKPressed = 1, CancelPressed, AbortPressed, RetryPressed, IgnorePressed, YesPressed, NoPressed };
 
-// Texts are always shown as plain text, never interpreted as markup.
-int MsgBox(const QString &text, int code = 0, const QString &title = QString());
+// Texts are always shown as plain text, never interpreted as markup. A box
+// belongs to the window of `opener`; with none named, to the window in front
+// (OpenerWindow::of), as does a question without a parent.
+int MsgBox(const QString &text, int code = 0, const QString &title = QString(), QWidget *opener = nullptr);
 UiBackend::ThreeButtonChoice AskThreeButtons(const UiBackend::ThreeButtonQuestion &question);
 void Beep();
 // Web and mail addresses (http, https, mailto) in the default browser or mail program.

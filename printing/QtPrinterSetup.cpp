@@ -84,8 +84,8 @@ void QtPrinterSetup::SetLandscape(bool landscape)
     m_printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
-bool QtPrinterSetup::PageSetupDialog()
+bool QtPrinterSetup::PageSetupDialog(QWidget *parent)
 {
-    QPageSetupDialog dialog(&m_printer);
+    QPageSetupDialog dialog(&m_printer, parent);
     return dialog.exec() == QDialog::Accepted;
 }

@@ -24,7 +24,7 @@ public:
     int VerticalResolution() const override;
     bool Landscape() const override;
     void SetLandscape(bool landscape) override;
-    bool PageSetupDialog() override;
+    bool PageSetupDialog(QWidget *parent) override;
 
 private:
     explicit QtPrinterSetup(const class QPrinterInfo &info);

@@ -7,6 +7,7 @@
 #include "kit/TPB.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
+#include "platform/OpenerWindow.h"
 #include "platform/Screen.h"
 #include "platform/TextFunctions.h"
 #include "platform/TextInputStream.h"
@@ -278,7 +279,7 @@ bool App::AidePreferences_Action()
 bool App::AideApropos_Action()
 {
     EnsureNetworkProbed();
-    AboutDlg::Instance().ShowModal();
+    AboutDlg::Instance().ShowModal(&MW::Instance());
     return false;
 }
 
@@ -513,7 +514,7 @@ void App::PrinterSetUp()
         return;
     }
     // A cancelled dialog leaves every setting as it was.
-    if (!PtrSp->PageSetupDialog())
+    if (!PtrSp->PageSetupDialog(OpenerWindow::of(existingInstance<MW>())))
         return;
     Orientation = PtrSp->Landscape() ? Landscape : Portrait;
     takePageValues(Orientation);
@@ -615,7 +616,7 @@ void App::DoPrefs()
     const qint32 language = ZizavBasic::Langage;
     prefs.CBUpdAtStart->setChecked(UpdateModule::CheckAtStart);
 
-    prefs.ShowModal();
+    prefs.ShowModal(&MW::Instance());
 
     if (prefs.Ok) {
         // Read with the orientation of start-up, as if it had been read then.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 // The page set-up of the default printer: paper and printable sizes in printer
 // dots, resolutions, orientation, and the platform's page set-up dialog.
 // Created through Create(), which gives nullptr when no printer can be read;
@@ -24,8 +26,9 @@ public:
     virtual int VerticalResolution() const = 0;
     virtual bool Landscape() const = 0;
     virtual void SetLandscape(bool landscape) = 0;
-    // Shows the platform's page set-up dialog; true when the user accepts it.
-    virtual bool PageSetupDialog() = 0;
+    // Shows the platform's page set-up dialog over `parent`, the window it
+    // blocks; true when the user accepts it.
+    virtual bool PageSetupDialog(QWidget *parent) = 0;
 
     using Factory = std::function<std::unique_ptr<PrinterSetup>()>;
     static std::unique_ptr<PrinterSetup> Create();

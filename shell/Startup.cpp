@@ -52,6 +52,9 @@ int Run(int argc, char **argv, const std::function<void()> &beforeLoop)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QLatin1String(App::ProductName));
     QApplication::setApplicationVersion(App::ShortVersion());
+    // The desktop finds the window's launcher and icon by this name: the
+    // Wayland app id, which is otherwise the executable's name.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUORVANE_APP_ID));
     // Closing the last window is no quit of its own: every quit goes through
     // the application's closing question.
     QApplication::setQuitOnLastWindowClosed(false);

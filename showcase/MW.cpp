@@ -1079,7 +1079,7 @@ void MW::PBGetDate_Action()
         CurrentDate = Date();
     DlgDate &dialog = DlgDate::Instance();
     dialog.TotalSeconds = CurrentDate->TotalSeconds();
-    dialog.ShowModal();
+    dialog.ShowModal(this);
     if (dialog.IsOk)
         CurrentDate->SetTotalSeconds(dialog.GetValue());
 }

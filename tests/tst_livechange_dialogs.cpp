@@ -209,7 +209,7 @@ private:
             seen = true;
             look(box);
         });
-        DesktopUi().messageBox(m_warning, UiService::kWarningYesNo, ZizavBasic::Warning);
+        DesktopUi().messageBox(m_warning, UiService::kWarningYesNo, ZizavBasic::Warning, nullptr);
         return seen;
     }
 

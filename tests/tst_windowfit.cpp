@@ -176,7 +176,7 @@ private slots:
             lookAt(box, QStringLiteral("message box"));
         });
         // The question asked before quitting with unsaved changes: Yes, No and Cancel.
-        DesktopUi().messageBox(ZizavBasic::LastWarningBeforeLiving, 35, ZizavBasic::Warning);
+        DesktopUi().messageBox(ZizavBasic::LastWarningBeforeLiving, 35, ZizavBasic::Warning, nullptr);
         QVERIFY(boxSeen);
         QVERIFY2(m_faults.isEmpty(), qPrintable(m_setup + u'\n' + m_faults.join(u'\n')));
     }

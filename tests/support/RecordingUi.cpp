@@ -12,9 +12,9 @@ RecordingUi::~RecordingUi()
     UiService::setBackend(nullptr);
 }
 
-int RecordingUi::messageBox(const QString &text, int code, const QString &title)
+int RecordingUi::messageBox(const QString &text, int code, const QString &title, QWidget *parent)
 {
-    const Box box{text, code, title};
+    const Box box{text, code, title, parent};
     boxes.append(box);
     if (onBox)
         onBox(box);

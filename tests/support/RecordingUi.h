@@ -18,6 +18,8 @@ public:
         QString text;
         int code = 0;
         QString title;
+        // The window the box was given as its parent.
+        QWidget *parent = nullptr;
     };
 
     RecordingUi();
@@ -25,7 +27,7 @@ public:
     RecordingUi(const RecordingUi &) = delete;
     RecordingUi &operator=(const RecordingUi &) = delete;
 
-    int messageBox(const QString &text, int code, const QString &title) override;
+    int messageBox(const QString &text, int code, const QString &title, QWidget *parent) override;
     ThreeButtonChoice threeButtonQuestion(const ThreeButtonQuestion &question) override;
     void beep() override { ++beeps; }
     bool openUrl(const QUrl &url) override;

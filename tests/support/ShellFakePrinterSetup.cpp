@@ -12,9 +12,10 @@ void ShellFakePrinterSetup::SetLandscape(bool landscape)
     m_record->lastLandscapeSet = landscape;
 }
 
-bool ShellFakePrinterSetup::PageSetupDialog()
+bool ShellFakePrinterSetup::PageSetupDialog(QWidget *parent)
 {
     ++m_record->dialogsShown;
+    m_record->lastDialogParent = parent;
     if (m_values.acceptDialog)
         m_values.landscape = m_values.landscapeChosenInDialog;
     return m_values.acceptDialog;

@@ -29,6 +29,8 @@ public:
         int dialogsShown = 0;
         int created = 0;
         bool lastLandscapeSet = false;
+        // The window the last dialog was given as its parent.
+        QWidget *lastDialogParent = nullptr;
     };
 
     explicit ShellFakePrinterSetup(Values values, std::shared_ptr<Record> record);
@@ -45,7 +47,7 @@ public:
     int VerticalResolution() const override { return m_values.verticalResolution; }
     bool Landscape() const override { return m_values.landscape; }
     void SetLandscape(bool landscape) override;
-    bool PageSetupDialog() override;
+    bool PageSetupDialog(QWidget *parent) override;
 
     // Installs a factory that gives printers with these values for the
     // fixture's lifetime; returns the shared record.
