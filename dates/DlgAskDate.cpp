@@ -49,7 +49,7 @@ constexpr qint32 kLastMonth = 12;
 void keepFirstLetterWhole(QLabel *caption)
 {
     const QString text = caption->text();
-    const qreal bearing = text.isEmpty() ? 0 : QFontMetricsF(caption->font()).leftBearing(text.at(0));
+    const qreal bearing = text.isEmpty() ? 0 : QFontMetricsF(caption->font(), caption).leftBearing(text.at(0));
     caption->setContentsMargins(bearing < 0 ? qCeil(-bearing) : 0, 0, 0, 0);
 }
 

@@ -103,12 +103,12 @@ CombiEditNumStd *makeTimeField(QWidget *parent, const QRect &geometry)
 }
 
 // The width of the longest date line the current language can show, in
-// `font`: every weekday with every month, the widest day of the month and
+// the label's font: every weekday with every month, the widest day of the month and
 // the widest four-digit year. The line is the three joined, so their widest
 // forms make the widest line.
-int longestDateWidth(const QFont &font)
+int longestDateWidth(const QLabel *label)
 {
-    const QFontMetricsF metrics(font);
+    const QFontMetricsF metrics(label->font(), label);
     const auto width = [&metrics](const QString &text) {
         return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
     };
@@ -280,7 +280,7 @@ void DlgDate::placeForFont(bool keepTops)
     m_contentWidth = std::max(KitScale::scaled(kDesignWidth, s), m_TCalendar1->GridWidth() + 2 * gridMargin);
     // The date line holds the longest date of its language whole: wider
     // than its place, it widens the dialog and stands in its middle.
-    const int dateWidth = longestDateWidth(m_STFullDate->font());
+    const int dateWidth = longestDateWidth(m_STFullDate);
     if (dateWidth > m_STFullDate->width()) {
         const int dateMargin = KitScale::scaled(kFullDatePlace.x(), s);
         m_contentWidth = std::max(m_contentWidth, dateWidth + 2 * dateMargin);

@@ -297,7 +297,7 @@ int TCalendar::ColumnWidth() const
 {
     // The widest day number, centred with the item's margins on both sides
     // and a pixel of the grid line.
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics = fontMetrics();
     int widest = 0;
     for (const char *day : {"28", "29", "30", "31"})
         widest = std::max(widest, metrics.horizontalAdvance(QLatin1String(day)));
@@ -307,12 +307,12 @@ int TCalendar::ColumnWidth() const
 
 int TCalendar::RowHeight() const
 {
-    return std::max(KitScale::scaled(kRowHeight, KitScale::scaleFor(font())), QFontMetrics(font()).height() + 2);
+    return std::max(KitScale::scaled(kRowHeight, KitScale::scaleFor(font())), fontMetrics().height() + 2);
 }
 
 int TCalendar::HeadingHeight() const
 {
-    const QFontMetrics metrics(horizontalHeader()->font());
+    const QFontMetrics metrics = horizontalHeader()->fontMetrics();
     return std::max(KitScale::scaled(kHeadingHeight, KitScale::scaleFor(font())), metrics.height() + 2);
 }
 

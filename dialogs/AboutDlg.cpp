@@ -203,7 +203,7 @@ void AboutDlg::fitToSettings()
     // An IPv6 address (up to 39 characters) does not fit beside the caption
     // in any language: it takes a line of its own, and the label the height
     // of both lines.
-    const QFontMetrics addressMetrics(STLocalIP->font());
+    const QFontMetrics addressMetrics = STLocalIP->fontMetrics();
     const QRect addressPlace = scaled(kLocalIPPlace);
     STLocalIP->setText(AddressLine(ZizavBasic::STLocalIPText + QStringLiteral(":"), App::Instance().IPAdress,
                                    addressMetrics, addressPlace.width()));

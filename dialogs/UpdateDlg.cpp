@@ -455,7 +455,7 @@ void UpdateDlg::showOffer()
     const QString before = UpdateModule::StrNewerVersion;
     const QString after = QStringLiteral("). ") + UpdateModule::StrwWishUpdate;
     STProgramIsUpdate->setText(before
-                               + CutToWidth(before, LastVersion, after, QFontMetrics(STProgramIsUpdate->font()),
+                               + CutToWidth(before, LastVersion, after, STProgramIsUpdate->fontMetrics(),
                                             STProgramIsUpdate->contentsRect().width())
                                + after);
     SetWidth(contentWidth() + scaled(kWidening));

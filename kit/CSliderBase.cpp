@@ -129,7 +129,7 @@ void CSliderBase::configure(qint32 length, const QString &minText, const QString
     // The track must hold the value text of either end, so it is never
     // shorter than the wider of the two bound texts.
     const QFont font = valueFont();
-    const double widest = std::max(KitText::StringWidth(font, maxText), KitText::StringWidth(font, minText));
+    const double widest = std::max(KitText::StringWidth(Cnvs(), font, maxText), KitText::StringWidth(Cnvs(), font, minText));
     length = std::max(length, Fw::toInt32(widest));
     length = std::min(length, kMaxLength);
     m_kTicks = ticks;

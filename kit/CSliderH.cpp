@@ -39,7 +39,7 @@ void CSliderH::DefineSlider(qint32 length, qint32 legPos)
     m_legPos = legPos;
     const QFont font = valueFont();
     Cnvs()->setFont(font);
-    const qint32 th = KitText::TextHeight(font);
+    const qint32 th = KitText::TextHeight(Cnvs(), font);
 
     qint32 canvasHeight = Cnvs()->height();
     QList<QLine> lines;
@@ -80,9 +80,9 @@ void CSliderH::paintTrackAndThumb(QPainter &g) const
 void CSliderH::paintValueText(QPainter &g, const QString &text) const
 {
     // Centred over the ruler, which is the track long.
-    const double w = KitText::StringWidth(g.font(), text);
+    const double w = KitText::StringWidth(Cnvs(), g.font(), text);
     const qint32 x = Fw::toInt32(kThumbHalf + (m_largeur - w) / 2.0);
-    const qint32 ascent = KitText::TextAscent(g.font());
-    const qint32 y = m_legPos == TextAbove ? ascent : Cnvs()->height() - (KitText::TextHeight(g.font()) - ascent);
+    const qint32 ascent = KitText::TextAscent(Cnvs(), g.font());
+    const qint32 y = m_legPos == TextAbove ? ascent : Cnvs()->height() - (KitText::TextHeight(Cnvs(), g.font()) - ascent);
     g.drawText(x, y, text);
 }

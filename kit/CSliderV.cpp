@@ -53,7 +53,7 @@ void CSliderV::DefineSlider(qint32 length, qint32 legPos)
     m_legPos = legPos;
     const QFont font = valueFont();
     Cnvs()->setFont(font);
-    m_stringShapeWidth = KitText::TextHeight(font);
+    m_stringShapeWidth = KitText::TextHeight(Cnvs(), font);
     SetStringShape();
 
     const qint32 s = m_stringShapeWidth;
@@ -125,7 +125,7 @@ void CSliderV::keepValueText(const QString &text)
 
 void CSliderV::paintValueText(QPainter &g, const QString &text) const
 {
-    const double w = KitText::StringWidth(g.font(), text);
+    const double w = KitText::StringWidth(Cnvs(), g.font(), text);
     const qint32 y = valueTextMiddle(
         Fw::toInt32(static_cast<double>(m_lineTop.height() + m_margin) + (m_largeur - w) / 2.0), Cnvs()->height(), w);
 
@@ -137,8 +137,8 @@ void CSliderV::paintValueText(QPainter &g, const QString &text) const
     // Shift left of it) too close to its edges: descenders would fall off the
     // right edge and the tops of the characters off the left one. The
     // baseline moves only as far as the font's ascent and descent require.
-    const qint32 ascent = KitText::TextAscent(font);
-    const qint32 descent = KitText::TextHeight(font) - ascent;
+    const qint32 ascent = KitText::TextAscent(Cnvs(), font);
+    const qint32 descent = KitText::TextHeight(Cnvs(), font) - ascent;
     const qint32 x = valueTextBaseline(m_legPos == TextRight ? 31 : m_shift + 1, Cnvs()->width(), ascent, descent);
 
     // The shape is placed by the middle of its baseline and turned about it.
@@ -147,6 +147,6 @@ void CSliderV::paintValueText(QPainter &g, const QString &text) const
     g.rotate(shape.Rotation * 180.0 / kPi);
     g.setFont(font);
     g.setPen(KitColours::resolved(shape.FillColor, Cnvs()->palette()));
-    g.drawText(QPointF(-KitText::StringWidth(font, shape.Text) / 2.0, 0), shape.Text);
+    g.drawText(QPointF(-KitText::StringWidth(Cnvs(), font, shape.Text) / 2.0, 0), shape.Text);
     g.restore();
 }

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
@@ -16,6 +17,8 @@
 namespace KitText {
 
 namespace {
+
+constexpr double kInchInMetres = 0.0254;
 
 bool isSystemName(const QString &name)
 {
@@ -58,24 +61,27 @@ QFont fontFor(const QString &name, qint32 size, bool bold, bool italic, bool und
     return f;
 }
 
-double StringWidth(const QFont &f, const QString &text)
+double StringWidth(const QPaintDevice *device, const QFont &f, const QString &text)
 {
-    return QFontMetricsF(f).horizontalAdvance(text);
+    return QFontMetricsF(f, device).horizontalAdvance(text);
 }
 
-qint32 InkWidth(const QFont &f, const QString &text)
+qint32 InkWidth(const QPaintDevice *device, const QFont &f, const QString &text)
 {
     if (text.isEmpty())
         return 0;
     // Measured as drawn: the font's own boxes are rounded and hinted
     // differently from the glyphs a painter draws. The text starts on a whole
     // pixel, as a label draws it.
-    const QFontMetricsF metrics(f);
+    const QFontMetricsF metrics(f, device);
     const int margin = int(std::ceil(metrics.height()));
     const QSize room(int(std::ceil(metrics.horizontalAdvance(text))) + 3 * margin, 3 * margin);
     QImage image(room, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return 0;
+    // A painter gives its font the resolution of the image it draws on.
+    image.setDotsPerMeterX(qRound(device->logicalDpiX() / kInchInMetres));
+    image.setDotsPerMeterY(qRound(device->logicalDpiY() / kInchInMetres));
     image.fill(Qt::transparent);
     {
         QPainter painter(&image);
@@ -98,7 +104,7 @@ qint32 InkWidth(const QFont &f, const QString &text)
     return std::max(0, right + 1 - margin);
 }
 
-double StringHeight(const QFont &f, const QString &text, double wrapWidth)
+double StringHeight(const QPaintDevice *device, const QFont &f, const QString &text, double wrapWidth)
 {
     // QTextLayout only breaks lines at its own separator character.
     QString laidOut = text;
@@ -106,7 +112,7 @@ double StringHeight(const QFont &f, const QString &text, double wrapWidth)
     laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
     laidOut.replace(QLatin1Char('\r'), QChar::LineSeparator);
 
-    QTextLayout layout(laidOut, f);
+    QTextLayout layout(laidOut, f, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -121,14 +127,14 @@ double StringHeight(const QFont &f, const QString &text, double wrapWidth)
     return height;
 }
 
-qint32 TextHeight(const QFont &f)
+qint32 TextHeight(const QPaintDevice *device, const QFont &f)
 {
-    return QFontMetrics(f).height();
+    return QFontMetrics(f, device).height();
 }
 
-qint32 TextAscent(const QFont &f)
+qint32 TextAscent(const QPaintDevice *device, const QFont &f)
 {
-    return QFontMetrics(f).ascent();
+    return QFontMetrics(f, device).ascent();
 }
 
 } // namespace KitText

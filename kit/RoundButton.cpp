@@ -264,7 +264,7 @@ void RoundButton::myOpen()
 
 double RoundButton::widestDegreeText() const
 {
-    const QFontMetricsF metrics(m_stDegre->font());
+    const QFontMetricsF metrics(m_stDegre->font(), m_stDegre);
     const auto inked = [&metrics](const QString &text) {
         return metrics.boundingRect(text).united(QRectF(0, 0, metrics.horizontalAdvance(text), 1)).width();
     };
@@ -272,7 +272,8 @@ double RoundButton::widestDegreeText() const
     // knob measures again at each Resize and font change, and the window
     // opens with several knobs of one font.
     static QHash<QString, double> widestTurn;
-    const QString key = m_stDegre->font().key();
+    // The same font measures otherwise on a screen of another resolution.
+    const QString key = m_stDegre->font().key() + QLatin1Char('@') + QString::number(m_stDegre->logicalDpiY());
     auto found = widestTurn.constFind(key);
     if (found == widestTurn.constEnd()) {
         double widest = 0;

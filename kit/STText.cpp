@@ -201,11 +201,11 @@ void STText::SetSTWhidth()
 {
     // The label is one line: a text with line breaks is still measured one line high.
     const QFont f = m_ST->font();
-    const qint32 height = KitText::TextHeight(f);
+    const qint32 height = KitText::TextHeight(m_ST, f);
     // At least as wide as the text inks: the advance alone cuts a glyph
     // that reaches past it at some sizes.
-    const qint32 width = std::max(labelWidth(KitText::StringWidth(f, m_ST->text()), height, f.bold()),
-                                  KitText::InkWidth(f, m_ST->text()));
+    const qint32 width = std::max(labelWidth(KitText::StringWidth(m_ST, f, m_ST->text()), height, f.bold()),
+                                  KitText::InkWidth(m_ST, f, m_ST->text()));
     m_ST->resize(width, height);
 }
 

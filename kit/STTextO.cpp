@@ -46,8 +46,8 @@ void STTextO::SetText(const QString &text, qint32 angle, const TFont &font)
     shape.FillColor = font.Colour;
     m_SH = shape;
 
-    m_TextAscent = KitText::TextAscent(m_SH->Font);
-    m_TextHeight = KitText::TextHeight(m_SH->Font);
+    m_TextAscent = KitText::TextAscent(this, m_SH->Font);
+    m_TextHeight = KitText::TextHeight(this, m_SH->Font);
     SetGeometry(text, angle);
 }
 
@@ -58,8 +58,8 @@ void STTextO::SetText(const QString &text, qint32 angle)
     SetText(text, angle, standard);
     if (testAttribute(Qt::WA_SetFont)) {
         m_SH->Font = font();
-        m_TextAscent = KitText::TextAscent(m_SH->Font);
-        m_TextHeight = KitText::TextHeight(m_SH->Font);
+        m_TextAscent = KitText::TextAscent(this, m_SH->Font);
+        m_TextHeight = KitText::TextHeight(this, m_SH->Font);
         SetGeometry(text, angle);
     }
     m_defaultFont = true;
@@ -121,7 +121,7 @@ QPoint STTextO::anchorFor(qint32 rot, QSize controlSize, qint32 textAscent, qint
 
 void STTextO::SetGeometry(const QString &text, qint32 angle)
 {
-    const Geometry g = geometryFor(KitText::StringWidth(m_SH->Font, text), m_TextHeight, angle);
+    const Geometry g = geometryFor(KitText::StringWidth(this, m_SH->Font, text), m_TextHeight, angle);
     m_Margin = g.Margin;
     m_Rot = g.Rot;
     KitGeometry::takeSize(this, m_neededSize, QSize(g.Width, g.Height));
@@ -140,6 +140,6 @@ void STTextO::paintEvent(QPaintEvent *event)
     painter.setPen(KitColours::resolved(m_SH->FillColor, palette()));
     painter.translate(anchorFor(m_Rot, size(), m_TextAscent, m_TextHeight));
     painter.rotate(m_SH->Rotation * 180 / kPi);
-    const double advance = QFontMetricsF(m_SH->Font).horizontalAdvance(m_SH->Text);
+    const double advance = KitText::StringWidth(this, m_SH->Font, m_SH->Text);
     painter.drawText(QPointF(-advance / 2, 0), m_SH->Text);
 }

@@ -54,7 +54,7 @@ QSize TPB::neededSize() const
 {
     const QFont f = font();
     const QString caption = text();
-    const QSize natural = sizeFor(KitText::StringWidth(f, caption), KitText::StringHeight(f, caption, kWrapWidth));
+    const QSize natural = sizeFor(KitText::StringWidth(this, f, caption), KitText::StringHeight(this, f, caption, kWrapWidth));
     if (!m_widthBounds)
         return natural;
     return {boundedWidth(natural.width(), m_widthBounds->first, m_widthBounds->second), natural.height()};

@@ -73,7 +73,7 @@ QSize TPUMenu::measure(const QString &items)
         QList<RowMeasure> measures;
         measures.reserve(fields.size());
         for (const QString &t : fields)
-            measures.append({KitText::StringWidth(f, t), KitText::StringHeight(f, t, kWrapWidth)});
+            measures.append({KitText::StringWidth(this, f, t), KitText::StringHeight(this, f, t, kWrapWidth)});
         m_measures = measures;
         m_measuredItems = items;
         m_measuredFont = f;

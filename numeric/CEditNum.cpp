@@ -390,7 +390,7 @@ void CEditNum::resizeTo(qint32 margin, qint32 fieldWidth)
 {
     m_fieldWidth = KitGeometry::boundedSize(fieldWidth);
     m_ef->resize(m_fieldWidth, m_ef->height());
-    const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef->font())));
+    const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef, m_ef->font())));
     Margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);
     KitGeometry::placeAround(this, m_ef, Margin, m_neededSize);

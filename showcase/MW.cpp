@@ -766,7 +766,7 @@ QSize MW::ClientSize(const QSize &area, const QSize &least, qint32 scrollBarExte
 qint32 MW::MinimumLogHeight() const
 {
     const int bar = TextArea1->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, TextArea1);
-    return kLogLeastLines * QFontMetrics(TextArea1->font()).lineSpacing() + bar;
+    return kLogLeastLines * TextArea1->fontMetrics().lineSpacing() + bar;
 }
 
 void MW::ApplyOwnColours()

@@ -225,7 +225,7 @@ private slots:
         window.show();
 
         // The field has a margin of 5 around its text box, whatever margin it was handed.
-        const int boxHeight = Fw::toInt32(1.5 * KitText::TextHeight(c->EditNumC()->EF()->font()));
+        const int boxHeight = Fw::toInt32(1.5 * KitText::TextHeight(c->EditNumC()->EF(), c->EditNumC()->EF()->font()));
         QCOMPARE(c->EditNumC()->size(), QSize(width + 10, boxHeight + 10));
         QCOMPARE(c->EditNumC()->EF()->pos(), QPoint(5, 5));
 
