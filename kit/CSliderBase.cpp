@@ -3,6 +3,7 @@
 #include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitGeometry.h"
+#include "kit/KitPictureState.h"
 #include "kit/KitText.h"
 #include "kit/ValueStep.h"
 #include "platform/TextFunctions.h"
@@ -193,6 +194,16 @@ void CSliderBase::resizeEvent(QResizeEvent *event)
 
 void CSliderBase::followLength(qint32 length)
 {
+    settleValue();
+    m_followingLength = true;
+    DefineSlider(length, m_legPos);
+    m_followingLength = false;
+    m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
+    holdValue();
+}
+
+void CSliderBase::settleValue()
+{
     // The value the thumb shows now, before the track changes under it.
     if (!m_valueHeld && m_type == IntegerValue)
         m_valueI = m_keyTick >= 0 ? integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
@@ -200,12 +211,10 @@ void CSliderBase::followLength(qint32 length)
     else if (!m_valueHeld && m_type == RealValue)
         m_valueR = m_keyTick >= 0 ? realTickValue(m_keyTick, m_kTicks, m_minValueR, m_maxValueR)
                                   : realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
+}
 
-    m_followingLength = true;
-    DefineSlider(length, m_legPos);
-    m_followingLength = false;
-    m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
-
+void CSliderBase::holdValue()
+{
     qint64 d = 0;
     if (m_type == IntegerValue) {
         d = integerDistance(m_valueI, m_minValueI, m_maxValueI, m_largeur);
@@ -221,7 +230,7 @@ void CSliderBase::followLength(qint32 length)
     }
     m_pos = Fw::toInt32(static_cast<double>(m_orientation == Qt::Horizontal ? d : qint64(m_largeur) - d));
     // The paint shows the value kept, not one read from the new place: a
-    // layout never changes what the user set.
+    // layout or a font never changes what the user set.
     m_valueHeld = m_type == IntegerValue || m_type == RealValue;
     update();
     m_cnvs->update();
@@ -483,10 +492,9 @@ QFont CSliderBase::valueFont() const
     return KitText::fontFor(QStringLiteral("System"), 12, false, false, false);
 }
 
-void CSliderBase::drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic)
+void CSliderBase::drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic) const
 {
-    if (!pic.isNull())
-        g.drawPixmap(x, y, pic);
+    KitPictureState::draw(g, this, x, y, pic);
 }
 
 QPixmap CSliderBase::stretched(const QPixmap &pic, const QSize &size)
@@ -591,7 +599,7 @@ void CSliderBase::changeEvent(QEvent *event)
     // Another font measures the bounds and the value text anew: the same
     // form, laid out again around them.
     if (event->type() == QEvent::FontChange && m_inited)
-        redesignKeepingValue(design());
+        relayOutKeepingValue();
     QWidget::changeEvent(event);
 }
 
@@ -719,6 +727,16 @@ void CSliderBase::keepDesign(const Design &d)
     if (!d.real)
         m_xFormat = d.format;
     m_design = d;
+}
+
+void CSliderBase::relayOutKeepingValue()
+{
+    // The form is the same, so the value is too: it is held, as a layout's
+    // new length holds it, and never read back from the thumb's pixel on a
+    // track of another length. A value asked of the slider stays asked.
+    settleValue();
+    redesign(design());
+    holdValue();
 }
 
 void CSliderBase::redesignKeepingValue(const Design &d)

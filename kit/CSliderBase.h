@@ -234,8 +234,9 @@ protected:
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-    // Draws pic at (x, y) unless it is missing.
-    static void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic);
+    // Draws pic at (x, y) unless it is missing, greyed by the style while
+    // the slider is disabled.
+    void drawPicture(QPainter &g, qint32 x, qint32 y, const QPixmap &pic) const;
     // The font the value text is drawn and the bounds are measured in: the
     // kit's, or one the owner set on the slider.
     QFont valueFont() const;
@@ -282,6 +283,13 @@ private:
     void placeThumb(qint32 pos);
     // The track laid out again at `length` pixels, the value kept.
     void followLength(qint32 length);
+    // The value takes what the thumb shows, unless it is held already.
+    void settleValue();
+    // The thumb to the place of the value, which the next paints show and
+    // report as it is, whatever that place would read as.
+    void holdValue();
+    // The same form laid out again (another font), the value held.
+    void relayOutKeepingValue();
     // Resize with the given design; an integer slider takes its bounds rounded.
     struct Design {
         qint32 length;

@@ -1,6 +1,7 @@
 #include "kit/PictureArrow.h"
 
 #include "kit/KitAccessible.h"
+#include "kit/KitPictureState.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -47,10 +48,14 @@ void PictureArrow::show(PictureAccessor accessor)
 
 void PictureArrow::paintEvent(QPaintEvent *)
 {
-    if (m_backdrop) {
-        QPainter painter(this);
-        painter.drawPixmap(0, 0, *m_backdrop);
-    }
+    if (!m_backdrop)
+        return;
+    QPainter painter(this);
+    // Disabled, the arrow is greyed as the style greys Qt's own, and the
+    // mouse over it highlights nothing that could be pressed.
+    const QPixmap *picture = isEnabled() ? m_backdrop : m_resting();
+    if (picture)
+        KitPictureState::draw(painter, this, 0, 0, *picture);
 }
 
 void PictureArrow::enterEvent(QEnterEvent *)

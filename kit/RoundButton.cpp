@@ -3,6 +3,7 @@
 #include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
 #include "kit/KitGeometry.h"
+#include "kit/KitPictureState.h"
 #include "kit/KitScale.h"
 #include "kit/Pictures.h"
 #include "kit/ValueStep.h"
@@ -341,7 +342,7 @@ void RoundButton::DrawMe(QPainter &g)
     if (m_knob.isNull())
         return;
     const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : devicePixelRatioF();
-    g.drawPixmap(0, 0, turnedKnob(ratio));
+    KitPictureState::draw(g, this, 0, 0, turnedKnob(ratio));
 }
 
 // A turned picture drawn straight into a partial repaint takes its smoothed

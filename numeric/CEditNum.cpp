@@ -144,8 +144,9 @@ void CEditNum::Event_Open()
 void CEditNum::Event_Activate()
 {
     SetLangage();
-    // The field keeps the width it has: it was scaled when it was given.
-    resizeTo(Margin, fieldWidth());
+    // The field keeps the width it has: it was scaled when it was given, and
+    // a layout may have made it wider since.
+    resizeTo(Margin, fieldWidth(), KitGeometry::GivenSize::Keep);
 }
 
 qint32 CEditNum::fieldWidth() const
@@ -386,14 +387,14 @@ void CEditNum::Resize(qint32 margin, qint32 width)
     resizeTo(margin, KitScale::scaled(width));
 }
 
-void CEditNum::resizeTo(qint32 margin, qint32 fieldWidth)
+void CEditNum::resizeTo(qint32 margin, qint32 fieldWidth, KitGeometry::GivenSize given)
 {
     m_fieldWidth = KitGeometry::boundedSize(fieldWidth);
     m_ef->resize(m_fieldWidth, m_ef->height());
     const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef, m_ef->font())));
     Margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);
-    KitGeometry::placeAround(this, m_ef, Margin, m_neededSize);
+    KitGeometry::placeAround(this, m_ef, Margin, m_neededSize, given);
     widenToRoom();
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/AskedValue.h"
 #include "kit/KitExport.h"
+#include "kit/KitGeometry.h"
 #include "numeric/NumericEntry.h"
 
 #include <QColor>
@@ -155,7 +156,8 @@ protected:
 
 private:
     // Resize with EF's width as it is to be on screen, already scaled.
-    void resizeTo(qint32 margin, qint32 fieldWidth);
+    void resizeTo(qint32 margin, qint32 fieldWidth,
+                  KitGeometry::GivenSize given = KitGeometry::GivenSize::Replace);
     // EF as wide as the control's width allows beyond its hint.
     void widenToRoom();
     bool refusesKey(const QKeyEvent &event) const;

@@ -85,6 +85,9 @@ void CombiEditNumBase::Activate()
 {
     m_EditNumC->Activate();
     Event_Activate();
+    // The field measured itself again: the parts are arranged around it
+    // within the width the control has, which a layout may have given it.
+    Dispose(KitGeometry::GivenSize::Keep);
 }
 
 void CombiEditNumBase::Event_Open()
@@ -140,14 +143,14 @@ void CombiEditNumBase::arrangeParts(qint32 width)
     m_STTextC->setVisible(true);
 }
 
-void CombiEditNumBase::Dispose()
+void CombiEditNumBase::Dispose(KitGeometry::GivenSize given)
 {
     // The hint: the parts arranged around the field at its own hint.
     const QSize field = m_EditNumC->sizeHint();
     m_EditNumC->resize(field);
     const CombiLayout::Arrangement next = arrangementFor(field.width());
     moveParts(next);
-    KitGeometry::takeSize(this, m_neededSize, next.container);
+    KitGeometry::takeSize(this, m_neededSize, next.container, given);
     fitToRoom();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/KitExport.h"
+#include "kit/KitGeometry.h"
 #include "numeric/CombiLayout.h"
 
 #include <QColor>
@@ -162,7 +163,9 @@ private:
     void Event_Activate();
     void Setlangage();
     void arrangeParts(qint32 width);
-    void Dispose();
+    // The parts arranged around the field at its hint, then widened to the
+    // control's room.
+    void Dispose(KitGeometry::GivenSize given = KitGeometry::GivenSize::Replace);
     // Where the parts go around a field fieldWidth wide.
     CombiLayout::Arrangement arrangementFor(qint32 fieldWidth) const;
     void moveParts(const CombiLayout::Arrangement &arrangement);

@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QPixmap>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTemporaryDir>
 #include <QWindow>
 #include <QtTest>
@@ -322,6 +324,44 @@ private slots:
         QTRY_COMPARE(f.backdrop(target), c.accessorG());
         QCOMPARE(colourAt(target, QPoint(3, 3)), c.colourG);
         QCOMPARE(f.backdrop(other), otherResting);
+    }
+
+    // Disabled, an arrow shows its resting picture greyed as the style greys
+    // a disabled button's icon, the mouse over it lights nothing, and it
+    // looks as before once enabled again.
+    void disabledArrowIsGreyed_data() { hoverShowsTheHighlightedPicture_data(); }
+    void disabledArrowIsGreyed()
+    {
+        QFETCH(int, arrow);
+        const ArrowCase &c = kArrows[arrow];
+        usePictures();
+        if (!c.accessorG() || !c.accessorN())
+            QSKIP("The arrow pictures could not be read");
+        Fixture f;
+        QVERIFY(f.exposed());
+        QWidget *target = f.arrow(c);
+        QWidget *pair = target->parentWidget();
+        const QImage enabled = target->grab().toImage();
+
+        pair->setEnabled(false);
+        QStyleOption option;
+        option.initFrom(target);
+        const QColor greyed = target->style()
+                                  ->generatedIconPixmap(QIcon::Disabled, *c.accessorG(), &option)
+                                  .toImage()
+                                  .pixelColor(3, 3);
+        QVERIFY(greyed != c.colourG);
+        QCOMPARE(colourAt(target, QPoint(3, 3)), greyed);
+        QTest::mouseMove(f.handle(), f.at(target, QPoint(4, 4)));
+        QCOMPARE(colourAt(target, QPoint(3, 3)), greyed);
+        PressSpies spies(f);
+        QTest::mouseClick(f.handle(), Qt::LeftButton, {}, f.at(target, QPoint(4, 4)));
+        QCOMPARE(spies.total(), 0);
+
+        QTest::mouseMove(f.handle(), QPoint(115, 75));
+        pair->setEnabled(true);
+        QTRY_COMPARE(f.backdrop(target), c.accessorG());
+        QCOMPARE(target->grab().toImage(), enabled);
     }
 
     void movingAcrossThePair()

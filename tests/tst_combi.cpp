@@ -13,12 +13,14 @@
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -559,6 +561,64 @@ private slots:
         // Activation keeps the field's size from Resize while its font is unchanged.
         QCOMPARE(c->EditNumC()->size().width(), 60);
         QCOMPARE(c->EditNumC()->Margin, 5);
+    }
+
+    // A program puts the field in a grid whose cell gives it 322 pixels and
+    // activates it when its window shows, as its header asks: the control
+    // keeps the cell's width, its text box keeps the room the caption and
+    // arrows leave, wider than at the hint, and no part moves. The lone
+    // field, which the combined ones activate first, does the same.
+    void activationKeepsTheWidthALayoutGave_data()
+    {
+        kinds_data();
+        QTest::newRow("field alone") << 3;
+    }
+    void activationKeepsTheWidthALayoutGave()
+    {
+        QFETCH(int, kind);
+        QWidget window;
+        auto *grid = new QGridLayout(&window);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setColumnMinimumWidth(0, 322);
+        std::function<void()> activate;
+        CEditNum *field = nullptr;
+        QWidget *control = nullptr;
+        if (kind == 3) {
+            auto *alone = new CEditNum;
+            alone->Resize(3, 50);
+            activate = [alone] { alone->Activate(); };
+            field = alone;
+            control = alone;
+        } else {
+            CombiEditNumBase *combi = make(kind).release();
+            combi->SetText(QStringLiteral("Width (pixels)"));
+            combi->Resize(3, 50);
+            activate = [combi] { combi->Activate(); };
+            field = combi->EditNumC();
+            control = combi;
+        }
+        const int boxAtHint = field->EF()->width();
+        grid->addWidget(control, 0, 0);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_COMPARE(control->width(), 322);
+        const int box = field->EF()->width();
+        QVERIFY(box > boxAtHint);
+        const auto places = [control] {
+            QList<QRect> parts;
+            for (const QWidget *part : control->findChildren<QWidget *>())
+                parts << part->geometry();
+            return parts;
+        };
+        const QList<QRect> before = places();
+
+        activate();
+        QCOMPARE(control->width(), 322);
+        QCOMPARE(field->EF()->width(), box);
+        QCOMPARE(places(), before);
+        QTest::qWait(50);
+        QCOMPARE(control->width(), 322);
+        QCOMPARE(places(), before);
     }
 };
 

@@ -1,6 +1,7 @@
 // Random schedules against the picture controls: values set from code, by
 // the mouse and by the keys, arrows pressed, paints asked for by hand (repaint, grab, render),
-// controls hidden and shown, passes of the event loop, and handlers that set
+// controls hidden and shown, a control's font changed (its track laid out
+// anew, its value held), passes of the event loop, and handlers that set
 // other controls, open a modal box, delete or move a control, or start a
 // stream of values. After each schedule settles, every promise of the value
 // step is checked on what the controls painted and reported (ValueTimeline),
@@ -39,6 +40,7 @@ public:
     explicit Schedule(quint32 seed)
         : m_rng(seed)
         , m_keys(seed ^ 0x5bd1e995u)
+        , m_fonts(seed ^ 0x9e3779b9u)
     {
     }
 
@@ -251,12 +253,29 @@ private:
             QTest::keyClick(control, Qt::Key(key));
     }
 
+    // A control takes another font, as a program or the desktop gives it:
+    // a slider measures its bounds anew and may lay its track out at another
+    // length, and the value it holds must stay, painted and reported alike.
+    void changeSomeFont()
+    {
+        const QList<QWidget *> alive = controls();
+        if (alive.isEmpty())
+            return;
+        QWidget *control = alive.at(int(m_fonts.bounded(int(alive.size()))));
+        QFont font = control->font();
+        font.setPixelSize(int(m_fonts.bounded(8, 60)));
+        m_done.append(QStringLiteral("font %1").arg(font.pixelSize()));
+        control->setFont(font);
+    }
+
     void act(bool mayOpenBox)
     {
-        // Keys come from a generator of their own, so that the seeds kept
-        // below still make the schedules they were kept for.
+        // Keys and fonts come from generators of their own, so that the
+        // seeds kept below still make the schedules they were kept for.
         if (m_keys.bounded(5) == 0)
             pressSomeKey();
+        if (m_fonts.bounded(6) == 0)
+            changeSomeFont();
         const int action = bounded(0, 13);
         m_done.append(QStringLiteral("action %1").arg(action));
         switch (action) {
@@ -373,6 +392,7 @@ private:
 
     QRandomGenerator m_rng;
     QRandomGenerator m_keys;
+    QRandomGenerator m_fonts;
     std::unique_ptr<QWidget> m_window = std::make_unique<QWidget>();
     std::unique_ptr<QWidget> m_elsewhere = std::make_unique<QWidget>();
     QList<QPointer<CSliderBase>> m_sliders;
