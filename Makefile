@@ -106,8 +106,12 @@ deb: deps
 	packaging/check-deb.sh $(DEB_DIR)
 
 # Quorvane against a plain-Qt reference window on a virtual X display of its own;
-# BENCH_ARGS may set --runs N and --moves N.
+# BENCH_ARGS may set --runs N and --moves N. valgrind: callgrind counts the
+# instructions of each start up to idle, a figure the machine's load leaves alone.
+BENCH_PACKAGES := valgrind
+
 bench: deps
+	$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
 	cmake --build $(BUILD_DIR) -j $(JOBS) --target bench
 	$(XVFB_RUN) $(BUILD_DIR)/bin/quorvane_bench $(BENCH_ARGS)

@@ -7,6 +7,9 @@
 // - Resident memory 2 s after that first paint (VmRSS).
 // - One slider drag move at 0, 1,000, 10,000 and 100,000 log lines, measured
 //   by bench_drag in a process of its own.
+// - The instructions from the process's start until it is idle with its main
+//   window painted, counted by callgrind (bench_start, offscreen, settings of
+//   its own). Unlike a time, the count does not move with the machine's load.
 //
 // Every figure is taken once per run for both programs, in alternating order,
 // and printed as the minimum and the median over the runs with their ratio.
@@ -316,6 +319,34 @@ bool privateFolders()
     return true;
 }
 
+// Millions of instructions bench_start runs for `which` from its start until
+// idle, under callgrind with a home and settings folders of its own, fresh for
+// this run.
+std::optional<double> countStartInstructions(const std::string &startProgram, const char *which, int run)
+{
+    const std::string base = g_privateRoot + "/callgrind-" + which + "-" + std::to_string(run);
+    for (const std::string &folder : {base, base + "/config", base + "/home", base + "/runtime"})
+        if (mkdir(folder.c_str(), 0700) != 0)
+            return std::nullopt;
+    const std::string out = base + "/callgrind.out";
+    const std::string command = "env QT_QPA_PLATFORM=offscreen HOME='" + base + "/home' XDG_CONFIG_HOME='" + base
+        + "/config' XDG_RUNTIME_DIR='" + base + "/runtime' valgrind --tool=callgrind --callgrind-out-file='" + out
+        + "' '" + startProgram + "' " + which + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0)
+        return std::nullopt;
+    std::ifstream counts(out);
+    std::string line;
+    while (std::getline(counts, line))
+        if (line.rfind("summary:", 0) == 0)
+            return std::atof(line.c_str() + 8) / 1e6;
+    return std::nullopt;
+}
+
+bool haveValgrind()
+{
+    return std::system("command -v valgrind >/dev/null 2>&1") == 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -344,6 +375,7 @@ int main(int argc, char *argv[])
     const std::string programs[2] = {bin + "/quorvane", bin + "/bench_reference"};
     const char *dragModes[2] = {"quorvane", "reference"};
     const std::string drag = bin + "/bench_drag";
+    const std::string startCount = bin + "/bench_start";
 
     // One start of each fills the caches (fonts, the dynamic loader, the
     // preferences file) that every later start finds filled.
@@ -371,6 +403,20 @@ int main(int argc, char *argv[])
         }
     }
 
+    // Counting instructions gives the same figure each run: one run each.
+    Series instructions[2];
+    if (haveValgrind()) {
+        std::fprintf(stderr, "counting the instructions of both starts under callgrind\n");
+        for (int which = 0; which < 2; ++which) {
+            if (const auto count = countStartInstructions(startCount, dragModes[which], 0))
+                instructions[which].values.push_back(*count);
+            else
+                std::fprintf(stderr, "%s: callgrind gave no count\n", dragModes[which]);
+        }
+    } else {
+        std::fprintf(stderr, "valgrind is not installed: no instruction counts\n");
+    }
+
     std::printf("\n%d interleaved runs, %d drag moves per log size and run\n\n", runs, moves);
     std::printf("| %-38s | %8s | %8s | %8s | %8s | %5s | %5s |\n", "figure", "Q min", "Q median", "ref min",
                 "ref med", "r min", "r med");
@@ -383,6 +429,7 @@ int main(int argc, char *argv[])
         const std::string figure = "drag move, " + std::to_string(lines) + " log lines";
         printRow(figure.c_str(), "ms", move[0][lines], move[1][lines]);
     }
+    printRow("start to idle, callgrind", "M instr", instructions[0], instructions[1]);
     std::printf("\nQ: Quorvane, ref: the plain-Qt reference window; r: the ratio Quorvane / reference.\n");
     return 0;
 }

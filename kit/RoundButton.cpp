@@ -252,10 +252,17 @@ void RoundButton::myOpen()
     m_zoom = l.zoom;
     m_rButtonWidth = l.knobWidth;
     m_rButtonHeight = l.knobHeight;
-    // Scaled once here, so that a paint only turns the knob.
-    m_knob = picture.isNull() ? QPixmap()
-                              : picture.scaled(std::max(1, l.knobWidth), std::max(1, l.knobHeight),
-                                               Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Scaled once here, so that a paint only turns the knob. The opening
+    // gives a knob its settings more than once, mostly the same picture at
+    // the same size, and smooth scaling is the dearest step of it.
+    const QSize knobSize(std::max(1, l.knobWidth), std::max(1, l.knobHeight));
+    if (picture.isNull()) {
+        m_knob = QPixmap();
+        m_knobSource = 0;
+    } else if (picture.cacheKey() != m_knobSource || m_knob.size() != knobSize) {
+        m_knob = picture.scaled(knobSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_knobSource = picture.cacheKey();
+    }
 
     m_cnvs->setGeometry(l.canvas);
     m_udRot->setGeometry(l.arrows);

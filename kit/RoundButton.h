@@ -175,6 +175,8 @@ private:
     QLabel *m_stDegre = nullptr;
 
     QPixmap m_knob;
+    // The picture m_knob was scaled from: the same picture at the same size is not scaled again.
+    qint64 m_knobSource = 0;
     QPixmap m_turned;
     struct TurnedKey
     {
