@@ -300,6 +300,13 @@ private slots:
             QCOMPARE(value(QLatin1String(name) + QStringLiteral(" PANEL:")), QStringLiteral("#cbfcea"));
         QCOMPARE(value(QStringLiteral("LIVE ABOUTSIZE:")), value(QStringLiteral("FRESH ABOUTSIZE:")));
         QCOMPARE(value(QStringLiteral("BACK ABOUTSIZE:")), value(QStringLiteral("FIRST ABOUTSIZE:")));
+        const QImage first(live.path() + QStringLiteral("/about-first.png"));
+        const QImage changed(live.path() + QStringLiteral("/about-live.png"));
+        const QImage back(live.path() + QStringLiteral("/about-back.png"));
+        const QImage started(fresh.path() + QStringLiteral("/about-fresh.png"));
+        QCOMPARE(differingPixels(changed, started), 0);
+        QCOMPARE(differingPixels(back, first), 0);
+
         // The value the mouse gave stays, and no change is reported.
         const QString set = value(QStringLiteral("FIRST SLIDER:"));
         QVERIFY(!set.isEmpty());
@@ -308,13 +315,6 @@ private slots:
         QCOMPARE(value(QStringLiteral("BACK SLIDER:")), set);
         QCOMPARE(value(QStringLiteral("LIVE LOGLINES:")), value(QStringLiteral("FIRST LOGLINES:")));
         QCOMPARE(value(QStringLiteral("BACK LOGLINES:")), value(QStringLiteral("FIRST LOGLINES:")));
-
-        const QImage first(live.path() + QStringLiteral("/about-first.png"));
-        const QImage changed(live.path() + QStringLiteral("/about-live.png"));
-        const QImage back(live.path() + QStringLiteral("/about-back.png"));
-        const QImage started(fresh.path() + QStringLiteral("/about-fresh.png"));
-        QCOMPARE(differingPixels(changed, started), 0);
-        QCOMPARE(differingPixels(back, first), 0);
     }
 };
 
