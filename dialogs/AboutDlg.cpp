@@ -109,10 +109,7 @@ AboutDlg::AboutDlg(QWidget *parent)
     EFAbout->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     EFAbout->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     EFAbout->setTabChangesFocus(true);
-    QPalette aboutColours = EFAbout->palette();
-    aboutColours.setColor(QPalette::Base, QColor(0xCB, 0xFC, 0xEA));
-    aboutColours.setColor(QPalette::Text, QColor(0x00, 0x00, 0x00));
-    EFAbout->setPalette(aboutColours);
+    keepOwnColours();
 
     STemailTo = makeLabel(this, "STemailTo", QStringLiteral("Anregungen und Anmerkungen schreiben Sie bitte an:"));
     STmailName = makeLabel<ActionLabel>(this, "STmailName", QStringLiteral("Maravell"), QAccessible::Link);
@@ -196,9 +193,17 @@ void AboutDlg::placeForFont()
     placeAt(STSystemName, QRect(20, 440, 302, 20), 12);
 }
 
+void AboutDlg::keepOwnColours()
+{
+    // Black on mint, whatever the desktop's scheme: a dark scheme would
+    // otherwise give the panel a dark base under its black text.
+    KitColours::keepOwn(EFAbout, {{QPalette::Base, QColor(0xCB, 0xFC, 0xEA)}, {QPalette::Text, QColor(0, 0, 0)}});
+}
+
 void AboutDlg::fitToSettings()
 {
     placeForFont();
+    keepOwnColours();
     ZizavBasic::FitStandardHeights();
     // An IPv6 address (up to 39 characters) does not fit beside the caption
     // in any language: it takes a line of its own, and the label the height

@@ -69,4 +69,6 @@ protected:
 private:
     // Every control at its design place and text size, at the desktop's font.
     void placeForFont();
+    // The panel's own colours over the palette in force.
+    void keepOwnColours();
 };

@@ -298,6 +298,11 @@ void PageLoader::Stop()
     release();
 }
 
+void PageLoader::StopDeadline()
+{
+    m_deadline->stop();
+}
+
 bool PageLoader::IsLoading() const
 {
     return m_fetch && m_fetch->Busy();

@@ -54,6 +54,10 @@ public:
     void Load(const QString &address);
     // Ends the load in progress; it reports nothing more.
     void Stop();
+    // The load in progress goes on without its deadline: its caller has
+    // taken the waiting over (it asks the user whether to go on). The next
+    // load has its deadline again.
+    void StopDeadline();
     bool IsLoading() const;
 
     qint64 MaxBytes() const { return m_maxBytes; }

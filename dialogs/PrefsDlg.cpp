@@ -3,6 +3,7 @@
 #include "dialogs/UpdateModule.h"
 #include "kit/DefaultPushButton.h"
 #include "kit/DialogFit.h"
+#include "kit/KitColours.h"
 #include "kit/KitScale.h"
 #include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
@@ -88,9 +89,6 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     Line1 = make<QFrame>(this, "Line1");
     Line1->setFrameShape(QFrame::NoFrame);
     Line1->setAutoFillBackground(true);
-    QPalette red = Line1->palette();
-    red.setColor(QPalette::Window, QColor(0xFF, 0x00, 0x00));
-    Line1->setPalette(red);
 
     NEditNumA = new CombiEditNumStd(this);
     NEditNumA->setObjectName(QStringLiteral("NEditNumA"));
@@ -219,6 +217,8 @@ void PrefsDlg::placeForFont()
     placeAt(Line1, 20, 200, 500, 1, 11);
     // Its length is the measure itself: 500 pixels at any font.
     Line1->resize(500, 1);
+    // Red on any scheme: it is the thing measured, not a line of the layout.
+    KitColours::keepOwn(Line1, {{QPalette::Window, QColor(0xFF, 0x00, 0x00)}});
     placeAt(NEditNumA, 120, 172, 300, 20);
     placeAt(PBOk, 132, 242, 80, 20, 11);
     placeAt(PBCancel, 308, 242, 80, 20, 11);
@@ -258,25 +258,17 @@ void PrefsDlg::Init()
     NEditNumA->SetMaxValue(kMaxLengthMM);
     NEditNumA->SetStep(kStepMM);
 
-    CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
-    CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
     // Both boxes, so that a box checked at an earlier showing does not stay
     // checked beside the one that matches the orientation now.
     CBPortrait->setChecked(Orientation == App::Portrait);
     CBLandscape->setChecked(Orientation != App::Portrait);
 
-    AutoLangModule::SetPrefsLangage();
-
-    setWindowTitle(ZizavBasic::PrefsDlgTitle);
-    GBScaling->setTitle(ZizavBasic::GBScalingCaption);
-    STLangage->setText(ZizavBasic::STLangageText);
+    relabel();
 
     if (Unit == 0) {
-        RBmm->setText(ZizavBasic::MMUnits);
         RBmm->setChecked(true);
         RBInch->setChecked(false);
     } else if (Unit == 1) {
-        RBInch->setText(ZizavBasic::InchesUnits);
         RBmm->setChecked(false);
         RBInch->setChecked(true);
     }
@@ -288,6 +280,22 @@ void PrefsDlg::Init()
     CBLandscape->setVisible(false);
     CBUpdAtStart->setVisible(true);
     fitToSettings();
+}
+
+void PrefsDlg::relabel()
+{
+    NEditNumA->SetText(ZizavBasic::STAskLenghtText);
+    CBPortrait->setText(ZizavBasic::CBOrientationPortrait);
+    CBLandscape->setText(ZizavBasic::CBOrientationLandscape);
+    // The list's names in the language in force, the choice kept.
+    AutoLangModule::SetPrefsLangage();
+    setWindowTitle(ZizavBasic::PrefsDlgTitle);
+    GBScaling->setTitle(ZizavBasic::GBScalingCaption);
+    STLangage->setText(ZizavBasic::STLangageText);
+    if (Unit == 0)
+        RBmm->setText(ZizavBasic::MMUnits);
+    else if (Unit == 1)
+        RBInch->setText(ZizavBasic::InchesUnits);
 }
 
 void PrefsDlg::layOutControls()

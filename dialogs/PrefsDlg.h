@@ -79,6 +79,8 @@ public:
 protected:
     // The places, the fonts and the dialog's height at the desktop's font.
     void fitToSettings() override;
+    // The texts the language in force gives the dialog; the choices stay.
+    void relabel() override;
 
 private:
     // Every control at its design place and text size, at the desktop's font.

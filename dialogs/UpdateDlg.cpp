@@ -28,6 +28,7 @@
 #include <array>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -202,6 +203,7 @@ void UpdateDlg::setVisible(bool visible)
         m_checking = false;
         m_waiting = false;
         m_laidOutForCheck = false;
+        m_heldError.clear();
         TimerUpdate->stop();
         HTMLViewer1->Loader()->Stop();
     }
@@ -340,16 +342,21 @@ bool UpdateDlg::shownInLayout(const QWidget *control) const
 
 void UpdateDlg::TimerUpdate_Action()
 {
+    // The user is reading a box of the check: the wait counts on once it closes.
+    if (m_messageUp)
+        return;
     ++NumberOfTry;
     if (NumberOfTry <= 15) {
         STProgramIsUpdate->setVisible(!STProgramIsUpdate->isVisible());
         return;
     }
     TimerUpdate->stop();
+    // From now on the user says how long to wait: the page's own time limit
+    // would only open its message over this question, or after a Yes.
+    HTMLViewer1->Loader()->StopDeadline();
     const QString eol = QLatin1String(ZizavBasic::EndOfLine);
-    const int answer = UiService::MsgBox(UpdateModule::StrTheSearch + eol + WebAdress + eol
-                                             + UpdateModule::StrNotASuccess,
-                                         UiService::kWarningYesNo, ZizavBasic::Warning + QStringLiteral(" !"), this);
+    const int answer = showMessage(UpdateModule::StrTheSearch + eol + WebAdress + eol + UpdateModule::StrNotASuccess,
+                                   UiService::kWarningYesNo, ZizavBasic::Warning + QStringLiteral(" !"));
     // While the question was up the page may have given its version, or the
     // dialog may have ended: then the question no longer applies, and going
     // on would run the wait on an offer, or on a hidden dialog for ever.
@@ -378,9 +385,26 @@ void UpdateDlg::HTMLViewer1_Error(int code, const QString &message)
     // box pops up out of a check that has already ended.
     if (!m_checking)
         return;
-    // The loader's messages keep to one line of the box, their own words whole.
-    UiService::MsgBox(message, 0, QString(), this);
     NoError = false;
+    if (m_messageUp) {
+        m_heldError = message;
+        return;
+    }
+    // The loader's messages keep to one line of the box, their own words whole.
+    showMessage(message);
+}
+
+int UpdateDlg::showMessage(const QString &text, int code, const QString &title)
+{
+    m_messageUp = true;
+    const int answer = UiService::MsgBox(text, code, title, this);
+    m_messageUp = false;
+    if (!m_heldError.isEmpty()) {
+        const QString held = std::exchange(m_heldError, QString());
+        if (m_checking)
+            showMessage(held);
+    }
+    return answer;
 }
 
 void UpdateDlg::HTMLViewer1_DocumentComplete(const QString &address)

@@ -144,6 +144,10 @@ private:
     void showOffer();
     void showUpToDate();
     void showAddress();
+    // Shows one of the check's message boxes. One box at a time: a load
+    // error told while a box is up waits for it to close, and the wait's
+    // clock stands still meanwhile.
+    int showMessage(const QString &text, int code = 0, const QString &title = QString());
 
     // True from the activation until the page has given a version or the
     // dialog has hidden: the time-out question only means something then.
@@ -151,6 +155,11 @@ private:
     // True from the activation until the dialog hides: a check has ended when
     // its dialog is gone, and nothing the web view still reports belongs to it.
     bool m_checking = false;
+
+    // True while one of the check's message boxes is up.
+    bool m_messageUp = false;
+    // A load error that came while a box was up, told once it closes.
+    QString m_heldError;
 
     QList<Step> m_steps;
     // The content's width when this check began, in the design's pixels:

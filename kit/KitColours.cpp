@@ -2,6 +2,7 @@
 
 #include "kit/ReadableTextColour.h"
 
+#include <QAbstractScrollArea>
 #include <QWidget>
 
 #include <algorithm>
@@ -78,6 +79,23 @@ void applyTo(QWidget *widget, QPalette::ColorRole role, const QColor &colour)
         }
     }
     widget->setPalette(kept);
+}
+
+void keepOwn(QWidget *widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours)
+{
+    QPalette own = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        for (const auto &[role, colour] : colours)
+            own.setColor(group, role, colour);
+    }
+    // Equal colours with another resolve mask still differ: a role the widget
+    // only inherited would follow the next palette instead of staying.
+    if (own != widget->palette() || own.resolveMask() != widget->palette().resolveMask())
+        widget->setPalette(own);
+    if (auto *area = qobject_cast<QAbstractScrollArea *>(widget)) {
+        if (area->viewport()->palette().resolveMask() != 0)
+            area->viewport()->setPalette(QPalette());
+    }
 }
 
 QColor outline(const QColor &colour, const QPalette &palette)

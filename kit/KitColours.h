@@ -5,6 +5,9 @@
 #include <QColor>
 #include <QPalette>
 
+#include <initializer_list>
+#include <utility>
+
 class QWidget;
 
 // The colours the controls share, so that an outline or a field text drawn
@@ -44,6 +47,15 @@ QColor resolved(const QColor &colour, const QPalette &palette, QPalette::ColorRo
 // is set on the widget's own palette as readableText makes it on the
 // widget's window colour, now and at every later change of the palette.
 void applyTo(QWidget *widget, QPalette::ColorRole role, const QColor &colour);
+
+// Gives `widget` the colours a window sets for itself (`colours`, a role and
+// its colour each) in every colour group, over the palette in force. A
+// scroll area's viewport, which paints the background, takes them from the
+// scroll area. A window calls it from the fitting step that follows every
+// change of font, palette and style: a platform theme that hands a widget a
+// whole palette of its own at a change loses to it, and the step finds
+// nothing to do, and sends no palette change, when they are already so.
+void keepOwn(QWidget *widget, std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours);
 
 // The colour of an outline given as `colour` on a window with `palette`:
 // the ordinary colour means the window's text colour; a grey that would show

@@ -40,6 +40,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QResizeEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -771,20 +772,7 @@ qint32 MW::MinimumLogHeight() const
 
 void MW::ApplyOwnColours()
 {
-    // Set over the palette in force, so that a new scheme keeps them; a
-    // platform theme that hands the window a whole new palette gets them
-    // set again here.
-    QPalette logColours = TextArea1->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        logColours.setColor(group, QPalette::Base, rgb(0x0F3F00));
-        logColours.setColor(group, QPalette::Text, rgb(0xFFFFFF));
-    }
-    if (logColours != TextArea1->palette() || logColours.resolveMask() != TextArea1->palette().resolveMask())
-        TextArea1->setPalette(logColours);
-    // The log draws its background on its viewport, which must take the
-    // log's colours, not keep a palette a platform theme gave it.
-    if (TextArea1->viewport()->palette().resolveMask() != 0)
-        TextArea1->viewport()->setPalette(QPalette());
+    KitColours::keepOwn(TextArea1, {{QPalette::Base, rgb(0x0F3F00)}, {QPalette::Text, rgb(0xFFFFFF)}});
 }
 
 void MW::FitToFont()
@@ -853,11 +841,14 @@ void MW::FitToSettings()
     if (!userSized && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         const QSize least = SmallestClearSize(opened, ZizavBasic::PBHeight, MinimumLogHeight());
         const QSize size = GrownToContent(QSize(fit.Width + 5, fit.Height), least, available);
-        if (size.width() != Width())
-            SetWidth(size.width());
-        if (size.height() != Height())
-            SetHeight(size.height());
+        // One request for both sides: a window manager answers each request
+        // on its own, and a half-changed size in between is no size the
+        // user chose.
+        const QSize whole(size.width(), Fw::saturatingAdd(size.height(), menuBarHeight()));
+        if (whole != this->size())
+            resize(whole);
         m_fittedSize = this->size();
+        m_fitAsked.start();
     }
 
     // Shown, the window places its controls for its size now; hidden, it
@@ -1216,6 +1207,12 @@ void MW::KeepOnScreen()
 
 void MW::resizeEvent(QResizeEvent *event)
 {
+    // What the window manager answers the fitting step, soon after it asked,
+    // is the fitted size, whether it is what was asked, an answer to an
+    // earlier request arriving late, or a size the desktop bounds: the next
+    // change fits the window again instead of keeping it as the user's.
+    if (event->spontaneous() && m_fittedSize && m_fitAsked.isValid() && m_fitAsked.elapsed() < kFitAnswerMs)
+        m_fittedSize = event->size();
     QMainWindow::resizeEvent(event);
     Event_Resized();
 }

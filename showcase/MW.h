@@ -2,6 +2,7 @@
 
 #include "platform/Date.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QRect>
@@ -252,6 +253,10 @@ private:
     // has sized otherwise since keeps the user's size, only grown where its
     // content needs more.
     std::optional<QSize> m_fittedSize;
+    // When the fitting step last asked the desktop for a size, and how long
+    // its answers count as the fitted size and not the user's sizing.
+    QElapsedTimer m_fitAsked;
+    static constexpr qint64 kFitAnswerMs = 2000;
     // The screen the window was last fitted on: a window shown first is told
     // of its screen, which is no move.
     QScreen *m_fittedScreen = nullptr;

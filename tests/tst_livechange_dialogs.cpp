@@ -105,15 +105,25 @@ private:
     QPalette m_defaultPalette;
     // The warning box shows the text it was given, whatever the language does after.
     QString m_warning;
+    // Whether the palette is handed to every control of the open dialog as
+    // well, as a platform theme may do at a change (qt6ct), over the colours
+    // the dialog set for itself.
+    bool m_themeHandsPalettes = false;
 
-    void apply(const Settings &settings)
+    void apply(const Settings &settings, QWidget *open = nullptr)
     {
         QFont font = m_defaultFont;
         if (settings.points > 0)
             font.setPointSizeF(settings.points);
         if (QApplication::font() != font)
             QApplication::setFont(font);
-        QApplication::setPalette(settings.dark ? InkContrast::darkPalette() : m_defaultPalette);
+        const QPalette palette = settings.dark ? InkContrast::darkPalette() : m_defaultPalette;
+        QApplication::setPalette(palette);
+        if (m_themeHandsPalettes && open) {
+            open->setPalette(palette);
+            for (QWidget *control : open->findChildren<QWidget *>())
+                control->setPalette(palette);
+        }
         if (ZizavBasic::Langage != settings.language)
             applyLanguage(settings.language);
         // The dialogs fit themselves once every control has taken the settings.
@@ -233,7 +243,7 @@ private:
         const bool opened = open(name, [&](QWidget *dialog) {
             const Look before = lookAt(dialog);
             for (qsizetype i = 0; i < changes.size(); ++i) {
-                apply(changes[i]);
+                apply(changes[i], dialog);
                 activate(dialog);
                 const Look live = lookAt(dialog);
                 const QString setting = describe(changes[i]);
@@ -246,19 +256,17 @@ private:
                                         .arg(fresh[i].size.width())
                                         .arg(fresh[i].size.height())));
                 QVERIFY2(live.faults.isEmpty(), qPrintable(setting + u'\n' + live.faults.join(u'\n')));
-                // Under another palette the places are the same: every colour
-                // is the one a fresh opening shows.
-                if (changes[i].points == start.points && changes[i].language == start.language) {
-                    const QImage differences = ImageChecks::differences(live.picture, fresh[i].picture);
-                    QVERIFY2(differences.isNull(),
-                             qPrintable(QStringLiteral("at %1 differs from fresh over %2x%3 (%4)")
-                                            .arg(setting)
-                                            .arg(differences.width())
-                                            .arg(differences.height())
-                                            .arg(kept(live.picture, fresh[i].picture, name + setting))));
-                }
+                // In a new font, language or palette alike, every pixel is
+                // the one a fresh opening shows.
+                const QImage differences = ImageChecks::differences(live.picture, fresh[i].picture);
+                QVERIFY2(differences.isNull(),
+                         qPrintable(QStringLiteral("at %1 differs from fresh over %2x%3 (%4)")
+                                        .arg(setting)
+                                        .arg(differences.width())
+                                        .arg(differences.height())
+                                        .arg(kept(live.picture, fresh[i].picture, name + setting))));
             }
-            apply(start);
+            apply(start, dialog);
             activate(dialog);
             const Look after = lookAt(dialog);
             QCOMPARE(after.size, before.size);
@@ -293,6 +301,7 @@ private slots:
     }
     void cleanup()
     {
+        m_themeHandsPalettes = false;
         MW::Instance().hide();
         apply(Settings{});
         NetworkInfo::setConnectedForTests(std::nullopt);
@@ -324,6 +333,24 @@ private slots:
         else
             // German, then French, at 14 points, and back to English.
             followChanges(dialog, Settings{14, false, 0}, {Settings{14, false, 2}, Settings{14, false, 1}});
+    }
+
+    // The colours a dialog sets for itself (the about box's mint panel, the
+    // numeric fields' black on white, the month grid's days, the red measure
+    // of the preferences) outlive a palette handed to each of its controls
+    // and a new font: the dialog is a fresh opening's at each, and back at
+    // the first settings, its first picture.
+    void ownColoursOutliveAThemesPalette_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char *dialog : {"AboutDlg", "DlgDate", "DlgAskDate-year", "DlgAskDate-month", "PrefsDlg"})
+            QTest::newRow(dialog) << QString::fromLatin1(dialog);
+    }
+    void ownColoursOutliveAThemesPalette()
+    {
+        QFETCH(QString, dialog);
+        m_themeHandsPalettes = true;
+        followChanges(dialog, Settings{}, {Settings{0, true, 0}, Settings{14, true, 0}, Settings{14, false, 0}});
     }
 };
 

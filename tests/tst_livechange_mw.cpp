@@ -4,12 +4,14 @@
 // program with the new settings shows (the fresh start is this program run
 // again with them), its texts whole and clear of each other; changed back,
 // it is its first picture again, pixel for pixel.
+#include "dates/DlgDate.h"
 #include "platform/InstanceRegistry.h"
 #include "shell/AutoLangModule.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
 #include "support/InkContrast.h"
 #include "support/MainWindowChecks.h"
+#include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
 #include "support/WindowFaults.h"
 #include "support/WindowTexts.h"
@@ -20,11 +22,13 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
 #include <QtTest>
 
+#include <cstdlib>
 #include <memory>
 
 using MainWindowChecks::logText;
@@ -149,6 +153,22 @@ Look lookFrom(const QStringList &lines)
     return look;
 }
 
+// Whether two places "name x,y wxh" name the same control and each of
+// their edges and sides is within `tolerance` pixels of the other's.
+bool samePlace(const QString &a, const QString &b, int tolerance)
+{
+    static const QRegularExpression place(QStringLiteral("^(\\S+) (-?\\d+),(-?\\d+) (\\d+)x(\\d+)$"));
+    const QRegularExpressionMatch x = place.match(a);
+    const QRegularExpressionMatch y = place.match(b);
+    if (!x.hasMatch() || !y.hasMatch() || x.captured(1) != y.captured(1))
+        return false;
+    for (int part = 2; part <= 5; ++part) {
+        if (std::abs(x.captured(part).toInt() - y.captured(part).toInt()) > tolerance)
+            return false;
+    }
+    return true;
+}
+
 // Shows the window and waits for the first values the sliders and knobs
 // report as they paint.
 bool startAndShow(MW &window)
@@ -232,14 +252,15 @@ private:
                  qPrintable(QStringLiteral("live %1x%2, fresh %3x%4")
                                 .arg(live.size.width()).arg(live.size.height())
                                 .arg(fresh.size.width()).arg(fresh.size.height())));
-        if (live.size == fresh.size) {
-            QStringList differ;
-            for (int i = 0; i < live.places.size(); ++i) {
-                if (live.places.at(i) != fresh.places.value(i))
-                    differ << QStringLiteral("live %1, fresh %2").arg(live.places.at(i), fresh.places.value(i));
-            }
-            QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u'\n')));
+        // Every control where the fresh start has it: exactly at the same
+        // size, and within the size's tolerance where the sizes differ.
+        const int tolerance = live.size == fresh.size ? 0 : 1;
+        QStringList differ;
+        for (int i = 0; i < live.places.size(); ++i) {
+            if (!samePlace(live.places.at(i), fresh.places.value(i), tolerance))
+                differ << QStringLiteral("live %1, fresh %2").arg(live.places.at(i), fresh.places.value(i));
         }
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(u'\n')));
         QCOMPARE(live.logBase, fresh.logBase);
         QCOMPARE(live.logText, fresh.logText);
         const QStringList faults = WindowTexts::clippedTexts(&window()) + WindowFaults::overlaps(&window());
@@ -323,6 +344,32 @@ private slots:
             compareWithFreshStart({14, false, language});
         }
         QCOMPARE(picture(), english);
+        setFont(9);
+        requireFirstPicture();
+    }
+
+    // Five fonts in a row, one after the other with hardly a pause, while the
+    // date dialog is open over the window: the window ends as a fresh start
+    // at the last one, whatever the changes in between asked of it, and back
+    // at 9 points it is its first picture.
+    void fontChangesInARowUnderADialog()
+    {
+        DlgDate &date = DlgDate::Instance();
+        date.TotalSeconds = 3'400'000'000.0;
+        bool changed = false;
+        ModalDialogs::whenShown(date, [&] {
+            for (const double points : {14.0, 18.0, 11.0, 16.0, 14.0}) {
+                QApplication::setFont(fontAt(points));
+                QCoreApplication::processEvents();
+            }
+            settle(window());
+            changed = true;
+            date.hide();
+        });
+        date.ShowModal();
+        QVERIFY(changed);
+        settle(window());
+        compareWithFreshStart({14, false, 0});
         setFont(9);
         requireFirstPicture();
     }

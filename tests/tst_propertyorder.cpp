@@ -110,6 +110,28 @@ QString differences(const QVariantMap &seen, const QVariantMap &expected)
     return lines.join(u'\n');
 }
 
+// Whether the control's property holds what was asked: numbers as numbers
+// (a form gives 240 where the property is a double), anything else as it is.
+bool holds(const QVariant &seen, const QVariant &asked)
+{
+    const auto isNumber = [](const QVariant &v) {
+        switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::Double:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+            return true;
+        default:
+            return false;
+        }
+    };
+    if (isNumber(seen) && isNumber(asked))
+        return seen.toDouble() == asked.toDouble();
+    if (asked.metaType().id() == QMetaType::QByteArray || asked.metaType().id() == QMetaType::QString)
+        return seen.toString() == asked.toString();
+    return seen == asked;
+}
+
 bool isValue(const Setting &setting)
 {
     return setting.first == "value" || setting.first == "phi";
@@ -123,6 +145,7 @@ struct Seen
     QStringList texts;
     QSize sizeHint;
     QImage picture;
+    QFont font;
     bool shown = false;
 };
 
@@ -140,6 +163,7 @@ Seen seenAfter(const QString &className, const Settings &settings)
     QCoreApplication::processEvents();
     seen.properties = kitProperties(control.get());
     seen.sizeHint = control->sizeHint();
+    seen.font = control->font();
     for (const QLineEdit *field : control->findChildren<QLineEdit *>())
         seen.texts << field->text();
     if (const auto *slider = qobject_cast<CSliderBase *>(control.get()))
@@ -161,6 +185,8 @@ private slots:
         QTest::addColumn<QString>("className");
         QTest::addColumn<Settings>("settings");
         QTest::addColumn<QString>("order");
+        // What the control makes of a setting it cannot take as asked.
+        QTest::addColumn<QVariantMap>("takes");
 
         const QFont large(QStringLiteral("Sans Serif"), 15);
         const QList<std::tuple<const char *, const char *, Settings>> controls{
@@ -197,6 +223,19 @@ private slots:
             {"field with left-right arrows", "CombiEditNumLR",
              {{"caption", "Width (pixels)"}, {"realValues", true}, {"value", -1.75}, {"maximum", 10.0}}},
         };
+        // A slider's value is its state, whatever pixel its thumb lands on: a
+        // real one keeps the value asked, an integer one rounds it as it
+        // rounds its bounds (half away from zero). A short track is raised to
+        // its bound texts; a knob is 32 to 128 pixels; an integer field
+        // rounds its value, bounds and step.
+        const QMap<QString, QVariantMap> takes{
+            {QStringLiteral("integer slider"), {{QStringLiteral("minimum"), -51}, {QStringLiteral("value"), 26}}},
+            {QStringLiteral("short slider"), {{QStringLiteral("trackLength"), QStringLiteral("raised")}}},
+            {QStringLiteral("knob"), {{QStringLiteral("knobSize"), 128}}},
+            {QStringLiteral("integer field"),
+             {{QStringLiteral("value"), 8}, {QStringLiteral("minimum"), -4}, {QStringLiteral("step"), 3}}},
+            {QStringLiteral("field with up-down arrows"), {{QStringLiteral("value"), 4}, {QStringLiteral("step"), 2}}},
+        };
         for (const auto &[row, className, settings] : controls) {
             const QString name = QString::fromLatin1(className);
             const Settings declared = declarationOrder(name, settings);
@@ -215,7 +254,8 @@ private slots:
                 QStringList names;
                 for (const Setting &setting : ordered)
                     names << QString::fromLatin1(setting.first);
-                QTest::addRow("%s, %s", row, order) << name << ordered << names.join(u',');
+                QTest::addRow("%s, %s", row, order)
+                    << name << ordered << names.join(u',') << takes.value(QString::fromLatin1(row));
             }
         }
     }
@@ -225,6 +265,7 @@ private slots:
         QFETCH(QString, className);
         QFETCH(Settings, settings);
         QFETCH(QString, order);
+        QFETCH(QVariantMap, takes);
 
         // Bounds and modes first, values last: the order a form is meant to mean.
         Settings valuesLast = settings;
@@ -235,11 +276,20 @@ private slots:
         QVERIFY2(seen.properties == expected.properties,
                  qPrintable(QStringLiteral("in the order %1:\n%2").arg(order, differences(seen.properties,
                                                                                             expected.properties))));
+        QStringList notAsAsked;
         for (const Setting &setting : settings) {
             // Every setting is what was asked of the control, as far as it takes it.
-            QVERIFY2(seen.properties.contains(QString::fromLatin1(setting.first)) || setting.first == "font",
-                     setting.first.constData());
+            const QString key = QString::fromLatin1(setting.first);
+            QVERIFY2(seen.properties.contains(key) || setting.first == "font", setting.first.constData());
+            const QVariant shown = setting.first == "font" ? QVariant(seen.font) : seen.properties.value(key);
+            const QVariant taken = takes.value(key);
+            const bool right = taken == QVariant(QStringLiteral("raised"))
+                                   ? shown.toDouble() >= setting.second.toDouble()
+                                   : holds(shown, takes.contains(key) ? taken : setting.second);
+            if (!right)
+                notAsAsked << QStringLiteral("%1 is %2, asked %3").arg(key, shown.toString(), setting.second.toString());
         }
+        QVERIFY2(notAsAsked.isEmpty(), qPrintable(order + u'\n' + notAsAsked.join(u'\n')));
         QCOMPARE(seen.texts, expected.texts);
         QCOMPARE(seen.sizeHint, expected.sizeHint);
         QCOMPARE(seen.picture.size(), expected.picture.size());

@@ -23,6 +23,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -557,6 +558,60 @@ private slots:
         QCOMPARE(blink.size(), 32);
         for (int tick = 0; tick < 15; ++tick)
             QCOMPARE(blink.at(tick), tick % 2 == 0);
+    }
+
+    // One message at a time: the page's time limit, which the question takes
+    // over, never opens its message over the question or after a Yes, and
+    // the question waits until the user has closed the message of a load
+    // that failed.
+    void oneMessageAtATime_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("expected"); // the boxes' codes and texts, in order
+        QTest::newRow("the page's time limit passes under the question")
+            << "silent" << QStringList{QStringLiteral("52"), QStringLiteral("52")};
+        QTest::newRow("the wait's time passes under a load's failure")
+            << "dead" << QStringList{QStringLiteral("0"), QStringLiteral("52"), QStringLiteral("52")};
+    }
+    void oneMessageAtATime()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, expected);
+        if (kind == QLatin1String("dead")) {
+            useSite(QStringLiteral("http://127.0.0.1:%1").arg(LoopbackSite::deadPort()));
+        } else {
+            LoopbackSite::Page silent;
+            silent.behaviour = LoopbackSite::Behaviour::Silent;
+            serve(silent);
+        }
+        // The question comes after 16 ticks, well before the page's limit;
+        // each box stays up three times as long as that limit.
+        constexpr int kDeadlineMs = 400;
+        dialog().TimerUpdate->setInterval(kFastTick);
+        dialog().HTMLViewer1->Loader()->SetDeadlineMs(kDeadlineMs);
+        int open = 0;
+        int mostOpen = 0;
+        QList<int> answers{UiService::YesPressed, UiService::NoPressed};
+        ui().onBox = [&](const RecordingUi::Box &box) {
+            ++open;
+            mostOpen = std::max(mostOpen, open);
+            QTest::qWait(3 * kDeadlineMs);
+            --open;
+            if (box.code == 52)
+                ui().scriptedAnswers = {answers.isEmpty() ? int(UiService::NoPressed) : answers.takeFirst()};
+        };
+        QVERIFY(check(true));
+
+        QCOMPARE(mostOpen, 1);
+        QStringList codes;
+        for (const RecordingUi::Box &box : std::as_const(ui().boxes)) {
+            codes << QString::number(box.code);
+            QVERIFY2(!box.text.contains(QStringLiteral("did not arrive")), qPrintable(box.text));
+        }
+        QCOMPARE(codes, expected);
+        QCOMPARE(ui().boxes.last().text, question());
+        QVERIFY(dialog().isHidden());
+        QVERIFY(!dialog().IsOk);
     }
 
     void questionOutlivedByThePage_data()
