@@ -97,7 +97,7 @@ field libquorvane-kit1 Priority optional
 shlibs="$(dpkg-deb --info "${deb[libquorvane-kit1]}" shlibs)"
 [ "${shlibs}" = "libquorvane_kit 1 libquorvane-kit1 (>= ${version})" ] \
     || fail "libquorvane-kit1: shlibs is '${shlibs}'"
-[ "$(dpkg-deb --info "${deb[libquorvane-kit1]}" triggers)" = "activate-noawait ldconfig" ] \
+[ "$(dpkg-deb --info "${deb[libquorvane-kit1]}" triggers | grep -v '^#')" = "activate-noawait ldconfig" ] \
     || fail "libquorvane-kit1 does not activate the ldconfig trigger"
 holds libquorvane-kit1 "${libdir}/libquorvane_kit.so.1" "${libdir}/libquorvane_kit.so.${version}" \
     usr/share/doc/libquorvane-kit1/copyright usr/share/doc/libquorvane-kit1/changelog.gz
@@ -168,6 +168,7 @@ trap '[ -n "${KEEP_CHECK_DIR:-}" ] || rm -rf "${work}"' EXIT
 # object, RELRO with immediate binding, the stack protector, and fortified
 # libc functions, or no libc function that could be fortified at all.
 elfs=0
+mkdir -p "${work}/elf"
 for package in "${!deb[@]}"; do
     dpkg-deb --extract "${deb[${package}]}" "${work}/elf/${package}"
 done
