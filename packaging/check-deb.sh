@@ -97,7 +97,7 @@ field libquorvane-kit1 Priority optional
 shlibs="$(dpkg-deb --info "${deb[libquorvane-kit1]}" shlibs)"
 [ "${shlibs}" = "libquorvane_kit 1 libquorvane-kit1 (>= ${version})" ] \
     || fail "libquorvane-kit1: shlibs is '${shlibs}'"
-[ "$(dpkg-deb --info "${deb[libquorvane-kit1]}" triggers)" = "activate-noawait ldconfig" ] \
+[ "$(dpkg-deb --info "${deb[libquorvane-kit1]}" triggers | grep -v '^#')" = "activate-noawait ldconfig" ] \
     || fail "libquorvane-kit1 does not activate the ldconfig trigger"
 holds libquorvane-kit1 "${libdir}/libquorvane_kit.so.1" "${libdir}/libquorvane_kit.so.${version}" \
     usr/share/doc/libquorvane-kit1/copyright usr/share/doc/libquorvane-kit1/changelog.gz
@@ -164,10 +164,15 @@ work="$(mktemp -d)"
 trap '[ -n "${KEEP_CHECK_DIR:-}" ] || rm -rf "${work}"' EXIT
 
 # ---- Hardening -------------------------------------------------------------------
-# Every ELF file of the packages: hardening-check finds PIE or a shared
-# object, RELRO with immediate binding, the stack protector, and fortified
-# libc functions, or no libc function that could be fortified at all.
+# Every ELF file of the packages: hardening-check finds PIE (or a shared
+# object), RELRO with immediate binding, the stack protector, and fortified
+# libc functions where the compiler could fortify them. Every compile line
+# has -D_FORTIFY_SOURCE=2 (blhc, below), which checks a call whose buffer
+# size the compiler knows; a memcpy, memmove or memset of a buffer sized at
+# run time (Qt's containers and strings) stays as it is, so a binary whose
+# every such call is of that kind is reported with only unprotected ones.
 elfs=0
+mkdir -p "${work}/elf"
 for package in "${!deb[@]}"; do
     dpkg-deb --extract "${deb[${package}]}" "${work}/elf/${package}"
 done
@@ -175,19 +180,20 @@ while IFS= read -r -d '' file; do
     head -c 4 "${file}" | grep -q -a $'^\x7fELF' || continue
     elfs=$((elfs + 1))
     report="$(hardening-check "${file}" || true)"
-    for line in "Position Independent Executable: yes" "Stack protected: yes" "Read-only relocations: yes" \
-                "Immediate binding: yes"; do
-        grep -q -F "${line}" <<<"${report}" \
+    for line in "Position Independent Executable: (yes|no, regular shared library)" "Stack protected: yes" \
+                "Read-only relocations: yes" "Immediate binding: yes" \
+                "Fortify Source functions: (yes|unknown, no protectable libc functions used|no, only unprotected)"; do
+        grep -q -E "${line}" <<<"${report}" \
             || fail "${file#"${work}/elf/"}: not '${line}':
 ${report}"
     done
-    grep -q -E "Fortify Source functions: (yes|unknown, no protectable libc functions used)" <<<"${report}" \
-        || fail "${file#"${work}/elf/"}: fortified functions are missing:
-${report}"
+    unprotected="$(hardening-check --verbose "${file}" | sed -n 's/^\tunprotected: //p' \
+        | grep -v -x -E 'memcpy|memmove|memset' || true)"
+    [ -z "${unprotected}" ] || fail "${file#"${work}/elf/"}: functions left unfortified: ${unprotected}"
 done < <(find "${work}/elf" -type f -print0)
 [ "${elfs}" = 5 ] || fail "${elfs} ELF files in the packages, not 5 (the kit, the plugin, the program and its two modules)"
 # The build's compile and link lines, as dpkg-buildpackage logged them.
-if ! blhc --all "${out}/build.log" >"${work}/blhc.log" 2>&1; then
+if ! blhc "${out}/build.log" >"${work}/blhc.log" 2>&1; then
     fail "blhc finds compiler flags missing:
 $(head -20 "${work}/blhc.log")"
 fi
@@ -314,7 +320,7 @@ for package in "${!deb[@]}"; do
         >>"${admin}/status"
     printf 'Status: install ok installed\n\n' >>"${admin}/status"
     # A database without info/format keeps the lists by package name alone.
-    dpkg-deb --contents "${deb[${package}]}" | awk '{print substr($6, 2)}' | sed 's|^$|/.|; s|/$||' \
+    dpkg-deb --contents "${deb[${package}]}" | awk '{print substr($6, 2)}' | sed 's|/$||; s|^$|/.|' \
         >"${admin}/info/${package}.list"
 done
 packaged="$(state "${root}" | grep -v -E '^\./var(/|$)|^\./usr/lib/quorvane/installed-files\.txt ')"
