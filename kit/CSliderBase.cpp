@@ -232,6 +232,7 @@ void CSliderBase::holdValue()
     // The paint shows the value kept, not one read from the new place: a
     // layout or a font never changes what the user set.
     m_valueHeld = m_type == IntegerValue || m_type == RealValue;
+    m_valueFromCode = false;
     update();
     m_cnvs->update();
 }
@@ -256,6 +257,7 @@ void CSliderBase::placeThumb(qint32 pos)
 {
     m_pos = pos;
     m_valueHeld = false;
+    m_valueFromCode = false;
     m_keyTick = -1;
 }
 
@@ -370,6 +372,7 @@ void CSliderBase::SetValue(qint32 v)
     m_valueI = v;
     const qint32 d = integerDistance(v, m_minValueI, m_maxValueI, m_largeur);
     placeThumb(m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d)));
+    m_valueFromCode = true;
     repaintForValue(this);
 }
 
@@ -378,6 +381,7 @@ void CSliderBase::SetValue(double v)
     m_valueR = v;
     const qint32 d = realDistance(v, m_minValueR, m_maxValueR, m_largeur);
     placeThumb(m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d)));
+    m_valueFromCode = true;
     repaintForValue(this);
 }
 
@@ -452,6 +456,8 @@ std::optional<double> CSliderBase::takeValue()
 {
     if (!canStepValue())
         return std::nullopt;
+    // The paint shows the value now: it is no longer only the program's.
+    m_valueFromCode = false;
     if (m_type == IntegerValue) {
         if (!m_valueHeld)
             m_valueI = m_keyTick >= 0 ? integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
@@ -731,9 +737,21 @@ void CSliderBase::keepDesign(const Design &d)
 
 void CSliderBase::relayOutKeepingValue()
 {
-    // The form is the same, so the value is too: it is held, as a layout's
-    // new length holds it, and never read back from the thumb's pixel on a
-    // track of another length. A value asked of the slider stays asked.
+    // A value the program set that no paint has shown yet is set again on
+    // the new track, as if it had come after the font: the next paint
+    // reports that place's value, as it would have on the old track.
+    if (m_valueFromCode) {
+        const double value = GetValue();
+        redesign(design());
+        if (m_type == IntegerValue)
+            SetValue(Fw::toInt32(value));
+        else
+            SetValue(value);
+        return;
+    }
+    // Otherwise the form is the same, so the value is too: it is held, as a
+    // layout's new length holds it, and never read back from the thumb's
+    // pixel on a track of another length.
     settleValue();
     redesign(design());
     holdValue();

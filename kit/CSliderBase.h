@@ -365,6 +365,8 @@ private:
     // The track's length changed under a thumb that no input moved since:
     // the value stays as it was instead of being read from the new place.
     bool m_valueHeld = false;
+    // The value is the one a SetValue gave, and no paint has shown it yet.
+    bool m_valueFromCode = false;
     // The track is being laid out at a layout's length, not at the form's.
     bool m_followingLength = false;
     // The tick, counted from the minimum, that a key left the thumb on; -1
