@@ -18,10 +18,12 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # program in a dark desktop colour scheme; orca and openbox: the test that
 # runs the screen reader itself against the program, with a window manager
 # to make its window the active one; dpkg-dev and lintian: `make deb`
-# finds the package's dependencies and checks the package.
+# finds the package's dependencies and checks the package; weston and
+# qt6-wayland: the test that runs the program on a Wayland desktop (weston,
+# its output a window of the virtual display) with Qt's wayland plugin.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
                   dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
-                  orca openbox dpkg-dev lintian
+                  orca openbox dpkg-dev lintian weston qt6-wayland
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local
