@@ -21,10 +21,12 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # builds the Debian source package's binaries (dpkg-buildpackage, dh);
 # lintian, devscripts (hardening-check) and blhc check the packages, their
 # binaries and the build's compiler flags; fakeroot lets the upgrade check
-# run dpkg on a scratch root when make is not run as root.
+# run dpkg on a scratch root when make is not run as root; weston and
+# qt6-wayland: the test that runs the program on a Wayland desktop (weston,
+# its output a window of the virtual display) with Qt's wayland plugin.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
                   dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
-                  orca openbox dpkg-dev debhelper lintian devscripts blhc fakeroot
+                  orca openbox dpkg-dev debhelper lintian devscripts blhc fakeroot weston qt6-wayland
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local

@@ -148,9 +148,11 @@ void openTheWindows()
     ModalDialogs::whenShown(about, [&about] { about.reject(); });
     step("about");
     MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("AideApropos"))->trigger();
-    step("end");
+    step("dialogs-end");
 }
 
+// The popup last: a Return that opened a window there would leave it over
+// the windows the other steps open.
 int runOnWayland(int argc, char **argv, const QString &picture)
 {
     return Startup::Run(argc, argv, [picture] {
@@ -158,17 +160,17 @@ int runOnWayland(int argc, char **argv, const QString &picture)
         whenMainWindowSettled(true, [picture](MW &window) {
             XvfbChild::say(QStringLiteral("PLATFORM:") + QGuiApplication::platformName());
             savePicture(window, picture);
-            step("popup");
-            pressInThePopup(window, [] {
-                DlgDate *date = existingInstance<DlgDate>();
-                const bool opened = date && date->isVisible();
-                XvfbChild::say(QStringLiteral("DATE-DIALOG-AFTER-POPUP:%1").arg(opened ? 1 : 0));
-                if (opened)
-                    date->reject();
-                step("popup-end");
-                // The dialogs open from the event loop, not from inside the popup's keys.
-                QTimer::singleShot(0, qApp, [] {
-                    openTheWindows();
+            openTheWindows();
+            // The keyboard back on the main window, as weston gives it once its dialogs are gone.
+            whenMainWindowSettled(true, [](MW &mainWindow) {
+                step("popup");
+                pressInThePopup(mainWindow, [] {
+                    DlgDate *date = existingInstance<DlgDate>();
+                    const bool opened = date && date->isVisible();
+                    XvfbChild::say(QStringLiteral("DATE-DIALOG-AFTER-POPUP:%1").arg(opened ? 1 : 0));
+                    step("popup-end");
+                    if (opened)
+                        date->reject();
                     quit();
                 });
             });
@@ -199,7 +201,7 @@ QList<Toplevel> toplevelsIn(const QString &log)
 {
     static const QRegularExpression made(QStringLiteral(R"(-> xdg_surface@\d+\.get_toplevel\(new id xdg_toplevel@(\d+)\))"));
     static const QRegularExpression request(
-        QStringLiteral(R"(-> xdg_toplevel@(\d+)\.(set_parent|set_app_id)\((?:xdg_toplevel@(\d+)|"([^"]*)"|nil)\))"));
+        QStringLiteral("-> xdg_toplevel@(\\d+)\\.(set_parent|set_app_id)\\((?:xdg_toplevel@(\\d+)|\"([^\"]*)\"|nil)\\)"));
     static const QRegularExpression stepLine(QStringLiteral(R"(^QUORVANE-STEP (\S+))"));
     QList<Toplevel> toplevels;
     QString current = QStringLiteral("start");
@@ -243,6 +245,18 @@ const Toplevel *madeIn(const QList<Toplevel> &toplevels, const QString &step)
         found = &toplevel;
     }
     return found;
+}
+
+// The windows as the log made them, for a failure's message.
+QString described(const QList<Toplevel> &toplevels)
+{
+    QStringList lines;
+    for (const Toplevel &toplevel : toplevels) {
+        lines << QStringLiteral("%1 made at %2, child of %3, app id %4")
+                     .arg(toplevel.id, toplevel.step, toplevel.parent.isEmpty() ? QStringLiteral("none") : toplevel.parent,
+                          toplevel.appId);
+    }
+    return lines.join(u'\n');
 }
 
 QString waylandPlugin()
@@ -336,7 +350,8 @@ private slots:
         for (const auto &expected : windows) {
             const QString name = QLatin1String(expected.step);
             const Toplevel *opened = madeIn(toplevels, name);
-            QVERIFY2(opened, qPrintable(QStringLiteral("no window, or more than one, at the step ") + name));
+            QVERIFY2(opened, qPrintable(QStringLiteral("no window, or more than one, at the step ") + name + u'\n'
+                                        + described(toplevels)));
             const Toplevel *from = madeIn(toplevels, QLatin1String(expected.openedFrom));
             QVERIFY(from);
             QVERIFY2(opened->parent == from->id,
@@ -349,7 +364,7 @@ private slots:
         QVERIFY2(!output.contains(QStringLiteral("NO-XTEST")), "no XTest: the popup's keys were not pressed");
         QVERIFY2(output.contains(QStringLiteral("DATE-DIALOG-AFTER-POPUP:")), qPrintable(context));
         QVERIFY2(!madeIn(toplevels, QStringLiteral("popup")) && output.contains(QStringLiteral("DATE-DIALOG-AFTER-POPUP:0")),
-                 "Return in the popup opened a window");
+                 qPrintable(QStringLiteral("Return in the popup opened a window\n") + described(toplevels)));
 
         QVERIFY2(differing <= qint64(all * kPictureTolerance),
                  qPrintable(QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(all)));
