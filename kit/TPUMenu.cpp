@@ -1,6 +1,7 @@
 #include "kit/TPUMenu.h"
 
 #include "kit/KitText.h"
+#include "kit/PopupKeyGuard.h"
 #include "platform/TextFunctions.h"
 
 #include <QAbstractItemModel>
@@ -31,6 +32,8 @@ TPUMenu::TPUMenu(QWidget *parent)
     connect(model(), &QAbstractItemModel::rowsRemoved, this, remeasure);
     connect(model(), &QAbstractItemModel::dataChanged, this, remeasure);
     connect(model(), &QAbstractItemModel::modelReset, this, remeasure);
+    // The key that chooses a row must not also reach the window beneath.
+    PopupKeyGuard::install();
 }
 
 void TPUMenu::Open()

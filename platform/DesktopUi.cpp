@@ -2,13 +2,11 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QEventLoop>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QTimer>
 
 namespace {
 
@@ -115,17 +113,54 @@ void DesktopUi::beep()
     QApplication::beep();
 }
 
-bool DesktopUi::openUrl(const QUrl &url)
+std::optional<UiBackend::OpenFailure> DesktopUi::failureForExit(int exitCode, bool crashed)
 {
-    // Where xdg-open is the opener, QDesktopServices reports only that it
-    // started, so a desktop with no PDF viewer or no browser looked like a
-    // success and showed nothing. xdg-open itself says whether something
-    // took the address: it is started here, and its exit status is awaited
-    // for a moment. A viewer that xdg-open keeps running in the foreground
-    // means the document is showing.
+    if (crashed)
+        return OpenFailure::Failed;
+    switch (exitCode) {
+    case 0: return std::nullopt;
+    case 2: return OpenFailure::Missing;
+    case 3: return OpenFailure::NoProgram;
+    default: return OpenFailure::Failed;
+    }
+}
+
+bool DesktopUi::askedLately(const QUrl &url)
+{
+    m_asked.removeIf([](const Asked &asked) { return asked.since.hasExpired(kOpenerAnswerMs); });
+    for (const Asked &asked : std::as_const(m_asked)) {
+        if (asked.url == url)
+            return true;
+    }
+    Asked now{url, {}};
+    now.since.start();
+    m_asked.append(now);
+    return false;
+}
+
+void DesktopUi::openUrl(const QUrl &url, const OpenFailed &failed)
+{
+    // A second click while the first is still on its way is the same wish:
+    // it neither opens the address again nor says twice that it failed.
+    if (askedLately(url))
+        return;
+    const auto tell = [failed](OpenFailure failure) {
+        if (failed)
+            failed(failure);
+    };
+    // QDesktopServices reports only that an opener started, so where
+    // xdg-open is there it is run itself: its exit status says whether
+    // something took the address. Nothing waits for it; its end is handled
+    // when it comes.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    if (opener.isEmpty())
-        return QDesktopServices::openUrl(url);
+    if (opener.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) {
+            // Told from the event loop, as xdg-open's answer would be.
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(), [tell] { tell(OpenFailure::NoProgram); }, Qt::QueuedConnection);
+        }
+        return;
+    }
     const QString argument = url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded);
     // Not owned by the call: it lives on while a viewer runs through it and
     // deletes itself once that ends (destroying it would end the viewer).
@@ -135,27 +170,25 @@ bool DesktopUi::openUrl(const QUrl &url)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QEventLoop wait;
-    bool finished = false;
-    bool opened = false;
-    QObject::connect(process, &QProcess::finished, &wait,
-                     [&](int exitCode, QProcess::ExitStatus status) {
-                         finished = true;
-                         opened = status == QProcess::NormalExit && exitCode == 0;
-                         wait.quit();
+    QElapsedTimer running;
+    running.start();
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, running, tell](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (running.hasExpired(kOpenerAnswerMs))
+                             return;
+                         if (const auto failure = failureForExit(exitCode, status == QProcess::CrashExit))
+                             tell(*failure);
                      });
-    QObject::connect(process, &QProcess::errorOccurred, &wait, [&](QProcess::ProcessError error) {
-        if (error == QProcess::FailedToStart) {
-            finished = true;
+    // Queued: a start that fails at once is still told after the call.
+    QObject::connect(
+        process, &QProcess::errorOccurred, process,
+        [process, tell](QProcess::ProcessError error) {
+            if (error != QProcess::FailedToStart)
+                return;
             process->deleteLater();
-            wait.quit();
-        }
-    });
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    QTimer::singleShot(kOpenerAnswerMs, &wait, &QEventLoop::quit);
+            tell(OpenFailure::Failed);
+        },
+        Qt::QueuedConnection);
     process->start();
-    // The window keeps painting; a key or click waits until the answer.
-    if (!finished)
-        wait.exec(QEventLoop::ExcludeUserInputEvents);
-    return finished ? opened : true;
 }

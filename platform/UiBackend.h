@@ -5,6 +5,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 class QWidget;
 
 // What the program asks of the desktop: modal messages, the beep, and handing
@@ -26,6 +28,11 @@ public:
         QWidget *parent = nullptr;
     };
 
+    // Why nothing took an address: no program for its kind, a document that
+    // is not there, or a program that was found and could not open it.
+    enum class OpenFailure { NoProgram, Missing, Failed };
+    using OpenFailed = std::function<void(OpenFailure)>;
+
     virtual ~UiBackend() = default;
 
     // A modal box; `code` combines buttons (code & 7) and icon (code & 0x70).
@@ -34,5 +41,8 @@ public:
     virtual int messageBox(const QString &text, int code, const QString &title, QWidget *parent) = 0;
     virtual ThreeButtonChoice threeButtonQuestion(const ThreeButtonQuestion &question) = 0;
     virtual void beep() = 0;
-    virtual bool openUrl(const QUrl &url) = 0;
+    // Hands `url` to the system's opener and returns at once, as a desktop
+    // opener reports through its own job: when nothing took it, `failed`
+    // (which may be empty) is called later, once, from the event loop.
+    virtual void openUrl(const QUrl &url, const OpenFailed &failed) = 0;
 };

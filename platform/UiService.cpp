@@ -50,20 +50,22 @@ void Beep()
     backend().beep();
 }
 
-bool ShowURL(const QString &address)
+bool ShowURL(const QString &address, const UiBackend::OpenFailed &failed)
 {
     const QUrl url(address, QUrl::StrictMode);
     // Only web and mail addresses go to the system: anything else could start a program.
     if (!url.isValid() || !isAllowedScheme(url))
         return false;
-    return backend().openUrl(url);
+    backend().openUrl(url, failed);
+    return true;
 }
 
-bool OpenDocument(const QString &path)
+bool OpenDocument(const QString &path, const UiBackend::OpenFailed &failed)
 {
     if (path.isEmpty())
         return false;
-    return backend().openUrl(QUrl::fromLocalFile(path));
+    backend().openUrl(QUrl::fromLocalFile(path), failed);
+    return true;
 }
 
 } // namespace UiService

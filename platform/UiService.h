@@ -20,10 +20,13 @@ enum Answer { OKPressed = 1, CancelPressed, AbortPressed, RetryPressed, IgnorePr
 int MsgBox(const QString &text, int code = 0, const QString &title = QString(), QWidget *opener = nullptr);
 UiBackend::ThreeButtonChoice AskThreeButtons(const UiBackend::ThreeButtonQuestion &question);
 void Beep();
-// Web and mail addresses (http, https, mailto) in the default browser or mail program.
-bool ShowURL(const QString &address);
-// A local document in the application the system associates with it.
-bool OpenDocument(const QString &path);
+// Web and mail addresses (http, https, mailto) in the default browser or mail
+// program. Returns at once; `failed` is called later, once, when nothing took
+// the address. Any other address is refused: false, and `failed` is not called.
+bool ShowURL(const QString &address, const UiBackend::OpenFailed &failed = {});
+// A local document in the application the system associates with it, told
+// back as ShowURL does; false only for an empty path.
+bool OpenDocument(const QString &path, const UiBackend::OpenFailed &failed = {});
 
 // The backend in use; nullptr puts back the desktop one.
 void setBackend(UiBackend *backend);

@@ -84,6 +84,14 @@ std::optional<QString> valueAfterLabel(TextInputStream &in)
     return nextLine(in);
 }
 
+// The help document was not shown for `reason`: the user is told so, and
+// the copy on the web site is opened in its place.
+void offerHelpOnTheWeb(const QString &reason)
+{
+    UiService::MsgBox(reason + QLatin1String(ZizavBasic::EndOfLine) + ZizavBasic::LookFileOnTheWeb);
+    ZizavBasic::ShowAddress(ZizavBasic::URLHelpFileName);
+}
+
 } // namespace
 
 App &App::Instance()
@@ -714,14 +722,23 @@ void App::DoHelp()
 {
     const FileRef help = FileRef::ResourcesFolder().Child(ZizavBasic::HelpFileName);
     const bool found = !help.isNull() && help.LastErrorCode() == FileRef::NoError && help.Exists();
+    if (!found) {
+        offerHelpOnTheWeb(ZizavBasic::UnableToOpenFile + ZizavBasic::HelpFileName + QStringLiteral("."));
+        return;
+    }
     // The viewer gets the path as an address, whose ".." steps are dropped
     // as text: it is given the place the system found.
-    if (found && UiService::OpenDocument(help.ResolvedPath()))
-        return;
-    // A document that is there but that nothing can show is not a missing
-    // one: the user is told what to install, not to look for the file.
-    const QString reason = found ? ZizavBasic::NoPdfViewer
-                                 : ZizavBasic::UnableToOpenFile + ZizavBasic::HelpFileName + QStringLiteral(".");
-    UiService::MsgBox(reason + QLatin1String(ZizavBasic::EndOfLine) + ZizavBasic::LookFileOnTheWeb);
-    ZizavBasic::ShowAddress(ZizavBasic::URLHelpFileName);
+    UiService::OpenDocument(help.ResolvedPath(), [](UiBackend::OpenFailure failure) {
+        // A document that is there but that nothing can show is not a
+        // missing one: the user is told what to install, not to look for it.
+        switch (failure) {
+        case UiBackend::OpenFailure::NoProgram: offerHelpOnTheWeb(ZizavBasic::NoPdfViewer); break;
+        case UiBackend::OpenFailure::Missing:
+            offerHelpOnTheWeb(ZizavBasic::UnableToOpenFile + ZizavBasic::HelpFileName + QStringLiteral("."));
+            break;
+        case UiBackend::OpenFailure::Failed:
+            offerHelpOnTheWeb(ZizavBasic::UnableToOpen + ZizavBasic::HelpFileName + QStringLiteral("."));
+            break;
+        }
+    });
 }

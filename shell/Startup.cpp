@@ -1,6 +1,7 @@
 #include "shell/Startup.h"
 
 #include "kit/Pictures.h"
+#include "kit/PopupKeyGuard.h"
 #include "platform/InstanceRegistry.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
@@ -102,6 +103,8 @@ void NewAppInstance()
         QObject::connect(quit, &QAction::triggered, &application, &App::QuitSequence, Qt::UniqueConnection);
     qApp->removeEventFilter(&application);
     qApp->installEventFilter(&application);
+    // Every popup of the program, the preferences' language list too.
+    PopupKeyGuard::install();
 }
 
 void ApplicationAddMenuHandlers()

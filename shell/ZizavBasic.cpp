@@ -71,6 +71,7 @@ QString LookFileOnTheWeb;
 QString NoPdfViewer;
 QString NoWebBrowser;
 QString NoMailProgram;
+QString UnableToOpen;
 QString AboutStr;
 QString StrDestDoesNotExistError;
 QString StrFileNotFound;
@@ -177,6 +178,7 @@ constexpr Texts kUnableToOpenFile{"Unable to find file ", "Impossible de trouver
 constexpr Texts kLookFileOnTheWeb{"Try to locate the file on the web.", "Essai pour localiser le fichier sur le web.", "Versuch, um die Datei auf dem Web."};
 constexpr Texts kNoPdfViewer{"No program to open PDF documents is installed.", "Aucun programme pour ouvrir les documents PDF n'est installé.", "Kein Programm zum Öffnen von PDF-Dokumenten installiert."};
 constexpr Texts kNoWebBrowser{"No web browser is installed to open ", "Aucun navigateur web n'est installé pour ouvrir ", "Kein Webbrowser installiert zum Öffnen von "};
+constexpr Texts kUnableToOpen{"Unable to open ", "Impossible d'ouvrir ", "Öffnen nicht möglich: "};
 constexpr Texts kNoMailProgram{"No e-mail program is installed to write to ", "Aucun programme de courrier électronique n'est installé pour écrire à ", "Kein E-Mail-Programm installiert zum Schreiben an "};
 constexpr Texts kStrDestDoesNotExistError{"Destination does not exist", "La destination n'existe pas", "Das Ziel ist nicht vorhanden"};
 constexpr Texts kStrFileNotFound{"File not found", "Fichier introuvable", "Datei nicht gefunden"};
@@ -291,6 +293,7 @@ void assignTexts(qint32 language)
     NoPdfViewer = text(kNoPdfViewer);
     NoWebBrowser = text(kNoWebBrowser);
     NoMailProgram = text(kNoMailProgram);
+    UnableToOpen = text(kUnableToOpen);
     AboutStr = aboutText(language);
 
     StrDestDoesNotExistError = text(kStrDestDoesNotExistError);
@@ -327,16 +330,24 @@ void assignTexts(qint32 language)
 
 } // namespace
 
-bool ShowAddress(const QString &address)
+QString AddressNotOpened(const QString &address, UiBackend::OpenFailure failure)
 {
-    if (UiService::ShowURL(address))
-        return true;
+    if (failure != UiBackend::OpenFailure::NoProgram)
+        return UnableToOpen + address + u'.';
     const QLatin1String mailScheme("mailto:");
     if (address.startsWith(mailScheme, Qt::CaseInsensitive))
-        UiService::MsgBox(NoMailProgram + address.mid(mailScheme.size()) + u'.');
-    else
-        UiService::MsgBox(NoWebBrowser + address + u'.');
-    return false;
+        return NoMailProgram + address.mid(mailScheme.size()) + u'.';
+    return NoWebBrowser + address + u'.';
+}
+
+void ShowAddress(const QString &address)
+{
+    const auto notOpened = [address](UiBackend::OpenFailure failure) {
+        UiService::MsgBox(AddressNotOpened(address, failure));
+    };
+    // An address the desktop is never handed is one nothing could open.
+    if (!UiService::ShowURL(address, notOpened))
+        notOpened(UiBackend::OpenFailure::Failed);
 }
 
 QString SiteRoot()

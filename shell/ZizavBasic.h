@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UiBackend.h"
+
 #include <QString>
 
 class AboutDlg;
@@ -69,6 +71,8 @@ extern QString LookFileOnTheWeb;
 extern QString NoPdfViewer;
 extern QString NoWebBrowser;
 extern QString NoMailProgram;
+// When the program the desktop found for it could not open it.
+extern QString UnableToOpen;
 extern QString AboutStr;
 extern QString StrDestDoesNotExistError;
 extern QString StrFileNotFound;
@@ -113,9 +117,12 @@ QString ContactMail();
 // Tests serve the site locally; an empty text puts the build's site back.
 void setSiteRootForTests(const QString &root);
 
-// Hands a web or mail address to the desktop; when no program takes it,
-// says which kind of program is missing. False when nothing showed it.
-bool ShowAddress(const QString &address);
+// Hands a web or mail address to the desktop and returns at once; when the
+// desktop answers that nothing took it, says so then (AddressNotOpened).
+void ShowAddress(const QString &address);
+// The box shown when nothing took `address`: which kind of program is
+// missing, or that the one found could not open it.
+QString AddressNotOpened(const QString &address, UiBackend::OpenFailure failure);
 
 // Applies Langage to every text of the shell, the menus, the main window and
 // the dialogs, then to the update-check and recent-files texts. The controls

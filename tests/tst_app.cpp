@@ -739,54 +739,73 @@ private slots:
     }
 
     // The document is shown when it is there and the desktop takes it;
-    // otherwise the box says what went wrong, a missing file or no program
-    // to show it, and the web copy is offered, with a second box when no
-    // browser takes that either.
+    // otherwise the box says what went wrong, a missing file, no program to
+    // show it or a program that could not, and the web copy is offered, with
+    // a second box when no browser takes that either. The desktop's answer
+    // comes after the request, in the language then in force.
     void help_data()
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<bool>("present");
-        QTest::addColumn<bool>("opens");
+        // How the desktop answers every open: -1 takes it, else an OpenFailure.
+        QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("document");
         QTest::addColumn<QStringList>("boxes");
         const QString web = QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/MacHelpQuorvane");
-        QTest::newRow("English present") << 0 << true << true << "MacHelpQuorvaneEnglish.pdf" << QStringList();
-        QTest::newRow("French present") << 1 << true << true << "MacHelpQuorvaneFrench.pdf" << QStringList();
-        QTest::newRow("English missing") << 0 << false << true << "MacHelpQuorvaneEnglish.pdf"
+        constexpr int opens = -1;
+        constexpr int noProgram = int(UiBackend::OpenFailure::NoProgram);
+        QTest::newRow("English present") << 0 << true << opens << "MacHelpQuorvaneEnglish.pdf" << QStringList();
+        QTest::newRow("French present") << 1 << true << opens << "MacHelpQuorvaneFrench.pdf" << QStringList();
+        QTest::newRow("English missing") << 0 << false << opens << "MacHelpQuorvaneEnglish.pdf"
                                          << QStringList{"Unable to find file MacHelpQuorvaneEnglish.pdf.\n"
                                                         "Try to locate the file on the web."};
         QTest::newRow("German missing, no blank after the text")
-            << 2 << false << true << "MacHelpQuorvaneGerman.pdf"
+            << 2 << false << opens << "MacHelpQuorvaneGerman.pdf"
             << QStringList{"Datei nicht gefundenMacHelpQuorvaneGerman.pdf.\nVersuch, um die Datei auf dem Web."};
         QTest::newRow("English present, nothing opens it")
-            << 0 << true << false << "MacHelpQuorvaneEnglish.pdf"
+            << 0 << true << noProgram << "MacHelpQuorvaneEnglish.pdf"
             << QStringList{"No program to open PDF documents is installed.\nTry to locate the file on the web.",
                            "No web browser is installed to open " + web + "English.pdf."};
         QTest::newRow("French present, nothing opens it")
-            << 1 << true << false << "MacHelpQuorvaneFrench.pdf"
+            << 1 << true << noProgram << "MacHelpQuorvaneFrench.pdf"
             << QStringList{"Aucun programme pour ouvrir les documents PDF n'est installé.\n"
                            "Essai pour localiser le fichier sur le web.",
                            "Aucun navigateur web n'est installé pour ouvrir " + web + "French.pdf."};
         QTest::newRow("German present, nothing opens it")
-            << 2 << true << false << "MacHelpQuorvaneGerman.pdf"
+            << 2 << true << noProgram << "MacHelpQuorvaneGerman.pdf"
             << QStringList{"Kein Programm zum Öffnen von PDF-Dokumenten installiert.\n"
                            "Versuch, um die Datei auf dem Web.",
                            "Kein Webbrowser installiert zum Öffnen von " + web + "German.pdf."};
         QTest::newRow("English missing, no browser")
-            << 0 << false << false << "MacHelpQuorvaneEnglish.pdf"
+            << 0 << false << noProgram << "MacHelpQuorvaneEnglish.pdf"
             << QStringList{"Unable to find file MacHelpQuorvaneEnglish.pdf.\nTry to locate the file on the web.",
                            "No web browser is installed to open " + web + "English.pdf."};
+        // Gone between the look and the opening: told as missing.
+        QTest::newRow("English present, then gone")
+            << 0 << true << int(UiBackend::OpenFailure::Missing) << "MacHelpQuorvaneEnglish.pdf"
+            << QStringList{"Unable to find file MacHelpQuorvaneEnglish.pdf.\nTry to locate the file on the web.",
+                           "Unable to open " + web + "English.pdf."};
+        // A viewer was found and could not show it: nothing is said missing.
+        QTest::newRow("French present, the viewer fails")
+            << 1 << true << int(UiBackend::OpenFailure::Failed) << "MacHelpQuorvaneFrench.pdf"
+            << QStringList{"Impossible d'ouvrir MacHelpQuorvaneFrench.pdf.\nEssai pour localiser le fichier sur le web.",
+                           "Impossible d'ouvrir " + web + "French.pdf."};
+        QTest::newRow("German present, the viewer fails")
+            << 2 << true << int(UiBackend::OpenFailure::Failed) << "MacHelpQuorvaneGerman.pdf"
+            << QStringList{"Öffnen nicht möglich: MacHelpQuorvaneGerman.pdf.\nVersuch, um die Datei auf dem Web.",
+                           "Öffnen nicht möglich: " + web + "German.pdf."};
     }
     void help()
     {
         QFETCH(int, language);
         QFETCH(bool, present);
-        QFETCH(bool, opens);
+        QFETCH(int, failure);
         QFETCH(QString, document);
         QFETCH(QStringList, boxes);
         ShellFixture fixture;
         ShellFixture::openApplication();
-        fixture.ui.openUrlResult = opens;
+        if (failure >= 0)
+            fixture.ui.openFailure = UiBackend::OpenFailure(failure);
         QTemporaryDir resources;
         FileRefHooks::setResourcesFolderForTests(resources.path());
         if (present) {
@@ -797,40 +816,57 @@ private slots:
         ZizavBasic::Langage = language;
         ZizavBasic::SetLangage();
         QVERIFY(app().AideHelp_Action());
+        const auto shown = [&fixture] {
+            QStringList texts;
+            for (const RecordingUi::Box &box : std::as_const(fixture.ui.boxes))
+                texts << box.text;
+            return texts;
+        };
+        QTRY_COMPARE(shown(), boxes);
         FileRefHooks::setResourcesFolderForTests(QString());
         ZizavBasic::Langage = 0;
         ZizavBasic::SetLangage();
 
-        QStringList shown;
-        for (const RecordingUi::Box &box : std::as_const(fixture.ui.boxes)) {
-            shown << box.text;
+        for (const RecordingUi::Box &box : std::as_const(fixture.ui.boxes))
             QCOMPARE(box.code, 0);
-        }
-        QCOMPARE(shown, boxes);
         QList<QUrl> urls;
         if (present)
             urls << QUrl::fromLocalFile(QFileInfo(resources.path()).canonicalFilePath() + u'/' + document);
-        if (!present || !opens)
+        if (!present || failure >= 0)
             urls << QUrl(QStringLiteral("http://127.0.0.1:9/Contents/Quorvane/MacHelp") + document.mid(7));
         QCOMPARE(fixture.ui.urls, urls);
     }
 
     // The other addresses the program hands to the desktop say the same
     // when nothing takes them: a web page names the browser, the contact
-    // address a mail program.
+    // address a mail program; when the program found fails, the box says
+    // the address could not be opened. Each box comes once the desktop has
+    // answered, not while the link is pressed.
+    void addressesSayWhatIsMissing_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QStringList>("boxes");
+        QTest::newRow("no program") << int(UiBackend::OpenFailure::NoProgram)
+                                    << QStringList{"No web browser is installed to open http://127.0.0.1:9/index.html.",
+                                                   "No e-mail program is installed to write to contact@quorvane.example."};
+        QTest::newRow("program failed") << int(UiBackend::OpenFailure::Failed)
+                                        << QStringList{"Unable to open http://127.0.0.1:9/index.html.",
+                                                       "Unable to open mailto:contact@quorvane.example."};
+    }
     void addressesSayWhatIsMissing()
     {
+        QFETCH(int, failure);
+        QFETCH(QStringList, boxes);
         ShellFixture fixture;
         ShellFixture::openApplication();
-        fixture.ui.openUrlResult = false;
+        fixture.ui.openFailure = UiBackend::OpenFailure(failure);
         AboutDlg &about = AboutDlg::Instance();
         QTest::mousePress(about.STURL, Qt::LeftButton);
         QTest::mousePress(about.STmailName, Qt::LeftButton);
-        QCOMPARE(fixture.ui.boxes.size(), 2);
-        QCOMPARE(fixture.ui.boxes.at(0).text,
-                 QStringLiteral("No web browser is installed to open http://127.0.0.1:9/index.html."));
-        QCOMPARE(fixture.ui.boxes.at(1).text,
-                 QStringLiteral("No e-mail program is installed to write to contact@quorvane.example."));
+        QVERIFY(fixture.ui.boxes.isEmpty());
+        QTRY_COMPARE(fixture.ui.boxes.size(), 2);
+        QCOMPARE(fixture.ui.boxes.at(0).text, boxes.at(0));
+        QCOMPARE(fixture.ui.boxes.at(1).text, boxes.at(1));
     }
 
     // A viewer drops the ".." steps of the address it is given as text: the

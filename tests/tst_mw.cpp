@@ -871,6 +871,51 @@ private slots:
         QVERIFY(!dateOpened);
     }
 
+    // Down, Down, Return in the open popup chooses the third row and does
+    // nothing else, wherever the keys come: to the popup's own window, as on
+    // X11, or to the main window beneath, as Qt's Wayland plugin hands them
+    // over. The next Return, with the popup closed, opens the date dialog.
+    void returnInThePopupOnlyChooses_data()
+    {
+        QTest::addColumn<bool>("toWindowBeneath");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("popup's window, Return") << false << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("window beneath, Return") << true << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("window beneath, keypad Enter") << true << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void returnInThePopupOnlyChooses()
+    {
+        QFETCH(bool, toWindowBeneath);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        MW &window = MW::Instance();
+        DlgDate &dialog = DlgDate::Instance();
+        const auto opened = std::make_shared<int>(0);
+        const auto armed = std::make_shared<bool>(true);
+        ModalDialogs::whenShown(dialog, [&dialog, opened, armed] {
+            if (!*armed)
+                return;
+            ++*opened;
+            dialog.PBCancel_Action();
+        });
+        QTest::mouseClick(window.TPUMenu1, Qt::LeftButton);
+        QAbstractItemView *rows = window.TPUMenu1->view();
+        QTRY_VERIFY(rows->isVisible());
+        QWindow *keys = toWindowBeneath ? window.windowHandle() : rows->window()->windowHandle();
+        QTest::keyClick(keys, Qt::Key_Down);
+        QTest::keyClick(keys, Qt::Key_Down);
+        QTest::keyClick(keys, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!rows->isVisible());
+        QCOMPARE(window.TPUMenu1->currentIndex(), 2);
+        QCOMPARE(window.RoundButton2->ButtonName(), QStringLiteral("RButtonBlue"));
+        QCOMPARE(*opened, 0);
+        QTest::keyClick(window.windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        *armed = false;
+        QCOMPARE(*opened, 1);
+        QVERIFY(!dialog.isVisible());
+    }
+
     // The log and the date button show the focus, drawn by the style, only
     // while they have it (the default button looks the same without it).
     void logAndDateButtonShowTheFocus_data()

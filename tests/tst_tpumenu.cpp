@@ -2,8 +2,12 @@
 #include "kit/TPUMenu.h"
 #include "platform/TextFunctions.h"
 
+#include <QAbstractItemView>
+#include <QDialog>
 #include <QFontMetricsF>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QtTest>
@@ -314,6 +318,76 @@ private slots:
         QCOMPARE(menu.currentIndex(), 1);
         QCOMPARE(spies.activated.count(), 1);
         QCOMPARE(spies.activated.first().first().toInt(), 1);
+    }
+
+    // The key that closes an open list is used by the list alone: not in
+    // the popup's own window, where X11 delivers it, nor in the window
+    // beneath, where Qt's Wayland plugin delivers it and Qt hands it on to
+    // the popup. Return and Enter choose the row and do not press the
+    // dialog's default button as well; F4 and Alt+Down close the list and do
+    // not open it again. A plain combo box of the same window is kept alike.
+    void keyClosingTheListIsUsedOnce_data()
+    {
+        QTest::addColumn<bool>("plainComboBox");
+        QTest::addColumn<bool>("toWindowBeneath");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("chooses");
+        for (const bool plain : {false, true}) {
+            for (const bool beneath : {false, true}) {
+                const QByteArray where = QByteArray(plain ? "combo box, " : "popup, ")
+                                         + (beneath ? "window beneath, " : "popup's window, ");
+                QTest::newRow(where + "Return") << plain << beneath << int(Qt::Key_Return) << int(Qt::NoModifier)
+                                                << true;
+                QTest::newRow(where + "keypad Enter") << plain << beneath << int(Qt::Key_Enter)
+                                                      << int(Qt::KeypadModifier) << true;
+                QTest::newRow(where + "F4") << plain << beneath << int(Qt::Key_F4) << int(Qt::NoModifier) << false;
+                QTest::newRow(where + "Alt+Down") << plain << beneath << int(Qt::Key_Down) << int(Qt::AltModifier)
+                                                  << false;
+            }
+        }
+    }
+    void keyClosingTheListIsUsedOnce()
+    {
+        QFETCH(bool, plainComboBox);
+        QFETCH(bool, toWindowBeneath);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, chooses);
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *menu = new TPUMenu(&dialog);
+        menu->SetPopup(QStringLiteral("a,b,c"), 0);
+        auto *plain = new QComboBox(&dialog);
+        plain->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+        auto *ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        ok->setDefault(true);
+        layout->addWidget(menu);
+        layout->addWidget(plain);
+        layout->addWidget(ok);
+        QSignalSpy pressed(ok, &QPushButton::clicked);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QComboBox *list = plainComboBox ? plain : static_cast<QComboBox *>(menu);
+        QSignalSpy activated(list, &QComboBox::activated);
+        list->setFocus();
+        list->showPopup();
+        QAbstractItemView *rows = list->view();
+        QTRY_VERIFY(rows->isVisible());
+        QWindow *keys = toWindowBeneath ? dialog.windowHandle() : rows->window()->windowHandle();
+        QTest::keyClick(keys, Qt::Key_Down);
+        QTest::keyClick(keys, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_VERIFY(!rows->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY(!rows->isVisible());
+        if (chooses) {
+            QCOMPARE(list->currentIndex(), 1);
+            QCOMPARE(activated.count(), 1);
+        }
+        QCOMPARE(pressed.count(), 0);
+        // The list closed, the next Return is the dialog's again.
+        QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
+        QCOMPARE(pressed.count(), 1);
     }
 };
 

@@ -1,9 +1,9 @@
+#include "support/FakeOpener.h"
 #include "support/RecordingUi.h"
 #include "platform/DesktopUi.h"
 #include "platform/UiService.h"
 #include "support/ModalDialogs.h"
 
-#include <QElapsedTimer>
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +13,10 @@
 #include <QtTest>
 
 namespace {
+
+// Long enough for an opener's end, once it is known to have come, to be
+// handled: a wait for what must not come.
+constexpr int kSettleMs = 300;
 
 struct BoxSeen {
     bool shown = false;
@@ -103,61 +107,62 @@ private slots:
     }
 
     // The desktop's answer is xdg-open's: a document or an address that no
-    // program took is not reported as opened. A stand-in xdg-open, the only
-    // program on the PATH, answers as the real one does.
+    // program took is not reported as opened, and what went wrong is told
+    // by its exit status. The answer comes after the call, once. A stand-in
+    // xdg-open, the only program on the PATH, answers as the real one does.
     void desktopSaysWhetherTheOpenerTookIt_data()
     {
-        QTest::addColumn<QString>("opener");
+        QTest::addColumn<QString>("ending");
         QTest::addColumn<QUrl>("url");
         QTest::addColumn<QString>("argument");
-        QTest::addColumn<bool>("opened");
+        // -1 when the address counts as taken, else the OpenFailure told.
+        QTest::addColumn<int>("failure");
+        // The opener answers only after the time a failure comes within.
+        QTest::addColumn<bool>("late");
         const QUrl document = QUrl::fromLocalFile(QStringLiteral("/nowhere/Help file.pdf"));
         const QUrl page(QStringLiteral("https://www.quorvane.example/index.html"));
-        QTest::newRow("document shown") << "exit 0" << document << "/nowhere/Help file.pdf" << true;
-        QTest::newRow("no PDF viewer") << "exit 3" << document << "/nowhere/Help file.pdf" << false;
-        QTest::newRow("viewer failed") << "exit 4" << document << "/nowhere/Help file.pdf" << false;
-        QTest::newRow("no browser") << "exit 3" << page << page.toString() << false;
-        // A viewer that xdg-open runs in the foreground: it is showing.
-        QTest::newRow("viewer still running") << "exec /bin/sleep 4" << document << "/nowhere/Help file.pdf"
-                                              << true;
-        QTest::newRow("no opener at all") << QString() << document << QString() << false;
+        const QString file = QStringLiteral("/nowhere/Help file.pdf");
+        constexpr int taken = -1;
+        constexpr int noProgram = int(UiBackend::OpenFailure::NoProgram);
+        constexpr int failed = int(UiBackend::OpenFailure::Failed);
+        QTest::newRow("document shown") << "exit 0" << document << file << taken << false;
+        QTest::newRow("no PDF viewer") << "exit 3" << document << file << noProgram << false;
+        QTest::newRow("viewer failed") << "exit 4" << document << file << failed << false;
+        QTest::newRow("document not there") << "exit 2" << document << file << int(UiBackend::OpenFailure::Missing)
+                                            << false;
+        QTest::newRow("opener called wrongly") << "exit 1" << document << file << failed << false;
+        QTest::newRow("opener crashed") << "kill -SEGV $$" << document << file << failed << false;
+        QTest::newRow("no browser") << "exit 3" << page << page.toString() << noProgram << false;
+        // A viewer that xdg-open runs in the foreground: it is showing, and
+        // however it ends later is no news.
+        QTest::newRow("viewer still running") << "exit 3" << document << file << taken << true;
+        QTest::newRow("no opener at all") << QString() << document << QString() << noProgram << false;
     }
     void desktopSaysWhetherTheOpenerTookIt()
     {
-        QFETCH(QString, opener);
+        QFETCH(QString, ending);
         QFETCH(QUrl, url);
         QFETCH(QString, argument);
-        QFETCH(bool, opened);
-        QTemporaryDir bin;
-        QVERIFY(bin.isValid());
-        const QString heard = bin.filePath(QStringLiteral("heard"));
-        if (!opener.isNull()) {
-            QFile script(bin.filePath(QStringLiteral("xdg-open")));
-            QVERIFY(script.open(QIODevice::WriteOnly));
-            script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n%2\n").arg(heard, opener).toUtf8());
-            script.close();
-            QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        }
-        const QByteArray path = qgetenv("PATH");
-        const QByteArray browser = qgetenv("BROWSER");
-        qputenv("PATH", QFile::encodeName(bin.path()));
-        qunsetenv("BROWSER");
-        QElapsedTimer clock;
-        clock.start();
+        QFETCH(int, failure);
+        QFETCH(bool, late);
+        FakeOpener opener(ending);
+        QVERIFY(opener.isValid());
         DesktopUi desktop;
-        const bool result = desktop.openUrl(url);
-        const qint64 took = clock.elapsed();
-        qputenv("PATH", path);
-        if (!browser.isNull())
-            qputenv("BROWSER", browser);
-        QCOMPARE(result, opened);
-        // An answer comes at once; only a running viewer is waited for, and briefly.
-        QVERIFY2(took < DesktopUi::kOpenerAnswerMs + 3000, qPrintable(QString::number(took)));
-        if (!opener.isNull()) {
-            QFile told(heard);
-            QVERIFY(told.open(QIODevice::ReadOnly));
-            QCOMPARE(QString::fromUtf8(told.readAll()), argument);
+        QList<UiBackend::OpenFailure> told;
+        desktop.openUrl(url, [&told](UiBackend::OpenFailure failed) { told << failed; });
+        QVERIFY(told.isEmpty());
+        if (!ending.isNull()) {
+            QTRY_COMPARE(opener.heard(), QStringList{argument});
+            if (late)
+                QTest::qWait(DesktopUi::kOpenerAnswerMs + 200);
+            opener.release();
+            QTRY_COMPARE(opener.released(), 1);
         }
+        if (failure >= 0)
+            QTRY_COMPARE(told, QList<UiBackend::OpenFailure>{UiBackend::OpenFailure(failure)});
+        // Nothing more comes, nor anything at all for an address taken.
+        QTest::qWait(kSettleMs);
+        QCOMPARE(told.size(), failure >= 0 ? 1 : 0);
     }
 
     // Every box of the program is heard whole as it opens: a reader is given

@@ -37,8 +37,15 @@ UiBackend::ThreeButtonChoice RecordingUi::threeButtonQuestion(const ThreeButtonQ
     return ThreeButtonChoice::Action;
 }
 
-bool RecordingUi::openUrl(const QUrl &url)
+void RecordingUi::openUrl(const QUrl &url, const OpenFailed &failed)
 {
     urls.append(url);
-    return openUrlResult;
+    if (opener) {
+        opener(url, failed);
+        return;
+    }
+    if (!openFailure || !failed)
+        return;
+    QMetaObject::invokeMethod(
+        &m_answers, [failed, failure = *openFailure] { failed(failure); }, Qt::QueuedConnection);
 }
