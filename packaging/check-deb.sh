@@ -247,12 +247,19 @@ run_dpkg() {
     [ "$(id -u)" = 0 ] || runner=(fakeroot)
     "${runner[@]}" dpkg --root="${root}" --log="${work}/dpkg.log" --force-script-chrootless "$@"
 }
+# The three that took files from the old package come first, so dpkg meets
+# those files still in it: only Replaces lets it take them over. As apt runs
+# dpkg, a package that Breaks an installed one may deconfigure it until its
+# own upgrade comes (--auto-deconfigure).
 ours=(libquorvane-kit1 libquorvane-kit-dev libquorvane-kit-designer quorvane)
+ordered=()
+for package in "${ours[@]}"; do ordered+=("${deb[${package}]}"); done
 if ! run_dpkg --install "${work}/quorvane_1.0.0.deb" >"${work}/upgrade.log" 2>&1; then
     fail "the stand-in for quorvane 1.0.0 does not install:
 $(cat "${work}/upgrade.log")"
 fi
-if ! run_dpkg --install "${deb[@]}" >"${work}/upgrade.log" 2>&1 || grep -q -i "error" "${work}/upgrade.log"; then
+if ! run_dpkg --auto-deconfigure --install "${ordered[@]}" >"${work}/upgrade.log" 2>&1 || grep -q -i "error" "${work}/upgrade.log" \
+        || ! grep -q "Replacing files in old package quorvane (1.0.0)" "${work}/upgrade.log"; then
     fail "the upgrade from quorvane 1.0.0 fails:
 $(cat "${work}/upgrade.log")"
 fi
