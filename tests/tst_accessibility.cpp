@@ -920,6 +920,9 @@ private slots:
         MW &window = MW::Instance();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        // A dialog of the window that still has the platform's focus makes
+        // the window count as active before it has the keyboard back.
+        QTRY_VERIFY(window.isActiveWindow());
         const QList<QWidget *> expected{window.PBCheckUpdate,
                                         window.PBGetDate,
                                         window.CEditNum1->EF(),

@@ -932,6 +932,9 @@ private slots:
         QVERIFY(target);
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        // A dialog of the window that still has the platform's focus makes
+        // the window count as active before it has the keyboard back.
+        QTRY_VERIFY(window.isActiveWindow());
         // What Tab sets: the window shows focus for the keyboard.
         window.setAttribute(Qt::WA_KeyboardFocusChange);
         window.CEditNum1->EF()->setFocus(Qt::TabFocusReason);

@@ -7,6 +7,7 @@
 // name (set_app_id), and real keys (XTest on the virtual display, through
 // weston) Down, Down, Return in the self-sizing popup opening nothing. The
 // main window at start is also the same picture as on X11 on that display.
+#include "shell/App.h"
 #include "shell/MainMenuBar.h"
 #include "shell/Startup.h"
 #include "showcase/MW.h"
@@ -342,6 +343,13 @@ private slots:
         const Toplevel &main = toplevels.first();
         QCOMPARE(main.step, QStringLiteral("start"));
         QVERIFY(main.parent.isEmpty());
+        // X11 names the window's class by the application's name (WM_CLASS
+        // "quorvane", "Quorvane"): the entry says so for the window managers
+        // that match by class.
+        QFile entry(QStringLiteral(QUORVANE_DESKTOP_ENTRY));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QStringList entryLines = QString::fromUtf8(entry.readAll()).split(u'\n');
+        QVERIFY(entryLines.contains(QStringLiteral("StartupWMClass=") + QLatin1String(App::ProductName)));
         // Each window opened is the child of the window it was opened from.
         const struct {
             const char *step;
