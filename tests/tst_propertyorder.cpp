@@ -25,6 +25,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -223,14 +224,18 @@ private slots:
             {"field with left-right arrows", "CombiEditNumLR",
              {{"caption", "Width (pixels)"}, {"realValues", true}, {"value", -1.75}, {"maximum", 10.0}}},
         };
-        // A slider's value is its state, whatever pixel its thumb lands on: a
-        // real one keeps the value asked, an integer one rounds it as it
-        // rounds its bounds (half away from zero). A short track is raised to
-        // its bound texts; a knob is 32 to 128 pixels; an integer field
-        // rounds its value, bounds and step.
+        // A slider set from a form shows the value of the track's place
+        // nearest to the one asked, as a slider set by a call does, and an
+        // integer one rounds its bounds (half away from zero). A short track
+        // is raised to its bound texts; a knob is 32 to 128 pixels; an
+        // integer field rounds its value, bounds and step.
+        const QString place = QStringLiteral("a place");
         const QMap<QString, QVariantMap> takes{
-            {QStringLiteral("integer slider"), {{QStringLiteral("minimum"), -51}, {QStringLiteral("value"), 26}}},
-            {QStringLiteral("short slider"), {{QStringLiteral("trackLength"), QStringLiteral("raised")}}},
+            {QStringLiteral("real slider"), {{QStringLiteral("value"), place}}},
+            {QStringLiteral("integer slider"), {{QStringLiteral("minimum"), -51}, {QStringLiteral("value"), place}}},
+            {QStringLiteral("short slider"),
+             {{QStringLiteral("trackLength"), QStringLiteral("raised")}, {QStringLiteral("value"), place}}},
+            {QStringLiteral("vertical slider"), {{QStringLiteral("value"), place}}},
             {QStringLiteral("knob"), {{QStringLiteral("knobSize"), 128}}},
             {QStringLiteral("integer field"),
              {{QStringLiteral("value"), 8}, {QStringLiteral("minimum"), -4}, {QStringLiteral("step"), 3}}},
@@ -283,9 +288,18 @@ private slots:
             QVERIFY2(seen.properties.contains(key) || setting.first == "font", setting.first.constData());
             const QVariant shown = setting.first == "font" ? QVariant(seen.font) : seen.properties.value(key);
             const QVariant taken = takes.value(key);
-            const bool right = taken == QVariant(QStringLiteral("raised"))
-                                   ? shown.toDouble() >= setting.second.toDouble()
-                                   : holds(shown, takes.contains(key) ? taken : setting.second);
+            bool right = false;
+            if (taken == QVariant(QStringLiteral("raised"))) {
+                right = shown.toDouble() >= setting.second.toDouble();
+            } else if (taken == QVariant(QStringLiteral("a place"))) {
+                // Within one pixel's worth of the track from the value asked.
+                const double span = seen.properties.value(QStringLiteral("maximum")).toDouble()
+                                    - seen.properties.value(QStringLiteral("minimum")).toDouble();
+                const double length = seen.properties.value(QStringLiteral("trackLength")).toDouble();
+                right = length > 0 && std::abs(shown.toDouble() - setting.second.toDouble()) <= span / length;
+            } else {
+                right = holds(shown, takes.contains(key) ? taken : setting.second);
+            }
             if (!right)
                 notAsAsked << QStringLiteral("%1 is %2, asked %3").arg(key, shown.toString(), setting.second.toString());
         }
