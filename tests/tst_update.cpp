@@ -236,9 +236,10 @@ private:
         return texts;
     }
 
-    QString question() const
+    QString question() const { return question(m_site->root()); }
+    static QString question(const QString &root)
     {
-        const QString address = m_site->root() + kDescription;
+        const QString address = root + kDescription;
         return QStringLiteral("Research at:\n") + address + QStringLiteral("\nis unsuccessful. Do you want to continue ?");
     }
 
@@ -577,8 +578,10 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(QStringList, expected);
+        QString root = m_site->root();
         if (kind == QLatin1String("dead")) {
-            useSite(QStringLiteral("http://127.0.0.1:%1").arg(LoopbackSite::deadPort()));
+            root = QStringLiteral("http://127.0.0.1:%1").arg(LoopbackSite::deadPort());
+            useSite(root);
         } else {
             LoopbackSite::Page silent;
             silent.behaviour = LoopbackSite::Behaviour::Silent;
@@ -609,7 +612,7 @@ private slots:
             QVERIFY2(!box.text.contains(QStringLiteral("did not arrive")), qPrintable(box.text));
         }
         QCOMPARE(codes, expected);
-        QCOMPARE(ui().boxes.last().text, question());
+        QCOMPARE(ui().boxes.last().text, question(root));
         QVERIFY(dialog().isHidden());
         QVERIFY(!dialog().IsOk);
     }
