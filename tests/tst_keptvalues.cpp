@@ -17,6 +17,7 @@
 #include "numeric/CombiEditNumStd.h"
 #include "numeric/CombiEditNumUD.h"
 #include "support/ShellFixture.h"
+#include "support/WindowSettle.h"
 #include "support/WindowTexts.h"
 
 #include <QApplication>
@@ -45,21 +46,6 @@ QFont fontAt(double points)
     QFont font = QApplication::font();
     font.setPointSizeF(points);
     return font;
-}
-
-// Lets queued layouts, resizes, repaints and value reports run until the
-// window holds still.
-void settle(QWidget &window)
-{
-    QSize last;
-    for (int round = 0; round < 20; ++round) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-        if (round > 3 && window.size() == last)
-            break;
-        last = window.size();
-    }
-    QCoreApplication::processEvents();
 }
 
 // A control of the kind made as a program makes it, and the signal it

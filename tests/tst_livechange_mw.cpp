@@ -14,6 +14,7 @@
 #include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
 #include "support/WindowFaults.h"
+#include "support/WindowSettle.h"
 #include "support/WindowTexts.h"
 
 #include <QApplication>
@@ -81,20 +82,6 @@ QLocale localeFor(int language)
     default:
         return QLocale(QLocale::English, QLocale::UnitedStates);
     }
-}
-
-// Lets queued re-layouts, resizes and repaints run until the window holds still.
-void settle(MW &window)
-{
-    QSize last;
-    for (int round = 0; round < 20; ++round) {
-        QCoreApplication::processEvents();
-        QTest::qWait(20);
-        if (round > 3 && window.size() == last)
-            break;
-        last = window.size();
-    }
-    QCoreApplication::processEvents();
 }
 
 // What a user sees of the window, as the parent and the fresh child report it.
