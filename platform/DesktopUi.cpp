@@ -1,5 +1,7 @@
 #include "platform/DesktopUi.h"
 
+#include "platform/FocusReturn.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QLabel>
@@ -62,6 +64,7 @@ QString DesktopUi::wholeText(const QString &text)
 int DesktopUi::messageBox(const QString &text, int code, const QString &title, QWidget *parent)
 {
     QMessageBox box(iconFor(code), title, text, QMessageBox::NoButton, parent);
+    FocusReturn::watch(&box);
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = buttonsFor(code);
     QMessageBox::StandardButtons buttons;
@@ -90,6 +93,7 @@ UiBackend::ThreeButtonChoice DesktopUi::threeButtonQuestion(const ThreeButtonQue
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Question};
     QMessageBox box(question.parent);
+    FocusReturn::watch(&box);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(icons[qBound(0, question.iconCode, 3)]);
     box.setText(question.message);

@@ -1,5 +1,7 @@
 #include "platform/OpenerWindow.h"
 
+#include "platform/FocusReturn.h"
+
 #include <QApplication>
 #include <QWidget>
 
@@ -38,6 +40,7 @@ QWidget *of(QWidget *opener)
 
 void adopt(QWidget *dialog, QWidget *opener)
 {
+    FocusReturn::watch(dialog);
     // An open dialog stays where it is: a new parent would hide it.
     if (dialog->isVisible())
         return;

@@ -21,7 +21,7 @@ QWidget *of(QWidget *opener);
 // nothing of the other with it twice: Qt removes a deleted child from its
 // parent, and the registry of single instances holds them by guarded
 // pointer. With no window found, or while the dialog is open, it keeps the
-// parent it has.
+// parent it has. Closed, the dialog hands the keyboard back (FocusReturn).
 void adopt(QWidget *dialog, QWidget *opener);
 
 } // namespace OpenerWindow

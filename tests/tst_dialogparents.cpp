@@ -280,6 +280,38 @@ private slots:
     }
 
     // The page set-up is the platform's dialog: it is handed the main window.
+    // With no window manager to do it, the window a closed dialog was opened
+    // from must take the keyboard back itself, or the keys go nowhere.
+    void keyboardGoesBackToTheOpener_data()
+    {
+        QTest::addColumn<bool>("box");
+        QTest::newRow("year choice, closed over the date dialog") << false;
+        QTest::newRow("bounds warning, closed over the date dialog") << true;
+    }
+    void keyboardGoesBackToTheOpener()
+    {
+        QFETCH(bool, box);
+        QWidget *activeAfter = nullptr;
+        insideTheDateDialog([&](DlgDate &date) {
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&date));
+            if (box) {
+                ModalDialogs::whenMessageBoxShown(qApp, [](QMessageBox *shown) {
+                    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(shown));
+                    shown->reject();
+                });
+                typeInto(date.CEditNumH()->EditNumC()->EF(), QStringLiteral("99"));
+            } else {
+                insideTheYearChoice(date, [](DlgAskDate &ask) {
+                    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&ask));
+                });
+            }
+            QTest::qWaitFor([&date] { return QApplication::activeWindow() == &date; }, 5000);
+            activeAfter = QApplication::activeWindow();
+        });
+        QCOMPARE(activeAfter, static_cast<QWidget *>(&DlgDate::Instance()));
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&MW::Instance()));
+    }
+
     void pageSetUpIsGivenTheMainWindow()
     {
         ShellFakePrinterSetup::Values values;
