@@ -25,6 +25,7 @@
 #include "support/XTestInput.h"
 #endif
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,7 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 
@@ -91,23 +93,42 @@ void quit()
 }
 
 #ifdef QUORVANE_HAVE_XTEST
-// Down, Down, Return from the X keyboard, which weston hands to the window
-// with its keyboard focus: the popup's.
+// The list opened, then Down, Down, Return from the X keyboard, which weston
+// hands to the window with its keyboard focus: the popup's. With the list
+// closed, Return is the main window's and rightly opens the date dialog.
 void pressInThePopup(MW &window, const std::function<void()> &then)
 {
     static XTestInput input;
-    window.TPUMenu1->setFocus(Qt::OtherFocusReason);
+    TPUMenu *popup = window.TPUMenu1;
+    popup->setFocus(Qt::OtherFocusReason);
     // Keys go to the X window under the pointer: weston's output, whose
     // corner shows weston's own background, not a control.
     input.moveTo(QPoint(1435, 895));
-    constexpr std::uint32_t kDown = 0xff54;
-    constexpr std::uint32_t kReturn = 0xff0d;
-    int at = 300;
-    for (const std::uint32_t key : {kDown, kDown, kReturn}) {
-        QTimer::singleShot(at, qApp, [key] { input.tapKey(key); });
-        at += 400;
-    }
-    QTimer::singleShot(at + 1500, qApp, then);
+    popup->showPopup();
+    XvfbChild::whenReady(
+        [popup] {
+            const QWidget *rows = popup->view()->window();
+            return rows->isVisible() && rows->windowHandle() && rows->windowHandle()->isExposed();
+        },
+        [popup, then] {
+            // Qt's wayland plugin may make the open list a window of its own:
+            // only what comes after it counts as opened by the keys.
+            step("popup-keys");
+            constexpr std::uint32_t kDown = 0xff54;
+            constexpr std::uint32_t kReturn = 0xff0d;
+            int at = 300;
+            for (const std::uint32_t key : {kDown, kDown, kReturn}) {
+                QTimer::singleShot(at, qApp, [key] { input.tapKey(key); });
+                at += 400;
+            }
+            QTimer::singleShot(at + 1500, qApp, [popup, then] {
+                XvfbChild::say(QStringLiteral("POPUP-CHOSE:%1:%2")
+                                   .arg(popup->currentIndex())
+                                   .arg(popup->view()->isVisible() ? 1 : 0));
+                then();
+            });
+        },
+        200);
 }
 #else
 void pressInThePopup(MW &, const std::function<void()> &then)
@@ -371,7 +392,12 @@ private slots:
         // Return chose a row of the popup and did nothing else.
         QVERIFY2(!output.contains(QStringLiteral("NO-XTEST")), "no XTest: the popup's keys were not pressed");
         QVERIFY2(output.contains(QStringLiteral("DATE-DIALOG-AFTER-POPUP:")), qPrintable(context));
-        QVERIFY2(!madeIn(toplevels, QStringLiteral("popup")) && output.contains(QStringLiteral("DATE-DIALOG-AFTER-POPUP:0")),
+        // The keys went to the open list: the third row chosen and the list closed.
+        QVERIFY2(output.contains(QStringLiteral("POPUP-CHOSE:2:0")), qPrintable(context));
+        const bool openedByKeys = std::any_of(toplevels.cbegin(), toplevels.cend(), [](const Toplevel &toplevel) {
+            return toplevel.step == QStringLiteral("popup-keys");
+        });
+        QVERIFY2(!openedByKeys && output.contains(QStringLiteral("DATE-DIALOG-AFTER-POPUP:0")),
                  qPrintable(QStringLiteral("Return in the popup opened a window\n") + described(toplevels)));
 
         QVERIFY2(differing <= qint64(all * kPictureTolerance),
