@@ -305,7 +305,9 @@ private slots:
                     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&ask));
                 });
             }
-            QTest::qWaitFor([&date] { return QApplication::activeWindow() == &date; }, 5000);
+            // Only a wait: the comparison below, outside the dialog, says whether it came back.
+            [[maybe_unused]] const bool back =
+                QTest::qWaitFor([&date] { return QApplication::activeWindow() == &date; }, 5000);
             activeAfter = QApplication::activeWindow();
         });
         QCOMPARE(activeAfter, static_cast<QWidget *>(&DlgDate::Instance()));
