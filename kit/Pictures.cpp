@@ -60,6 +60,20 @@ public:
         return nullptr;
     }
 
+    // Read from the header of the file get() would take, so that a control
+    // can lay out around a picture it has not shown yet.
+    QSize size() const
+    {
+        if (m_picture)
+            return m_picture->size();
+        for (const QString &path : sourcesIn(FileRef::ResourcesFolder())) {
+            const QSize found = QImageReader(path).size();
+            if (found.isValid())
+                return found;
+        }
+        return {};
+    }
+
     // The decoding of this picture in `folder`, for a worker thread to run,
     // or null when it is kept or already on its way. QImage, unlike QPixmap,
     // may be made on any thread: the worker only decodes, and get() turns the
@@ -236,6 +250,14 @@ const AccessorBundle kBundles[] = {QV_PICTURES(QV_ENTRY)};
 void setBuiltInPicturesForTests(bool use)
 {
     builtInSwitch() = use;
+}
+
+QSize SizeOf(Accessor accessor)
+{
+    for (const AccessorBundle &entry : kBundles)
+        if (entry.accessor == accessor)
+            return entry.bundle().size();
+    return {};
 }
 
 void ReadAhead(std::initializer_list<Accessor> accessors)

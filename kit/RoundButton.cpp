@@ -6,6 +6,7 @@
 #include "kit/KitPictureState.h"
 #include "kit/KitScale.h"
 #include "kit/Pictures.h"
+#include "kit/Pictures_p.h"
 #include "kit/ValueStep.h"
 #include "kit/UpDownArrows.h"
 #include "platform/TextFunctions.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,16 +30,16 @@ const QString kWithArrow = QStringLiteral("RButtonWithArrow");
 const QString kYingYang = QStringLiteral("RButtonYingYang");
 const QString kBlue = QStringLiteral("RButtonBlue");
 
-const QPixmap *pictureFor(const QString &buttonName)
+Pictures::Accessor pictureFor(const QString &buttonName)
 {
     if (buttonName == kButterfly)
-        return Pictures::RButtonBlueButterfly();
+        return &Pictures::RButtonBlueButterfly;
     if (buttonName == kWithArrow)
-        return Pictures::RButtonWithArrow();
+        return &Pictures::RButtonWithArrow;
     if (buttonName == kYingYang)
-        return Pictures::RButtonYingYang();
+        return &Pictures::RButtonYingYang;
     if (buttonName == kBlue)
-        return Pictures::RButtonBlue();
+        return &Pictures::RButtonBlue;
     return nullptr;
 }
 
@@ -240,7 +242,6 @@ void RoundButton::Open()
 
 void RoundButton::myOpen()
 {
-    const QPixmap picture = Pictures::CopyOf(pictureFor(m_buttonName));
     m_offset = offsetFor(m_buttonName);
     m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
 
@@ -248,14 +249,32 @@ void RoundButton::myOpen()
     // unless the label's own font needs more.
     const QSize labelSize = degreeLabelSize().expandedTo(m_stDegre->sizeHint());
     m_stDegre->resize(labelSize);
-    const Layout l = layoutFor(picture.size(), m_size, m_margin, labelSize, widestDegreeText());
+    const Pictures::Accessor picture = pictureFor(m_buttonName);
+    const Layout l = layoutFor(picture ? Pictures::SizeOf(picture) : QSize(), m_size, m_margin, labelSize,
+                               widestDegreeText());
     m_zoom = l.zoom;
     m_rButtonWidth = l.knobWidth;
     m_rButtonHeight = l.knobHeight;
+    // A knob is mostly given its picture after it is made, and a picture is
+    // dear to decode: until the knob is about to be drawn, its size is
+    // enough.
+    if (testAttribute(Qt::WA_WState_Polished))
+        takeKnobPicture();
+
+    m_cnvs->setGeometry(l.canvas);
+    m_udRot->setGeometry(l.arrows);
+    m_stDegre->move(l.label.topLeft());
+    KitGeometry::takeSize(this, m_neededSize, l.control);
+}
+
+void RoundButton::takeKnobPicture()
+{
+    const Pictures::Accessor accessor = pictureFor(m_buttonName);
+    const QPixmap picture = Pictures::CopyOf(accessor ? accessor() : nullptr);
     // Scaled once here, so that a paint only turns the knob. The opening
     // gives a knob its settings more than once, mostly the same picture at
     // the same size, and smooth scaling is the dearest step of it.
-    const QSize knobSize(std::max(1, l.knobWidth), std::max(1, l.knobHeight));
+    const QSize knobSize(std::max(1, m_rButtonWidth), std::max(1, m_rButtonHeight));
     if (picture.isNull()) {
         m_knob = QPixmap();
         m_knobSource = 0;
@@ -263,11 +282,6 @@ void RoundButton::myOpen()
         m_knob = picture.scaled(knobSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         m_knobSource = picture.cacheKey();
     }
-
-    m_cnvs->setGeometry(l.canvas);
-    m_udRot->setGeometry(l.arrows);
-    m_stDegre->move(l.label.topLeft());
-    KitGeometry::takeSize(this, m_neededSize, l.control);
 }
 
 double RoundButton::widestDegreeText() const
@@ -284,10 +298,32 @@ double RoundButton::widestDegreeText() const
     const QString key = m_stDegre->font().key() + QLatin1Char('@') + QString::number(m_stDegre->logicalDpiY());
     auto found = widestTurn.constFind(key);
     if (found == widestTurn.constEnd()) {
-        double widest = 0;
-        for (qint32 phi = 0; phi < 360; ++phi)
-            widest = std::max(widest, inked(degreeText(phi)));
-        found = widestTurn.insert(key, widest);
+        // Shaping 360 texts was most of the cost of opening a knob. Each is
+        // digits and the degree sign set one after the other, so its ink is
+        // found from the eleven glyphs' own boxes and advances; the widest
+        // is then measured whole, so that any kerning between its glyphs
+        // counts.
+        QHash<QChar, std::pair<QRectF, double>> glyphs;
+        double widestSet = -1;
+        QString widestText;
+        for (qint32 phi = 0; phi < 360; ++phi) {
+            const QString text = degreeText(phi);
+            QRectF ink(0, 0, 0, 1);
+            double pen = 0;
+            for (const QChar c : text) {
+                auto glyph = glyphs.constFind(c);
+                if (glyph == glyphs.constEnd())
+                    glyph = glyphs.insert(c, {metrics.boundingRect(c), metrics.horizontalAdvance(c)});
+                ink = ink.united(glyph->first.translated(pen, 0));
+                pen += glyph->second;
+            }
+            const double width = ink.united(QRectF(0, 0, pen, 1)).width();
+            if (width > widestSet) {
+                widestSet = width;
+                widestText = text;
+            }
+        }
+        found = widestTurn.insert(key, std::max(widestSet, inked(widestText)));
     }
     // And the one a Resize may have given outside them.
     return std::max(*found, inked(degreeText(m_phi)));
@@ -301,6 +337,15 @@ QSize RoundButton::sizeHint() const
 QSize RoundButton::minimumSizeHint() const
 {
     return m_neededSize;
+}
+
+bool RoundButton::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    // Polished as it is first shown or rendered, before any paint.
+    if (event->type() == QEvent::Polish)
+        takeKnobPicture();
+    return handled;
 }
 
 void RoundButton::changeEvent(QEvent *event)

@@ -141,6 +141,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool event(QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -157,6 +158,8 @@ private:
     // The width of the widest degree text at the label's font.
     double widestDegreeText() const;
     void myOpen();
+    // Scales the picture of m_buttonName to the knob's size, when it changed.
+    void takeKnobPicture();
     void DrawMe(QPainter &g);
     // The knob turned by m_rotation on a transparent canvas-sized picture,
     // drawn anew only when the angle, the knob or the pixel ratio changed.

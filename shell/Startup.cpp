@@ -135,9 +135,9 @@ void OpenApplication()
     // takes them: decoded while the fonts and the window are being set up.
     Pictures::ReadAhead({&Pictures::CanvasSky, &Pictures::Tessik128x128, &Pictures::ArrowUpG12x15,
                          &Pictures::ArrowDownG12x15, &Pictures::ArrowLeftG15x12, &Pictures::ArrowRightG15x12,
-                         &Pictures::RButtonYingYang, &Pictures::RButtonWithArrow, &Pictures::LineLeft,
-                         &Pictures::LineRight, &Pictures::PointeurUp, &Pictures::PointeurDown, &Pictures::LineHorM,
-                         &Pictures::LineTop, &Pictures::LineBottom, &Pictures::PointeurLeft, &Pictures::PointeurRight,
+                         &Pictures::RButtonWithArrow, &Pictures::LineLeft, &Pictures::LineRight,
+                         &Pictures::PointeurUp, &Pictures::PointeurDown, &Pictures::LineHorM, &Pictures::LineTop,
+                         &Pictures::LineBottom, &Pictures::PointeurLeft, &Pictures::PointeurRight,
                          &Pictures::LineVerM});
     Startup();
     App::Instance().Event_Open();

@@ -352,6 +352,43 @@ private slots:
         QVERIFY(!b.Outline);
     }
 
+    // A knob decodes its picture only as it is first drawn: one given its
+    // picture before it is shown, while shown, or only ever rendered draws
+    // the same pixels, and never the picture it had before.
+    void pictureIsTheLastGivenWhenItIsTaken_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("before it is shown") << "before";
+        QTest::newRow("while it is shown") << "shown";
+        QTest::newRow("never shown, rendered") << "rendered";
+    }
+    void pictureIsTheLastGivenWhenItIsTaken()
+    {
+        QFETCH(QString, when);
+        const auto knobPixels = [](RoundButton &knob) { return KitPaints::grab(*knob.Cnvs()).toImage(); };
+        RoundButton reference;
+        reference.Resize(64, 3, 0, QStringLiteral("RButtonBlue"));
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        const QImage expected = knobPixels(reference);
+        RoundButton yingYang;
+        yingYang.Resize(64, 3, 0, QStringLiteral("RButtonYingYang"));
+        QVERIFY(knobPixels(yingYang) != expected);
+
+        RoundButton b;
+        if (when == QLatin1String("shown")) {
+            b.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&b));
+        }
+        b.Resize(64, 3, 0, QStringLiteral("RButtonBlue"));
+        if (when == QLatin1String("before")) {
+            b.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&b));
+        }
+        QCOMPARE(b.isVisible(), when != QLatin1String("rendered"));
+        QCOMPARE(knobPixels(b), expected);
+    }
+
     void fiveArgumentFormDrawsTheOutline()
     {
         RoundButton &b = button();
