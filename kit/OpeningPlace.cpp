@@ -64,6 +64,15 @@ bool OpeningPlace::eventFilter(QObject *watched, QEvent *event)
         case QEvent::Move:
             if (event->spontaneous() && m_placed && !m_sincePlaced.hasExpired(kAnswerMs))
                 note();
+            if (movedLately())
+                pointerLater();
+            break;
+        case QEvent::Enter:
+            // The window system names the control under the pointer as it
+            // was when the pointer crossed into the window, which a window
+            // grown and then moved may have left since.
+            if (movedLately())
+                pointerLater();
             break;
         case QEvent::Resize:
             if (m_sinceChange.isValid() && !m_sinceChange.hasExpired(kAnswerMs))
@@ -120,8 +129,29 @@ void OpeningPlace::place()
     else
         keepOverOpener();
     note();
-    if (m_window->geometry().topLeft() != before)
-        pointerStoodStill();
+    if (m_window->geometry().topLeft() != before) {
+        m_sinceMoved.start();
+        pointerLater();
+    }
+}
+
+bool OpeningPlace::movedLately() const
+{
+    return m_sinceMoved.isValid() && !m_sinceMoved.hasExpired(kAnswerMs);
+}
+
+void OpeningPlace::pointerLater()
+{
+    if (m_pointerQueued)
+        return;
+    m_pointerQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_pointerQueued = false;
+            pointerStoodStill();
+        },
+        Qt::QueuedConnection);
 }
 
 // The window moved under a pointer that stood still. The window system
@@ -130,6 +160,8 @@ void OpeningPlace::place()
 // it now would not light up: the window is told where the pointer is now.
 void OpeningPlace::pointerStoodStill()
 {
+    if (!m_window->isVisible())
+        return;
     QWindow *handle = m_window->windowHandle();
     if (!handle || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;

@@ -47,6 +47,9 @@ private:
     void followChange();
     void placeLater();
     void place();
+    // Whether the last placing moved the window within the answer time.
+    bool movedLately() const;
+    void pointerLater();
     void pointerStoodStill();
     // The centre of the window's client area less that of the window it
     // opens from, both as Qt centres a dialog: the corner plus half the size.
@@ -59,6 +62,8 @@ private:
     QPoint m_offset;
     QElapsedTimer m_sincePlaced;
     QElapsedTimer m_sinceChange;
+    QElapsedTimer m_sinceMoved;
     QPointer<QWidget> m_watchedOpener;
     bool m_placeQueued = false;
+    bool m_pointerQueued = false;
 };
