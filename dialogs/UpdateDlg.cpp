@@ -142,8 +142,21 @@ void UpdateDlg::Event_Open()
     PBYes->resize(PBYes->width(), ZizavBasic::PBStandardHeight);
     ProgBarURL->resize(ProgBarURL->width(), ZizavBasic::ProgBarStandardHeight);
     // Placed on the main screen; each check then sets only the top.
+    centreOnScreen(width());
+}
+
+void UpdateDlg::centreOnScreen(int openingWidth)
+{
     const QRect screen = Screen::availableGeometry();
-    move(screen.left() + Fw::toInt32((screen.width() - width()) / 2.0), y());
+    move(screen.left() + Fw::toInt32((screen.width() - openingWidth) / 2.0), y());
+}
+
+void UpdateDlg::placeAsOpening()
+{
+    // Where a first opening at these settings puts it: centred for the width
+    // it is built with, whatever a check has added since.
+    centreOnScreen(std::min(scaled(kMinWidth), DialogFit::availableArea(this).width()));
+    DialogFit::keepOnScreen(this);
 }
 
 int UpdateDlg::ShowModal(QWidget *opener)

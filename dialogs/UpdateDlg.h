@@ -117,8 +117,12 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The layouts this check has gone through, again, at the desktop's font.
     void fitToSettings() override;
+    void placeAsOpening() override;
 
 private:
+    // Centred on the main screen for `openingWidth`, at the same top.
+    void centreOnScreen(int openingWidth);
+
     // The layouts a check goes through after the small one, in order.
     enum class Step { Waiting, Completed, Compared, Offer, UpToDate, Address };
 

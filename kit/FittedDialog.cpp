@@ -1,5 +1,6 @@
 #include "kit/FittedDialog.h"
 
+#include "kit/OpeningPlace.h"
 #include "kit/SettingsChange.h"
 
 #include <QEvent>
@@ -8,6 +9,7 @@
 
 FittedDialog::FittedDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
+    , m_place(new OpeningPlace(this, [this] { placeAsOpening(); }))
 {
 }
 
@@ -17,6 +19,10 @@ void FittedDialog::changeEvent(QEvent *event)
     const SettingsChange::Fit fit = SettingsChange::fitFor(event);
     if (fit != SettingsChange::Fit::None)
         queueFit(fit == SettingsChange::Fit::RelabelAndRefit);
+}
+
+void FittedDialog::placeAsOpening()
+{
 }
 
 void FittedDialog::showEvent(QShowEvent *event)

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+class OpeningPlace;
 class QScreen;
 
 // A dialog that places its controls itself. Its one fitting step (fitToSettings)
@@ -28,6 +29,12 @@ protected:
     // Rewrites the texts the dialog takes from the language in force, before
     // the fitting that follows a change of language. Nothing by default.
     virtual void relabel() {}
+    // Places the open dialog where its opening places it at its size now. A
+    // change of settings runs it once the dialog and the window it opens
+    // from have fitted themselves, unless the user has moved the dialog. A
+    // dialog its opening places itself says where here; by default it keeps
+    // the corner it has.
+    virtual void placeAsOpening();
 
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -42,6 +49,7 @@ private:
     void queueFit(bool relabelFirst);
 
     QScreen *m_screen = nullptr;
+    OpeningPlace *m_place = nullptr;
     bool m_fitQueued = false;
     bool m_relabelQueued = false;
 };

@@ -1,5 +1,6 @@
 #include "platform/DesktopUi.h"
 
+#include "kit/OpeningPlace.h"
 #include "platform/FocusReturn.h"
 
 #include <QApplication>
@@ -65,6 +66,7 @@ int DesktopUi::messageBox(const QString &text, int code, const QString &title, Q
 {
     QMessageBox box(iconFor(code), title, text, QMessageBox::NoButton, parent);
     FocusReturn::watch(&box);
+    new OpeningPlace(&box);
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = buttonsFor(code);
     QMessageBox::StandardButtons buttons;
@@ -94,6 +96,7 @@ UiBackend::ThreeButtonChoice DesktopUi::threeButtonQuestion(const ThreeButtonQue
                                               QMessageBox::Critical, QMessageBox::Question};
     QMessageBox box(question.parent);
     FocusReturn::watch(&box);
+    new OpeningPlace(&box);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(icons[qBound(0, question.iconCode, 3)]);
     box.setText(question.message);

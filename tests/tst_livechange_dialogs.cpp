@@ -49,6 +49,8 @@ struct Settings {
 // What a dialog shows: its size, what is faulty in it and its picture.
 struct Look {
     QSize size;
+    // Where it stands on the screen.
+    QPoint place;
     QStringList faults;
     QImage picture;
 };
@@ -58,6 +60,7 @@ Look lookAt(QWidget *dialog)
     QApplication::processEvents();
     Look look;
     look.size = dialog->size();
+    look.place = dialog->pos();
     look.faults = qobject_cast<QMessageBox *>(dialog) ? WindowFaults::squeezedInLayout(dialog)
                                                       : WindowTexts::clippedTexts(dialog);
     look.faults += WindowFaults::cutDays(dialog) + WindowFaults::overlaps(dialog);
@@ -256,6 +259,16 @@ private:
                                         .arg(fresh[i].size.width())
                                         .arg(fresh[i].size.height())));
                 QVERIFY2(live.faults.isEmpty(), qPrintable(setting + u'\n' + live.faults.join(u'\n')));
+                // The update dialog places itself on the screen as it opens,
+                // and again after a change.
+                if (name.startsWith(QLatin1String("UpdateDlg"))) {
+                    QVERIFY2(live.place == fresh[i].place, qPrintable(QStringLiteral("at %1: placed at %2,%3, fresh at %4,%5")
+                                                                          .arg(setting)
+                                                                          .arg(live.place.x())
+                                                                          .arg(live.place.y())
+                                                                          .arg(fresh[i].place.x())
+                                                                          .arg(fresh[i].place.y())));
+                }
                 // In a new font, language or palette alike, every pixel is
                 // the one a fresh opening shows.
                 const QImage differences = ImageChecks::differences(live.picture, fresh[i].picture);
@@ -270,6 +283,8 @@ private:
             activate(dialog);
             const Look after = lookAt(dialog);
             QCOMPARE(after.size, before.size);
+            if (name.startsWith(QLatin1String("UpdateDlg")))
+                QCOMPARE(after.place, before.place);
             const QImage differences = ImageChecks::differences(after.picture, before.picture);
             QVERIFY2(differences.isNull(), qPrintable(QStringLiteral("back at %1 differs over %2x%3 (%4)")
                                                           .arg(describe(start))

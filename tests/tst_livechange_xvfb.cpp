@@ -7,28 +7,44 @@
 // A second run does the same with the about box open and a slider set by the
 // mouse first: the box is a fresh opening's at 14 points, its panel mint
 // throughout, back at 9 points its first picture, and the slider keeps the
-// value the mouse gave it, reporting nothing more.
+// value the mouse gave it, reporting nothing more. The update check's
+// time-out question and its offer of a newer version, open through the same
+// change, are fresh openings' at 14 points and their first pictures back at 9,
+// in their places on the screen too. And with the date dialog or the time-out
+// question open through rounds of 14, 18 and 9 points, the main window ends
+// each round at a fresh start's size.
+#include "dates/DlgDate.h"
 #include "dialogs/AboutDlg.h"
+#include "dialogs/UpdateDlg.h"
+#include "dialogs/UpdateModule.h"
 #include "kit/CSliderV.h"
 #include "kit/KitCanvas.h"
+#include "shell/NetworkInfo.h"
 #include "shell/Startup.h"
+#include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
+#include "support/LoopbackSite.h"
 #include "support/Qt6ctRun.h"
+#include "support/UpdateChecks.h"
 #include "support/XvfbChild.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtTest>
 
 #include <csignal>
 #include <functional>
+#include <memory>
 
 #include <signal.h>
 #include <sys/types.h>
@@ -39,6 +55,9 @@ constexpr const char *kLiveArgument = "--live-font-change";
 constexpr const char *kFreshArgument = "--fresh-start";
 constexpr const char *kLiveAboutArgument = "--live-about";
 constexpr const char *kFreshAboutArgument = "--fresh-about";
+constexpr const char *kLiveUpdateArgument = "--live-update";
+constexpr const char *kFreshUpdateArgument = "--fresh-update";
+constexpr const char *kFontsInARowArgument = "--fonts-in-a-row";
 
 QString configFor(int points)
 {
@@ -77,21 +96,30 @@ void savePicture(const QString &path, const QString &name)
                        .arg(name, log.color(QPalette::Base).name(), log.color(QPalette::Text).name()));
 }
 
-// Waits until the program runs at `points` and its window holds still.
-void whenAt(double points, const std::function<void()> &then)
+// Waits until the program runs at `points` and `window` (found anew each
+// time, as a box may come and go) holds still.
+void whenSettled(const std::function<QWidget *()> &window, double points, const std::function<void()> &then)
 {
-    XvfbChild::whenReady([points] { return QApplication::font().pointSizeF() == points; }, [then] {
+    XvfbChild::whenReady([points] { return QApplication::font().pointSizeF() == points; }, [window, then] {
         // The window manager answers the window's new size; the window then
         // places its controls and paints.
         QSize last;
         for (int round = 0; round < 30; ++round) {
             QTest::qWait(100);
-            if (round > 5 && MW::Instance().size() == last)
+            const QWidget *shown = window();
+            const QSize now = shown ? shown->size() : QSize();
+            if (round > 5 && now == last)
                 break;
-            last = MW::Instance().size();
+            last = now;
         }
         then();
     });
+}
+
+// Waits until the program runs at `points` and its main window holds still.
+void whenAt(double points, const std::function<void()> &then)
+{
+    whenSettled([]() -> QWidget * { return &MW::Instance(); }, points, then);
 }
 
 // The about box's picture and the colour of its panel.
@@ -211,19 +239,237 @@ int runAboutChild(int argc, char **argv, bool live, const QString &folder)
     return code;
 }
 
-// The number of pixels in which two pictures differ; -1 when their sizes do.
-int differingPixels(const QImage &a, const QImage &b)
+// The window of the update check that asks the user something: "question",
+// the desktop's message box the check asks when the site keeps silent; or
+// "offer", the check's own dialog offering a newer version. Null while it is
+// not up.
+QWidget *updateWindow(const QString &which)
+{
+    if (which == QLatin1String("question")) {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        return box && box->isVisible() ? box : nullptr;
+    }
+    UpdateDlg &dialog = UpdateDlg::Instance();
+    return dialog.isVisible() && dialog.PBNo->isVisible() ? &dialog : nullptr;
+}
+
+QAbstractButton *noButton(QWidget *window)
+{
+    if (auto *box = qobject_cast<QMessageBox *>(window))
+        return box->button(QMessageBox::No);
+    return static_cast<UpdateDlg *>(window)->PBNo;
+}
+
+// The asking window's picture, and where its No button is in it.
+void saveUpdatePicture(const QString &which, const QString &folder, const QString &name)
+{
+    QWidget *window = updateWindow(which);
+    if (!window) {
+        XvfbChild::say(QStringLiteral("%1 BOXSIZE:none").arg(name));
+        return;
+    }
+    window->grab().toImage().save(QStringLiteral("%1/%2-%3.png").arg(folder, which, name.toLower()));
+    const QAbstractButton *no = noButton(window);
+    const QRect place(no->mapTo(window, QPoint(0, 0)), no->size());
+    XvfbChild::say(QStringLiteral("%1 FONT:%2").arg(name).arg(QApplication::font().pointSizeF()));
+    // Where its frame stands on the screen, as a user sees it.
+    XvfbChild::say(QStringLiteral("%1 PLACE:%2,%3").arg(name).arg(window->frameGeometry().x()).arg(window->frameGeometry().y()));
+    XvfbChild::say(QStringLiteral("%1 NOLIT:%2").arg(name).arg(no->underMouse() ? "yes" : "no"));
+    XvfbChild::say(QStringLiteral("%1 BOXSIZE:%2x%3").arg(name).arg(window->width()).arg(window->height()));
+    XvfbChild::say(QStringLiteral("%1 NO:%2,%3,%4,%5")
+                       .arg(name)
+                       .arg(place.x())
+                       .arg(place.y())
+                       .arg(place.width())
+                       .arg(place.height()));
+}
+
+// The update check against a site on this machine, its asking window open
+// at 9 points then 14 and back (live), or at the font the program started
+// with (fresh).
+int runUpdateChild(int argc, char **argv, const QString &which, bool live, const QString &folder, const QString &root)
+{
+    const qint64 manager = startWindowManager();
+    if (manager == 0) {
+        XvfbChild::say(QStringLiteral("ERROR:the window manager did not start"));
+        return 1;
+    }
+    const int code = Startup::Run(argc, argv, [which, live, folder, root] {
+        XvfbChild::whenReady([] { return logText().contains(QStringLiteral("SliderV2 = ")); }, [which, live, folder, root] {
+            if (which == QLatin1String("question")) {
+                // The test's own listener, the same for both runs: the
+                // address the question shows is the same.
+                ZizavBasic::setSiteRootForTests(root);
+            } else {
+                auto *site = new LoopbackSite;
+                site->setParent(qApp);
+                ZizavBasic::setSiteRootForTests(site->root());
+                site->setPage(QUrl(UpdateModule::DescriptionAddress()).path(),
+                              LoopbackSite::htmlPage(UpdateChecks::newerVersion().toUtf8()));
+            }
+            ZizavBasic::SetLangage();
+            NetworkInfo::setConnectedForTests(true);
+            // The question comes after the wait's sixteen ticks.
+            UpdateDlg::Instance().TimerUpdate->setInterval(20);
+            QTimer::singleShot(0, qApp, [] { UpdateModule::CheckUpdate(true); });
+            const auto window = [which] { return updateWindow(which); };
+            XvfbChild::whenReady(
+                [window] {
+                    const QWidget *shown = window();
+                    return shown && shown->isActiveWindow();
+                },
+                [which, window, live, folder] {
+                    whenSettled(window, QApplication::font().pointSizeF(), [which, window, live, folder] {
+                        if (!live) {
+                            saveUpdatePicture(which, folder, QStringLiteral("FRESH"));
+                            QCoreApplication::exit(0);
+                            return;
+                        }
+                        saveUpdatePicture(which, folder, QStringLiteral("FIRST"));
+                        saveConfig(14);
+                        whenSettled(window, 14, [which, window, folder] {
+                            saveUpdatePicture(which, folder, QStringLiteral("LIVE"));
+                            saveConfig(9);
+                            whenSettled(window, 9, [which, folder] {
+                                saveUpdatePicture(which, folder, QStringLiteral("BACK"));
+                                QCoreApplication::exit(0);
+                            });
+                        });
+                    });
+                },
+                200);
+        });
+        XvfbChild::endAfter(60000);
+    });
+    ::kill(pid_t(manager), SIGTERM);
+    return code;
+}
+
+// Where a change of the desktop font reached the program.
+void whenFontIs(double points, const std::function<void()> &then)
+{
+    // qt6ct takes a new file a few seconds after it was written.
+    XvfbChild::whenReady([points] { return QApplication::font().pointSizeF() == points; }, then, 300);
+}
+
+QString sizeOf(const QWidget &window)
+{
+    return QStringLiteral("%1x%2").arg(window.width()).arg(window.height());
+}
+
+// A modal window open over the main window ("date", the date dialog, or
+// "question", the update check's time-out question) while the font goes to
+// 14, 18 and back to 9 points, each written `gapMs` after the last one
+// reached the program, `rounds` times over: the main window's size at each
+// font, and once the modal window is closed.
+int runFontsInARowChild(int argc, char **argv, const QString &modal, int gapMs, int rounds, const QString &root)
+{
+    const qint64 manager = startWindowManager();
+    if (manager == 0) {
+        XvfbChild::say(QStringLiteral("ERROR:the window manager did not start"));
+        return 1;
+    }
+    const int code = Startup::Run(argc, argv, [=] {
+        XvfbChild::whenReady([] { return logText().contains(QStringLiteral("SliderV2 = ")); }, [=] {
+            whenAt(9, [=] {
+                XvfbChild::say(QStringLiteral("FIRST SIZE:") + sizeOf(MW::Instance()));
+                const auto modalWindow = [modal]() -> QWidget * {
+                    if (modal == QLatin1String("question"))
+                        return updateWindow(modal);
+                    DlgDate &date = DlgDate::Instance();
+                    return date.isVisible() ? &date : nullptr;
+                };
+                // Opened as the program opens them, from the event loop.
+                if (modal == QLatin1String("question")) {
+                    ZizavBasic::setSiteRootForTests(root);
+                    ZizavBasic::SetLangage();
+                    NetworkInfo::setConnectedForTests(true);
+                    UpdateDlg::Instance().TimerUpdate->setInterval(20);
+                    QTimer::singleShot(0, qApp, [] { UpdateModule::CheckUpdate(true); });
+                } else {
+                    QTimer::singleShot(0, MW::Instance().PBGetDate, &QPushButton::click);
+                }
+                const auto opened = [modalWindow] {
+                    const QWidget *shown = modalWindow();
+                    return shown && shown->isActiveWindow();
+                };
+                XvfbChild::whenReady(opened, [=] {
+                    auto round = std::make_shared<std::function<void(int)>>();
+                    const auto step = [gapMs](double points, const QString &name, const std::function<void()> &next) {
+                        QTest::qWait(gapMs);
+                        saveConfig(int(points));
+                        whenFontIs(points, [points, name, next] {
+                            if (points == 9) {
+                                next();
+                                return;
+                            }
+                            whenAt(points, [name, next] {
+                                XvfbChild::say(QStringLiteral("%1 SIZE:%2").arg(name, sizeOf(MW::Instance())));
+                                next();
+                            });
+                        });
+                    };
+                    *round = [=](int done) {
+                        if (done == rounds) {
+                            if (QWidget *shown = QApplication::activeModalWidget())
+                                shown->close();
+                            whenAt(9, [] {
+                                XvfbChild::say(QStringLiteral("CLOSED SIZE:") + sizeOf(MW::Instance()));
+                                QCoreApplication::exit(0);
+                            });
+                            return;
+                        }
+                        const QString name = QStringLiteral("ROUND %1").arg(done);
+                        step(14, name + QStringLiteral(" AT 14"), [=] {
+                            step(18, name + QStringLiteral(" AT 18"), [=] {
+                                step(9, name, [=] {
+                                    whenAt(9, [=] {
+                                        // Answers to earlier requests may still be
+                                        // on their way: longer than the main
+                                        // window takes them as its fitting's.
+                                        QTest::qWait(2500);
+                                        XvfbChild::say(QStringLiteral("%1 SIZE:%2").arg(name, sizeOf(MW::Instance())));
+                                        (*round)(done + 1);
+                                    });
+                                });
+                            });
+                        });
+                    };
+                    (*round)(0);
+                }, 200);
+            });
+        });
+        XvfbChild::endAfter(150000);
+    });
+    ::kill(pid_t(manager), SIGTERM);
+    return code;
+}
+
+// The number of pixels in which two pictures differ, within `region` when
+// one is given; -1 when their sizes do.
+int differingPixels(const QImage &a, const QImage &b, QRect region = {})
 {
     if (a.size() != b.size() || a.isNull())
         return -1;
     const QImage x = a.convertToFormat(QImage::Format_RGB32);
     const QImage y = b.convertToFormat(QImage::Format_RGB32);
+    if (region.isNull())
+        region = x.rect();
+    region &= x.rect();
     int differing = 0;
-    for (int row = 0; row < x.height(); ++row) {
-        for (int column = 0; column < x.width(); ++column)
+    for (int row = region.top(); row <= region.bottom(); ++row) {
+        for (int column = region.left(); column <= region.right(); ++column)
             differing += x.pixel(column, row) != y.pixel(column, row);
     }
     return differing;
+}
+
+QRect rectFrom(const QString &text)
+{
+    const QStringList parts = text.split(u',');
+    if (parts.size() != 4)
+        return {};
+    return QRect(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(2).toInt(), parts.at(3).toInt());
 }
 
 } // namespace
@@ -316,6 +562,116 @@ private slots:
         QCOMPARE(value(QStringLiteral("LIVE LOGLINES:")), value(QStringLiteral("FIRST LOGLINES:")));
         QCOMPARE(value(QStringLiteral("BACK LOGLINES:")), value(QStringLiteral("FIRST LOGLINES:")));
     }
+
+    // The update check's asking windows open while the font goes to 14
+    // points and back: each is a fresh opening's at 14 points, in its picture
+    // and its place on the screen, and back at 9 its first. The virtual
+    // display's pointer stands still at the screen's centre: the offer grown
+    // from its old corner, not placed again, brings its No button under it,
+    // and a button left lit there differs from a fresh opening's.
+    void updateQuestionFollowsChange_data()
+    {
+        QTest::addColumn<QString>("which");
+        QTest::newRow("time-out question") << QStringLiteral("question");
+        QTest::newRow("newer version offer") << QStringLiteral("offer");
+    }
+
+    void updateQuestionFollowsChange()
+    {
+        QFETCH(QString, which);
+        // A site that takes the request and never answers, for the question;
+        // the offer's site runs in the program itself.
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString root = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        QTemporaryDir live;
+        QTemporaryDir fresh;
+        const XvfbChild::Result run = Qt6ctRun::runSelf(
+            live.path(), configFor(9), {QLatin1String(kLiveUpdateArgument), which, live.path(), root}, 120000);
+        QVERIFY2(run.finished, "the program did not end");
+        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
+        QCOMPARE(run.exitCode, 0);
+        const XvfbChild::Result start = Qt6ctRun::runSelf(
+            fresh.path(), configFor(14), {QLatin1String(kFreshUpdateArgument), which, fresh.path(), root}, 120000);
+        QVERIFY2(start.finished, "the fresh start did not end");
+        QVERIFY2(!start.output.contains(QStringLiteral("TIMEOUT")), qPrintable(start.output + start.errors));
+        QCOMPARE(start.exitCode, 0);
+
+        const QStringList lines = (run.output + start.output).split(u'\n');
+        const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
+        QCOMPARE(value(QStringLiteral("FIRST FONT:")).toDouble(), 9.0);
+        QCOMPARE(value(QStringLiteral("LIVE FONT:")).toDouble(), 14.0);
+        QCOMPARE(value(QStringLiteral("FRESH FONT:")).toDouble(), 14.0);
+        QCOMPARE(value(QStringLiteral("BACK FONT:")).toDouble(), 9.0);
+        QCOMPARE(value(QStringLiteral("LIVE BOXSIZE:")), value(QStringLiteral("FRESH BOXSIZE:")));
+        QCOMPARE(value(QStringLiteral("BACK BOXSIZE:")), value(QStringLiteral("FIRST BOXSIZE:")));
+        QCOMPARE(value(QStringLiteral("LIVE NO:")), value(QStringLiteral("FRESH NO:")));
+        QCOMPARE(value(QStringLiteral("BACK NO:")), value(QStringLiteral("FIRST NO:")));
+        QCOMPARE(value(QStringLiteral("LIVE PLACE:")), value(QStringLiteral("FRESH PLACE:")));
+        QCOMPARE(value(QStringLiteral("BACK PLACE:")), value(QStringLiteral("FIRST PLACE:")));
+        QCOMPARE(value(QStringLiteral("LIVE NOLIT:")), value(QStringLiteral("FRESH NOLIT:")));
+        QCOMPARE(value(QStringLiteral("BACK NOLIT:")), value(QStringLiteral("FIRST NOLIT:")));
+
+        const auto picture = [which](const QTemporaryDir &folder, const char *name) {
+            return QImage(QStringLiteral("%1/%2-%3.png").arg(folder.path(), which, QLatin1String(name)));
+        };
+        const QImage first = picture(live, "first");
+        const QImage changed = picture(live, "live");
+        const QImage back = picture(live, "back");
+        const QImage started = picture(fresh, "fresh");
+        // The No button on its own first, so that a failure says where.
+        const QRect noAt14 = rectFrom(value(QStringLiteral("FRESH NO:")));
+        const QRect noAt9 = rectFrom(value(QStringLiteral("FIRST NO:")));
+        QCOMPARE(differingPixels(changed, started, noAt14), 0);
+        QCOMPARE(differingPixels(back, first, noAt9), 0);
+        QCOMPARE(differingPixels(changed, started), 0);
+        QCOMPARE(differingPixels(back, first), 0);
+    }
+
+    // A modal window open over the main window while the desktop font goes
+    // to 14, 18 and back to 9 points, each change soon after the last one
+    // took effect, a few times over: the main window each time ends at its
+    // first size, a fresh start's at 9 points, and keeps it once the modal
+    // window closes.
+    void mainWindowEndsAtFreshSizeAfterFontsInARow_data()
+    {
+        QTest::addColumn<QString>("modal");
+        QTest::newRow("date dialog") << QStringLiteral("date");
+        QTest::newRow("update question") << QStringLiteral("question");
+    }
+
+    void mainWindowEndsAtFreshSizeAfterFontsInARow()
+    {
+        QFETCH(QString, modal);
+        QTcpServer silent;
+        QVERIFY(silent.listen(QHostAddress::LocalHost));
+        const QString root = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        QTemporaryDir folder;
+        constexpr int kRounds = 3;
+        // Soon enough that the window manager may still be answering the
+        // last fitting as the next change comes.
+        constexpr int kGapMs = 300;
+        const XvfbChild::Result run = Qt6ctRun::runSelf(
+            folder.path(), configFor(9),
+            {QLatin1String(kFontsInARowArgument), modal, QString::number(kGapMs), QString::number(kRounds), root}, 180000);
+        QVERIFY2(run.finished, "the program did not end");
+        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
+        QCOMPARE(run.exitCode, 0);
+        const QStringList lines = run.output.split(u'\n');
+        const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
+        const QString first = value(QStringLiteral("FIRST SIZE:"));
+        QVERIFY(!first.isEmpty());
+        for (int round = 0; round < kRounds; ++round) {
+            const QString name = QStringLiteral("ROUND %1").arg(round);
+            // Each font took effect: the window grew with it.
+            const QString at14 = value(name + QStringLiteral(" AT 14 SIZE:"));
+            const QString at18 = value(name + QStringLiteral(" AT 18 SIZE:"));
+            QVERIFY2(!at14.isEmpty() && at14 != first, qPrintable(name + QStringLiteral(" at 14: ") + at14));
+            QVERIFY2(!at18.isEmpty() && at18 != at14, qPrintable(name + QStringLiteral(" at 18: ") + at18));
+            QCOMPARE(value(name + QStringLiteral(" SIZE:")), first);
+        }
+        QCOMPARE(value(QStringLiteral("CLOSED SIZE:")), first);
+    }
 };
 
 int main(int argc, char **argv)
@@ -328,6 +684,15 @@ int main(int argc, char **argv)
         return runAboutChild(argc, argv, true, QString::fromLocal8Bit(argv[2]));
     if (argc > 2 && qstrcmp(argv[1], kFreshAboutArgument) == 0)
         return runAboutChild(argc, argv, false, QString::fromLocal8Bit(argv[2]));
+    if (argc > 4 && qstrcmp(argv[1], kLiveUpdateArgument) == 0)
+        return runUpdateChild(argc, argv, QString::fromLocal8Bit(argv[2]), true, QString::fromLocal8Bit(argv[3]),
+                              QString::fromLocal8Bit(argv[4]));
+    if (argc > 4 && qstrcmp(argv[1], kFreshUpdateArgument) == 0)
+        return runUpdateChild(argc, argv, QString::fromLocal8Bit(argv[2]), false, QString::fromLocal8Bit(argv[3]),
+                              QString::fromLocal8Bit(argv[4]));
+    if (argc > 5 && qstrcmp(argv[1], kFontsInARowArgument) == 0)
+        return runFontsInARowChild(argc, argv, QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toInt(),
+                                   QByteArray(argv[4]).toInt(), QString::fromLocal8Bit(argv[5]));
     QApplication app(argc, argv);
     TestLiveChangeXvfb test;
     return QTest::qExec(&test, argc, argv);
