@@ -77,6 +77,27 @@ bool saveConfig(int points)
     return file.commit();
 }
 
+// The address of a site on loopback that takes requests and never answers,
+// or nothing when no port could be had.
+QString silentSite(QTcpServer &server)
+{
+    if (!server.listen(QHostAddress::LocalHost))
+        return {};
+    return QStringLiteral("http://127.0.0.1:%1").arg(server.serverPort());
+}
+
+// Why a run of the program ended badly, or nothing when it ended well.
+QString failureOf(const XvfbChild::Result &run)
+{
+    if (!run.finished)
+        return QStringLiteral("the program did not end");
+    if (run.output.contains(QStringLiteral("TIMEOUT")))
+        return run.output + run.errors;
+    if (run.exitCode != 0)
+        return QStringLiteral("the program ended with %1: %2").arg(run.exitCode).arg(run.errors);
+    return {};
+}
+
 QString logText()
 {
     return MW::Instance().TextArea1->toPlainText();
@@ -494,13 +515,10 @@ private slots:
         QTemporaryDir fresh;
         const XvfbChild::Result run = Qt6ctRun::runSelf(live.path(), configFor(9),
                                                         {QLatin1String(kLiveArgument), live.path()}, 120000);
-        QVERIFY2(run.finished, "the program did not end");
-        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(failureOf(run).isEmpty(), qPrintable(failureOf(run)));
         const XvfbChild::Result start = Qt6ctRun::runSelf(fresh.path(), configFor(14),
                                                           {QLatin1String(kFreshArgument), fresh.path()}, 120000);
-        QVERIFY2(start.finished, "the fresh start did not end");
-        QCOMPARE(start.exitCode, 0);
+        QVERIFY2(failureOf(start).isEmpty(), qPrintable(failureOf(start)));
 
         const QStringList lines = (run.output + start.output).split(u'\n');
         const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
@@ -531,13 +549,10 @@ private slots:
         QTemporaryDir fresh;
         const XvfbChild::Result run = Qt6ctRun::runSelf(
             live.path(), configFor(9), {QLatin1String(kLiveAboutArgument), live.path()}, 120000);
-        QVERIFY2(run.finished, "the program did not end");
-        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(failureOf(run).isEmpty(), qPrintable(failureOf(run)));
         const XvfbChild::Result start = Qt6ctRun::runSelf(
             fresh.path(), configFor(14), {QLatin1String(kFreshAboutArgument), fresh.path()}, 120000);
-        QVERIFY2(start.finished, "the fresh start did not end");
-        QCOMPARE(start.exitCode, 0);
+        QVERIFY2(failureOf(start).isEmpty(), qPrintable(failureOf(start)));
 
         const QStringList lines = (run.output + start.output).split(u'\n');
         const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
@@ -582,20 +597,16 @@ private slots:
         // A site that takes the request and never answers, for the question;
         // the offer's site runs in the program itself.
         QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        const QString root = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        const QString root = silentSite(silent);
+        QVERIFY(!root.isEmpty());
         QTemporaryDir live;
         QTemporaryDir fresh;
         const XvfbChild::Result run = Qt6ctRun::runSelf(
             live.path(), configFor(9), {QLatin1String(kLiveUpdateArgument), which, live.path(), root}, 120000);
-        QVERIFY2(run.finished, "the program did not end");
-        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(failureOf(run).isEmpty(), qPrintable(failureOf(run)));
         const XvfbChild::Result start = Qt6ctRun::runSelf(
             fresh.path(), configFor(14), {QLatin1String(kFreshUpdateArgument), which, fresh.path(), root}, 120000);
-        QVERIFY2(start.finished, "the fresh start did not end");
-        QVERIFY2(!start.output.contains(QStringLiteral("TIMEOUT")), qPrintable(start.output + start.errors));
-        QCOMPARE(start.exitCode, 0);
+        QVERIFY2(failureOf(start).isEmpty(), qPrintable(failureOf(start)));
 
         const QStringList lines = (run.output + start.output).split(u'\n');
         const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
@@ -644,8 +655,8 @@ private slots:
     {
         QFETCH(QString, modal);
         QTcpServer silent;
-        QVERIFY(silent.listen(QHostAddress::LocalHost));
-        const QString root = QStringLiteral("http://127.0.0.1:%1").arg(silent.serverPort());
+        const QString root = silentSite(silent);
+        QVERIFY(!root.isEmpty());
         QTemporaryDir folder;
         constexpr int kRounds = 3;
         // Soon enough that the window manager may still be answering the
@@ -654,9 +665,7 @@ private slots:
         const XvfbChild::Result run = Qt6ctRun::runSelf(
             folder.path(), configFor(9),
             {QLatin1String(kFontsInARowArgument), modal, QString::number(kGapMs), QString::number(kRounds), root}, 180000);
-        QVERIFY2(run.finished, "the program did not end");
-        QVERIFY2(!run.output.contains(QStringLiteral("TIMEOUT")), qPrintable(run.output + run.errors));
-        QCOMPARE(run.exitCode, 0);
+        QVERIFY2(failureOf(run).isEmpty(), qPrintable(failureOf(run)));
         const QStringList lines = run.output.split(u'\n');
         const auto value = [&lines](const QString &key) { return Qt6ctRun::valueOf(lines, key); };
         const QString first = value(QStringLiteral("FIRST SIZE:"));
