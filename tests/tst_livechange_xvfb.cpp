@@ -33,21 +33,15 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtTest>
 
-#include <csignal>
 #include <functional>
 #include <memory>
-
-#include <signal.h>
-#include <sys/types.h>
 
 namespace {
 
@@ -156,20 +150,9 @@ void saveAboutPicture(const QString &path, const QString &name)
     XvfbChild::say(QStringLiteral("%1 PANEL:%2").arg(name, picture.pixelColor(panel * picture.devicePixelRatio()).name()));
 }
 
-// The window manager, for as long as the program runs; started before the
-// program's application exists, so that its windows open managed.
-qint64 startWindowManager()
-{
-    qint64 pid = 0;
-    if (!QProcess::startDetached(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QString(), &pid))
-        return 0;
-    QThread::msleep(1000);
-    return pid;
-}
-
 int runChild(int argc, char **argv, bool live, const QString &folder)
 {
-    const qint64 manager = startWindowManager();
+    const qint64 manager = XvfbChild::startWindowManager();
     if (manager == 0) {
         XvfbChild::say(QStringLiteral("ERROR:the window manager did not start"));
         return 1;
@@ -196,7 +179,7 @@ int runChild(int argc, char **argv, bool live, const QString &folder)
         });
         XvfbChild::endAfter(60000);
     });
-    ::kill(pid_t(manager), SIGTERM);
+    XvfbChild::stopWindowManager(manager);
     return code;
 }
 
@@ -221,7 +204,7 @@ void saySlider(const QString &name)
 // (live), or at the font the program started with (fresh).
 int runAboutChild(int argc, char **argv, bool live, const QString &folder)
 {
-    const qint64 manager = startWindowManager();
+    const qint64 manager = XvfbChild::startWindowManager();
     if (manager == 0) {
         XvfbChild::say(QStringLiteral("ERROR:the window manager did not start"));
         return 1;
@@ -256,7 +239,7 @@ int runAboutChild(int argc, char **argv, bool live, const QString &folder)
         });
         XvfbChild::endAfter(60000);
     });
-    ::kill(pid_t(manager), SIGTERM);
+    XvfbChild::stopWindowManager(manager);
     return code;
 }
 
@@ -310,7 +293,7 @@ void saveUpdatePicture(const QString &which, const QString &folder, const QStrin
 // with (fresh).
 int runUpdateChild(int argc, char **argv, const QString &which, bool live, const QString &folder, const QString &root)
 {
-    const qint64 manager = startWindowManager();
+    const qint64 manager = XvfbChild::startWindowManager();
     if (manager == 0) {
         XvfbChild::say(QStringLiteral("ERROR:the window manager did not start"));
         return 1;
@@ -362,7 +345,7 @@ int runUpdateChild(int argc, char **argv, const QString &which, bool live, const
         });
         XvfbChild::endAfter(60000);
     });
-    ::kill(pid_t(manager), SIGTERM);
+    XvfbChild::stopWindowManager(manager);
     return code;
 }
 
@@ -385,7 +368,7 @@ QString sizeOf(const QWidget &window)
 // font, and once the modal window is closed.
 int runFontsInARowChild(int argc, char **argv, const QString &modal, int gapMs, int rounds, const QString &root)
 {
-    const qint64 manager = startWindowManager();
+    const qint64 manager = XvfbChild::startWindowManager();
     if (manager == 0) {
         XvfbChild::say(QStringLiteral("ERROR:the window manager did not start"));
         return 1;
@@ -462,7 +445,7 @@ int runFontsInARowChild(int argc, char **argv, const QString &modal, int gapMs, 
         });
         XvfbChild::endAfter(150000);
     });
-    ::kill(pid_t(manager), SIGTERM);
+    XvfbChild::stopWindowManager(manager);
     return code;
 }
 

@@ -3,10 +3,15 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
+
+#include <signal.h>
+#include <sys/types.h>
 
 namespace XvfbChild {
 
@@ -91,6 +96,32 @@ Result run(const QString &folder, const QStringList &command, int timeoutMs, con
 Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs, const QString &locale)
 {
     return run(folder, QStringList{QCoreApplication::applicationFilePath()} + arguments, timeoutMs, locale);
+}
+
+qint64 startWindowManager()
+{
+    qint64 pid = 0;
+    if (!QProcess::startDetached(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QString(), &pid))
+        return 0;
+    // A window manager names its check window on the root window once it
+    // manages the display; on a busy machine that may take a while.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 60000) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id"))
+            return pid;
+        QThread::msleep(100);
+    }
+    stopWindowManager(pid);
+    return 0;
+}
+
+void stopWindowManager(qint64 pid)
+{
+    if (pid > 0)
+        ::kill(pid_t(pid), SIGTERM);
 }
 
 void say(const QString &line)

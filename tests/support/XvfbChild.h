@@ -35,6 +35,12 @@ Result run(const QString &folder, const QStringList &command, int timeoutMs,
 Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs,
                const QString &locale = QStringLiteral("C.UTF-8"));
 
+// In the child, before its application exists so that its windows open
+// managed: openbox on the child's display, once it has taken the display;
+// its process id, or 0 when it did not start or take the display.
+qint64 startWindowManager();
+void stopWindowManager(qint64 pid);
+
 // In the child: one line to the parent, at once.
 void say(const QString &line);
 // In the child: polls until `ready` holds (or a few seconds went by), then
