@@ -713,6 +713,54 @@ bool writePreferences(const QString &configHome, Language language)
     return file.write((lines.join(u'\n') + u'\n').toUtf8()) > 0;
 }
 
+// Where things stood when a step failed, told in a few lines because the
+// failure may be seen only in a far machine's log: whether the program and
+// Orca still run, which window the window manager holds active, and the last
+// windows and focus Orca was told of, with the keys it saw.
+QStringList stateAfterFailure(const QProcess *program, const QProcess *orca, const QString &logPath)
+{
+    const auto running = [](const QProcess *process) {
+        return process && process->state() != QProcess::NotRunning ? QStringLiteral("runs") : QStringLiteral("ended");
+    };
+    QStringList state{QStringLiteral("program %1, Orca %2").arg(running(program), running(orca))};
+
+    const auto xprop = [](const QStringList &arguments) {
+        QProcess process;
+        process.start(QStringLiteral("xprop"), arguments);
+        return process.waitForFinished(10000) ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
+    };
+    static const QRegularExpression kWindowId(QStringLiteral("window id # (0x[0-9a-f]+)"));
+    const QRegularExpressionMatch active =
+        kWindowId.match(xprop({QStringLiteral("-root"), QStringLiteral("_NET_ACTIVE_WINDOW")}));
+    state << QStringLiteral("active window: %1")
+                 .arg(active.hasMatch() && active.captured(1) != QLatin1String("0x0")
+                          ? xprop({QStringLiteral("-id"), active.captured(1), QStringLiteral("WM_NAME")})
+                          : QStringLiteral("none"));
+
+    QFile file(logPath);
+    if (file.open(QIODevice::ReadOnly)) {
+        if (file.size() > 400000)
+            file.seek(file.size() - 400000);
+        static const QRegularExpression kTold(
+            QStringLiteral("EVENT MANAGER: (window:activate|window:deactivate|focus:) for .*"));
+        static const QRegularExpression kKey(QStringLiteral("^\\s*event_string=\\((.*)\\)"));
+        QStringList told;
+        bool inKeyPress = false;
+        for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (line.startsWith(QLatin1String("KEYBOARD_EVENT:"))) {
+                inKeyPress = line.contains(QLatin1String("PRESSED"));
+            } else if (const QRegularExpressionMatch key = kKey.match(line); inKeyPress && key.hasMatch()) {
+                told << QStringLiteral("key ") + key.captured(1);
+                inKeyPress = false;
+            } else if (const QRegularExpressionMatch match = kTold.match(line); match.hasMatch()) {
+                told << line.left(12) + u' ' + match.captured(0).left(140);
+            }
+        }
+        state << told.mid(std::max<qsizetype>(0, told.size() - 12));
+    }
+    return state;
+}
+
 void showFile(const QString &title, const QString &path)
 {
     QFile file(path);
@@ -809,6 +857,8 @@ int runChild(int argc, char **argv, const QString &folder, Language language, co
         if (!held)
             ++failures;
         say(QStringList{QStringLiteral("HEARD"), step.id, held ? QStringLiteral("1") : QStringLiteral("0")} + heard);
+        if (!held)
+            say(QStringList{QStringLiteral("STATE"), step.id} + stateAfterFailure(program, orca, logPath));
         // The first utterance is the window coming up: the walk has no
         // window to walk without it.
         if (step.key == 0 && heard.isEmpty()) {
@@ -891,12 +941,25 @@ private slots:
                                         [&](const Heard &h) { return h.id == expected.id; });
         QVERIFY2(found != heard.cend(),
                  qPrintable(QStringLiteral("the walk never came to this step: a step before it that it needs failed")));
-        QVERIFY2(found->held, qPrintable(QStringLiteral("Orca said %1; expected /%2/%3")
+        QVERIFY2(found->held, qPrintable(QStringLiteral("Orca said %1; expected /%2/%3%4")
                                              .arg(heardText(found->utterances), expected.said.join(QStringLiteral("/, /")),
                                                   expected.notSaid.isEmpty()
                                                       ? QString()
                                                       : QStringLiteral(" and not /") + expected.notSaid.join(QStringLiteral("/, /"))
-                                                            + u'/')));
+                                                            + u'/',
+                                                  stateAfter(session, expected.id))));
+    }
+
+    // Where things stood after each failed step, again at the end of the
+    // output, where a log cut short in the middle still shows it.
+    void cleanupTestCase()
+    {
+        for (const Session &session : m_sessions) {
+            for (const Step &step : session.walk) {
+                if (const QString state = stateAfter(session, step.id); !state.isEmpty())
+                    std::fprintf(stderr, "---- after \"%s\" failed:%s\n", qPrintable(step.id), qPrintable(state));
+            }
+        }
     }
 
 private:
@@ -915,6 +978,17 @@ private:
                 found.append(line.mid(kind.size() + 1));
         }
         return found;
+    }
+
+    static QString stateAfter(const Session &session, const QString &id)
+    {
+        QString state;
+        for (const QString &line : linesOf(session.run.output, QStringLiteral("STATE"))) {
+            QStringList fields = line.split(u'\t');
+            if (fields.takeFirst() == id)
+                state += QStringLiteral("\n  ") + fields.join(QStringLiteral("\n  "));
+        }
+        return state;
     }
 
     // The session in a language, run once, when a step of it is first checked.
