@@ -687,15 +687,6 @@ void stopProcess(QProcess *process)
     }
 }
 
-// Whether a window manager has taken the display: it names its check window
-// on the root window.
-bool windowManagerRuns()
-{
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
-}
-
 // The preferences the program finds at its first start: the language, and no
 // update check over the network.
 bool writePreferences(const QString &configHome, Language language)
@@ -805,7 +796,7 @@ int runChild(int argc, char **argv, const QString &folder, Language language, co
         say({QStringLiteral("END"), QString::number(code)});
         return code;
     };
-    if (!waitFor(windowManagerRuns, kStartMs)) {
+    if (!waitFor(XvfbChild::windowManagerRuns, kStartMs)) {
         say({QStringLiteral("ERROR"), QStringLiteral("the window manager did not start")});
         return end(1);
     }

@@ -103,19 +103,23 @@ qint64 startWindowManager()
     qint64 pid = 0;
     if (!QProcess::startDetached(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, QString(), &pid))
         return 0;
-    // A window manager names its check window on the root window once it
-    // manages the display; on a busy machine that may take a while.
+    // On a busy machine the window manager may take a while to take the display.
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 60000) {
-        QProcess xprop;
-        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-        if (xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id"))
+        if (windowManagerRuns())
             return pid;
         QThread::msleep(100);
     }
     stopWindowManager(pid);
     return 0;
+}
+
+bool windowManagerRuns()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    return xprop.waitForFinished(10000) && xprop.readAllStandardOutput().contains("window id");
 }
 
 void stopWindowManager(qint64 pid)

@@ -39,6 +39,9 @@ Result runSelf(const QString &folder, const QStringList &arguments, int timeoutM
 // managed: openbox on the child's display, once it has taken the display;
 // its process id, or 0 when it did not start or take the display.
 qint64 startWindowManager();
+// Whether a window manager has taken the display: it names its check window
+// on the root window.
+bool windowManagerRuns();
 void stopWindowManager(qint64 pid);
 
 // In the child: one line to the parent, at once.
