@@ -116,15 +116,18 @@ void savePicture(const QString &path, const QString &name)
 void whenSettled(const std::function<QWidget *()> &window, double points, const std::function<void()> &then)
 {
     XvfbChild::whenReady([points] { return QApplication::font().pointSizeF() == points; }, [window, then] {
-        // The window manager answers the window's new size; the window then
-        // places its controls and paints.
-        QSize last;
-        for (int round = 0; round < 30; ++round) {
+        // The window manager answers the window's new size and frames a
+        // window it has just mapped; the window then places its controls and
+        // paints. Until the frame is known, a window's frame stands where its
+        // client area does, and on a busy machine the frame comes late.
+        QRect last;
+        int still = 0;
+        for (int round = 0; round < 100 && still < 3; ++round) {
             QTest::qWait(100);
             const QWidget *shown = window();
-            const QSize now = shown ? shown->size() : QSize();
-            if (round > 5 && now == last)
-                break;
+            const QRect now = shown ? shown->frameGeometry() : QRect();
+            const bool framed = shown && now != shown->geometry();
+            still = round > 5 && framed && now == last ? still + 1 : 0;
             last = now;
         }
         then();
