@@ -291,6 +291,55 @@ void saveUpdatePicture(const QString &which, const QString &folder, const QStrin
                        .arg(place.height()));
 }
 
+// Checks for updates once the main window stands framed where it stays, as
+// a user can only check then (the dialog opens over it), and reads the asking
+// window through the change.
+void checkAndFollow(const QString &which, bool live, const QString &folder, const QString &root)
+{
+    if (which == QLatin1String("question")) {
+        // The test's own listener, the same for both runs: the
+        // address the question shows is the same.
+        ZizavBasic::setSiteRootForTests(root);
+    } else {
+        auto *site = new LoopbackSite;
+        site->setParent(qApp);
+        ZizavBasic::setSiteRootForTests(site->root());
+        site->setPage(QUrl(UpdateModule::DescriptionAddress()).path(),
+                      LoopbackSite::htmlPage(UpdateChecks::newerVersion().toUtf8()));
+    }
+    ZizavBasic::SetLangage();
+    NetworkInfo::setConnectedForTests(true);
+    // The question comes after the wait's sixteen ticks.
+    UpdateDlg::Instance().TimerUpdate->setInterval(20);
+    QTimer::singleShot(0, qApp, [] { UpdateModule::CheckUpdate(true); });
+    const auto window = [which] { return updateWindow(which); };
+    XvfbChild::whenReady(
+        [window] {
+            const QWidget *shown = window();
+            return shown && shown->isActiveWindow();
+        },
+        [which, window, live, folder] {
+            whenSettled(window, QApplication::font().pointSizeF(), [which, window, live, folder] {
+                if (!live) {
+                    saveUpdatePicture(which, folder, QStringLiteral("FRESH"));
+                    QCoreApplication::exit(0);
+                    return;
+                }
+                saveUpdatePicture(which, folder, QStringLiteral("FIRST"));
+                saveConfig(14);
+                whenSettled(window, 14, [which, window, folder] {
+                    saveUpdatePicture(which, folder, QStringLiteral("LIVE"));
+                    saveConfig(9);
+                    whenSettled(window, 9, [which, folder] {
+                        saveUpdatePicture(which, folder, QStringLiteral("BACK"));
+                        QCoreApplication::exit(0);
+                    });
+                });
+            });
+        },
+        200);
+}
+
 // The update check against a site on this machine, its asking window open
 // at 9 points then 14 and back (live), or at the font the program started
 // with (fresh).
@@ -303,48 +352,7 @@ int runUpdateChild(int argc, char **argv, const QString &which, bool live, const
     }
     const int code = Startup::Run(argc, argv, [which, live, folder, root] {
         XvfbChild::whenReady([] { return logText().contains(QStringLiteral("SliderV2 = ")); }, [which, live, folder, root] {
-            if (which == QLatin1String("question")) {
-                // The test's own listener, the same for both runs: the
-                // address the question shows is the same.
-                ZizavBasic::setSiteRootForTests(root);
-            } else {
-                auto *site = new LoopbackSite;
-                site->setParent(qApp);
-                ZizavBasic::setSiteRootForTests(site->root());
-                site->setPage(QUrl(UpdateModule::DescriptionAddress()).path(),
-                              LoopbackSite::htmlPage(UpdateChecks::newerVersion().toUtf8()));
-            }
-            ZizavBasic::SetLangage();
-            NetworkInfo::setConnectedForTests(true);
-            // The question comes after the wait's sixteen ticks.
-            UpdateDlg::Instance().TimerUpdate->setInterval(20);
-            QTimer::singleShot(0, qApp, [] { UpdateModule::CheckUpdate(true); });
-            const auto window = [which] { return updateWindow(which); };
-            XvfbChild::whenReady(
-                [window] {
-                    const QWidget *shown = window();
-                    return shown && shown->isActiveWindow();
-                },
-                [which, window, live, folder] {
-                    whenSettled(window, QApplication::font().pointSizeF(), [which, window, live, folder] {
-                        if (!live) {
-                            saveUpdatePicture(which, folder, QStringLiteral("FRESH"));
-                            QCoreApplication::exit(0);
-                            return;
-                        }
-                        saveUpdatePicture(which, folder, QStringLiteral("FIRST"));
-                        saveConfig(14);
-                        whenSettled(window, 14, [which, window, folder] {
-                            saveUpdatePicture(which, folder, QStringLiteral("LIVE"));
-                            saveConfig(9);
-                            whenSettled(window, 9, [which, folder] {
-                                saveUpdatePicture(which, folder, QStringLiteral("BACK"));
-                                QCoreApplication::exit(0);
-                            });
-                        });
-                    });
-                },
-                200);
+            whenAt(QApplication::font().pointSizeF(), [which, live, folder, root] { checkAndFollow(which, live, folder, root); });
         });
         XvfbChild::endAfter(60000);
     });
