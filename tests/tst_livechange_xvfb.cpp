@@ -88,7 +88,7 @@ QString failureOf(const XvfbChild::Result &run)
     if (run.output.contains(QStringLiteral("TIMEOUT")))
         return run.output + run.errors;
     if (run.exitCode != 0)
-        return QStringLiteral("the program ended with %1: %2").arg(run.exitCode).arg(run.errors);
+        return QStringLiteral("the program ended with %1: %2%3").arg(run.exitCode).arg(run.output, run.errors);
     return {};
 }
 
@@ -309,9 +309,17 @@ void checkAndFollow(const QString &which, bool live, const QString &folder, cons
     }
     ZizavBasic::SetLangage();
     NetworkInfo::setConnectedForTests(true);
-    // The question comes after the wait's sixteen ticks.
-    UpdateDlg::Instance().TimerUpdate->setInterval(20);
     QTimer::singleShot(0, qApp, [] { UpdateModule::CheckUpdate(true); });
+    // The question comes after the wait's sixteen ticks, hurried once the
+    // dialog stands framed: the box opens centred over it, and over a dialog
+    // the window manager has not framed yet it stands a title bar off, as a
+    // box a user waits sixteen seconds for never does.
+    XvfbChild::whenReady(
+        [] {
+            const UpdateDlg &dialog = UpdateDlg::Instance();
+            return dialog.isVisible() && dialog.frameGeometry() != dialog.geometry();
+        },
+        [] { UpdateDlg::Instance().TimerUpdate->setInterval(20); }, 400);
     const auto window = [which] { return updateWindow(which); };
     XvfbChild::whenReady(
         [window] {
