@@ -129,10 +129,12 @@ void OpeningPlace::place()
     else
         keepOverOpener();
     note();
-    if (m_window->geometry().topLeft() != before) {
+    if (m_window->geometry().topLeft() != before)
         m_sinceMoved.start();
-        pointerLater();
-    }
+    // Laid out anew, the window's controls stand elsewhere under a pointer
+    // that stood still, whether or not the window moved: the one lit is
+    // looked for again.
+    pointerLater();
 }
 
 bool OpeningPlace::movedLately() const
