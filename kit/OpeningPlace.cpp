@@ -168,7 +168,11 @@ void OpeningPlace::pointerStoodStill()
     if (!handle || QGuiApplication::mouseButtons() != Qt::NoButton)
         return;
     const QPoint global = QCursor::pos(m_window->screen());
-    const QPointF local = m_window->mapFromGlobal(QPointF(global));
+    // From the place the window was given, not through mapFromGlobal(): that
+    // asks the window system, which until the window manager has carried out
+    // the move still holds the window where it stood, and the control found
+    // there would stay lit once it moves.
+    const QPointF local(global - m_window->geometry().topLeft());
     if (!m_window->rect().contains(local.toPoint()))
         return;
     QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton,

@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -42,6 +43,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -111,6 +113,31 @@ void savePicture(const QString &path, const QString &name)
                        .arg(name, log.color(QPalette::Base).name(), log.color(QPalette::Text).name()));
 }
 
+// Where the window manager's frame around `window` stands on the screen, as
+// a user sees it; none until it has framed the window. Asked of the window
+// system: Qt keeps the frame it measured before the window manager framed a
+// window until the window is configured again, which a window that stays
+// where it is may never be.
+std::optional<QPoint> framePlace(const QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return std::nullopt;
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!xprop.waitForFinished(10000))
+        return std::nullopt;
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QString said = QString::fromLatin1(xprop.readAllStandardOutput());
+    const qsizetype equals = said.indexOf(u'=');
+    if (equals < 0)
+        return std::nullopt;
+    const QStringList sides = said.mid(equals + 1).split(u',');
+    if (sides.size() != 4)
+        return std::nullopt;
+    return window->geometry().topLeft() - QPoint(sides[0].trimmed().toInt(), sides[2].trimmed().toInt());
+}
+
 // Waits until the program runs at `points` and `window` (found anew each
 // time, as a box may come and go) holds still.
 void whenSettled(const std::function<QWidget *()> &window, double points, const std::function<void()> &then)
@@ -118,16 +145,15 @@ void whenSettled(const std::function<QWidget *()> &window, double points, const 
     XvfbChild::whenReady([points] { return QApplication::font().pointSizeF() == points; }, [window, then] {
         // The window manager answers the window's new size and frames a
         // window it has just mapped; the window then places its controls and
-        // paints. Until the frame is known, a window's frame stands where its
-        // client area does, and on a busy machine the frame comes late.
+        // paints. On a busy machine the frame comes late.
         QRect last;
         int still = 0;
         for (int round = 0; round < 100 && still < 3; ++round) {
             QTest::qWait(100);
             const QWidget *shown = window();
-            const QRect now = shown ? shown->frameGeometry() : QRect();
-            const bool framed = shown && now != shown->geometry();
-            still = round > 5 && framed && now == last ? still + 1 : 0;
+            const std::optional<QPoint> frame = framePlace(shown);
+            const QRect now = frame ? QRect(*frame, shown->size()) : QRect();
+            still = round > 5 && frame && now == last ? still + 1 : 0;
             last = now;
         }
         then();
@@ -280,7 +306,8 @@ void saveUpdatePicture(const QString &which, const QString &folder, const QStrin
     const QRect place(no->mapTo(window, QPoint(0, 0)), no->size());
     XvfbChild::say(QStringLiteral("%1 FONT:%2").arg(name).arg(QApplication::font().pointSizeF()));
     // Where its frame stands on the screen, as a user sees it.
-    XvfbChild::say(QStringLiteral("%1 PLACE:%2,%3").arg(name).arg(window->frameGeometry().x()).arg(window->frameGeometry().y()));
+    const QPoint frame = framePlace(window).value_or(QPoint(-1, -1));
+    XvfbChild::say(QStringLiteral("%1 PLACE:%2,%3").arg(name).arg(frame.x()).arg(frame.y()));
     XvfbChild::say(QStringLiteral("%1 NOLIT:%2").arg(name).arg(no->underMouse() ? "yes" : "no"));
     XvfbChild::say(QStringLiteral("%1 BOXSIZE:%2x%3").arg(name).arg(window->width()).arg(window->height()));
     XvfbChild::say(QStringLiteral("%1 NO:%2,%3,%4,%5")
@@ -317,7 +344,7 @@ void checkAndFollow(const QString &which, bool live, const QString &folder, cons
     XvfbChild::whenReady(
         [] {
             const UpdateDlg &dialog = UpdateDlg::Instance();
-            return dialog.isVisible() && dialog.frameGeometry() != dialog.geometry();
+            return framePlace(&dialog).has_value();
         },
         [] { UpdateDlg::Instance().TimerUpdate->setInterval(20); }, 400);
     const auto window = [which] { return updateWindow(which); };

@@ -87,7 +87,12 @@ Result run(const QString &folder, const QStringList &command, int timeoutMs, con
     Result result;
     for (int attempt = 0; attempt < 3; ++attempt) {
         result = runOnce(folder, command, timeoutMs, locale);
-        if (!result.errors.contains(QLatin1String("could not connect to display")))
+        // Qt's words, and the window manager's when it tried the display first.
+        const auto refused = [&result](QLatin1String words) {
+            return result.errors.contains(words) || result.output.contains(words);
+        };
+        if (!refused(QLatin1String("could not connect to display"))
+            && !refused(QLatin1String("Failed to open the display")))
             break;
     }
     return result;
@@ -109,6 +114,9 @@ qint64 startWindowManager()
     while (clock.elapsed() < 60000) {
         if (windowManagerRuns())
             return pid;
+        // One that could not open the display has ended: no use waiting.
+        if (::kill(pid_t(pid), 0) != 0)
+            return 0;
         QThread::msleep(100);
     }
     stopWindowManager(pid);
