@@ -113,29 +113,45 @@ void savePicture(const QString &path, const QString &name)
                        .arg(name, log.color(QPalette::Base).name(), log.color(QPalette::Text).name()));
 }
 
+// What an X tool run on the child's display prints, empty if it failed.
+QString askDisplay(const QString &tool, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return {};
+    return QString::fromLatin1(process.readAllStandardOutput());
+}
+
 // Where the window manager's frame around `window` stands on the screen, as
 // a user sees it; none until it has framed the window. Asked of the window
-// system: Qt keeps the frame it measured before the window manager framed a
-// window until the window is configured again, which a window that stays
-// where it is may never be.
+// system, not of Qt: Qt keeps a frame it measured before the window manager
+// framed the window until the window is configured again, and learns where
+// the window manager put a window only once its answer has come.
 std::optional<QPoint> framePlace(const QWidget *window)
 {
     if (!window || !window->isVisible())
         return std::nullopt;
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"),
-                {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("_NET_FRAME_EXTENTS")});
-    if (!xprop.waitForFinished(10000))
-        return std::nullopt;
+    const QString id = QString::number(window->winId());
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const QString said = QString::fromLatin1(xprop.readAllStandardOutput());
-    const qsizetype equals = said.indexOf(u'=');
-    if (equals < 0)
+    const QString extents = askDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    const QStringList sides = extents.mid(extents.indexOf(u'=') + 1).split(u',');
+    if (!extents.contains(u'=') || sides.size() != 4)
         return std::nullopt;
-    const QStringList sides = said.mid(equals + 1).split(u',');
-    if (sides.size() != 4)
+    // "Absolute upper-left X:  277", the client area's corner on the screen.
+    const QStringList info = askDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n');
+    const auto absolute = [&info](QLatin1String axis) -> std::optional<int> {
+        for (const QString &line : info) {
+            if (line.trimmed().startsWith(QLatin1String("Absolute upper-left ") + axis))
+                return line.section(u':', 1).trimmed().toInt();
+        }
         return std::nullopt;
-    return window->geometry().topLeft() - QPoint(sides[0].trimmed().toInt(), sides[2].trimmed().toInt());
+    };
+    const std::optional<int> x = absolute(QLatin1String("X:"));
+    const std::optional<int> y = absolute(QLatin1String("Y:"));
+    if (!x || !y)
+        return std::nullopt;
+    return QPoint(*x - sides[0].trimmed().toInt(), *y - sides[2].trimmed().toInt());
 }
 
 // Waits until the program runs at `points` and `window` (found anew each
