@@ -33,7 +33,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -113,16 +112,6 @@ void savePicture(const QString &path, const QString &name)
                        .arg(name, log.color(QPalette::Base).name(), log.color(QPalette::Text).name()));
 }
 
-// What an X tool run on the child's display prints, empty if it failed.
-QString askDisplay(const QString &tool, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
-        return {};
-    return QString::fromLatin1(process.readAllStandardOutput());
-}
-
 // Where the window manager's frame around `window` stands on the screen, as
 // a user sees it; none until it has framed the window. Asked of the window
 // system, not of Qt: Qt keeps a frame it measured before the window manager
@@ -134,12 +123,15 @@ std::optional<QPoint> framePlace(const QWidget *window)
         return std::nullopt;
     const QString id = QString::number(window->winId());
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const QString extents = askDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
-    const QStringList sides = extents.mid(extents.indexOf(u'=') + 1).split(u',');
-    if (!extents.contains(u'=') || sides.size() != 4)
+    const QString extents =
+        XvfbChild::askDisplay(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")});
+    if (!extents.contains(u'='))
+        return std::nullopt;
+    const QStringList sides = extents.section(u'=', 1).split(u',');
+    if (sides.size() != 4)
         return std::nullopt;
     // "Absolute upper-left X:  277", the client area's corner on the screen.
-    const QStringList info = askDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n');
+    const QStringList info = XvfbChild::askDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id}).split(u'\n');
     const auto absolute = [&info](QLatin1String axis) -> std::optional<int> {
         for (const QString &line : info) {
             if (line.trimmed().startsWith(QLatin1String("Absolute upper-left ") + axis))

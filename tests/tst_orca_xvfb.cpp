@@ -716,9 +716,7 @@ QStringList stateAfterFailure(const QProcess *program, const QProcess *orca, con
     QStringList state{QStringLiteral("program %1, Orca %2").arg(running(program), running(orca))};
 
     const auto xprop = [](const QStringList &arguments) {
-        QProcess process;
-        process.start(QStringLiteral("xprop"), arguments);
-        return process.waitForFinished(10000) ? QString::fromUtf8(process.readAllStandardOutput()).trimmed() : QString();
+        return XvfbChild::askDisplay(QStringLiteral("xprop"), arguments).trimmed();
     };
     static const QRegularExpression kWindowId(QStringLiteral("window id # (0x[0-9a-f]+)"));
     const QRegularExpressionMatch active =

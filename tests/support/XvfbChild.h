@@ -35,6 +35,10 @@ Result run(const QString &folder, const QStringList &command, int timeoutMs,
 Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs,
                const QString &locale = QStringLiteral("C.UTF-8"));
 
+// In the child: what an X tool run on its display (xprop, xwininfo) prints;
+// empty if it failed or took over ten seconds.
+QString askDisplay(const QString &tool, const QStringList &arguments);
+
 // In the child, before its application exists so that its windows open
 // managed: openbox on the child's display, once it has taken the display;
 // its process id, or 0 when it did not start or take the display.
