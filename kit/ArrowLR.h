@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-class PictureArrow;
+#include <memory>
+
 class QPixmap;
 
 // A left and a right picture arrow side by side (15 x 12 each, one pixel
@@ -25,6 +26,7 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit ArrowLR(QWidget *parent = nullptr);
+    ~ArrowLR() override;
 
     QWidget *LeftArrow() const;
     QWidget *RightArrow() const;
@@ -42,6 +44,5 @@ signals:
     void RightPressed(qint32 X, qint32 Y);
 
 private:
-    PictureArrow *m_LeftArrow = nullptr;
-    PictureArrow *m_RightArrow = nullptr;
+    std::unique_ptr<class ArrowLRPrivate> const d;
 };

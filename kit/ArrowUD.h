@@ -4,7 +4,8 @@
 
 #include <QWidget>
 
-class PictureArrow;
+#include <memory>
+
 class QPixmap;
 
 // An up and a down picture arrow one above the other (12 x 15 each, one pixel
@@ -25,6 +26,7 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit ArrowUD(QWidget *parent = nullptr);
+    ~ArrowUD() override;
 
     QWidget *UpArrow() const;
     QWidget *DownArrow() const;
@@ -42,6 +44,5 @@ signals:
     void Up(qint32 X, qint32 Y);
 
 private:
-    PictureArrow *m_UpArrow = nullptr;
-    PictureArrow *m_DownArrow = nullptr;
+    std::unique_ptr<class ArrowUDPrivate> const d;
 };

@@ -1,4 +1,5 @@
 #include "kit/CSliderBase.h"
+#include "kit/CSliderBase_p.h"
 
 #include "kit/KitAccessible.h"
 #include "kit/KitCanvas.h"
@@ -19,12 +20,18 @@
 #include <algorithm>
 #include <cmath>
 
-CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
-    : QWidget(parent)
+CSliderBasePrivate::CSliderBasePrivate(CSliderBase *slider, Qt::Orientation orientation)
+    : q(slider)
     , m_orientation(orientation)
 {
+}
+
+CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<CSliderBasePrivate>(this, orientation))
+{
     KitAccessible::install();
-    m_cnvs = new KitCanvas(this);
+    d->m_cnvs = new KitCanvas(this);
     // The canvas takes the focus, by Tab or when the mouse comes over it (so
     // that "+" and "-" reach the slider without a click). The slider holds it
     // on the canvas's behalf: Tab stops once, and a reader hears the slider,
@@ -35,17 +42,17 @@ CSliderBase::CSliderBase(Qt::Orientation orientation, QWidget *parent)
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     else
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    m_cnvs->setFocusPolicy(Qt::StrongFocus);
-    m_cnvs->setFocusProxy(this);
-    connect(m_cnvs, &KitCanvas::Paint, this, &CSliderBase::Cnvs_Paint);
-    connect(m_cnvs, &KitCanvas::MouseDown, this, &CSliderBase::Cnvs_MouseDown);
-    connect(m_cnvs, &KitCanvas::MouseDrag, this, &CSliderBase::Cnvs_MouseDrag);
-    connect(m_cnvs, &KitCanvas::MouseEnter, this, &CSliderBase::Cnvs_MouseEnter);
-    connect(m_cnvs, &KitCanvas::MouseExit, this, &CSliderBase::Cnvs_MouseExit);
+    d->m_cnvs->setFocusPolicy(Qt::StrongFocus);
+    d->m_cnvs->setFocusProxy(this);
+    connect(d->m_cnvs, &KitCanvas::Paint, this, [this] { d->Cnvs_Paint(); });
+    connect(d->m_cnvs, &KitCanvas::MouseDown, this, [this](qint32 x, qint32 y) { d->Cnvs_MouseDown(x, y); });
+    connect(d->m_cnvs, &KitCanvas::MouseDrag, this, [this](qint32 x, qint32 y) { d->Cnvs_MouseDrag(x, y); });
+    connect(d->m_cnvs, &KitCanvas::MouseEnter, this, [this] { d->Cnvs_MouseEnter(); });
+    connect(d->m_cnvs, &KitCanvas::MouseExit, this, [this] { d->Cnvs_MouseExit(); });
     // A reader hears of the value before the owner's handler runs, which may
     // delete the slider.
-    m_valueStep = new ValueStep(
-        m_cnvs, [this] { return takeValue(); },
+    d->m_valueStep = new ValueStep(
+        d->m_cnvs, [this] { return d->takeValue(); },
         [this](double value) {
             KitAccessible::tellValueChanged(this, value);
             emit ValueChanged(value);
@@ -56,8 +63,8 @@ CSliderBase::~CSliderBase()
 {
     // The canvas outlives this part of the object by a little; no event of
     // it may reach the painting hooks of a half-destroyed slider.
-    m_cnvs->disconnect(this);
-    delete m_valueStep;
+    d->m_cnvs->disconnect(this);
+    delete d->m_valueStep;
 }
 
 // ---- Configuration ---------------------------------------------------------
@@ -65,19 +72,19 @@ CSliderBase::~CSliderBase()
 void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos,
                          const QColor &outlineColor)
 {
-    m_xFormat.clear();
-    m_outline = true;
-    m_outlineColor = outlineColor;
-    configureIntegers(length, min, max, unit, ticks, legPos);
+    d->m_xFormat.clear();
+    d->m_outline = true;
+    d->m_outlineColor = outlineColor;
+    d->configureIntegers(length, min, max, unit, ticks, legPos);
 }
 
 void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
                          const QString &format)
 {
-    m_xFormat = format;
-    m_outline = false;
-    m_outlineColor = KitColours::kOutlineGrey;
-    configureReals(length, min, max, unit, ticks, legPos, format);
+    d->m_xFormat = format;
+    d->m_outline = false;
+    d->m_outlineColor = KitColours::kOutlineGrey;
+    d->configureReals(length, min, max, unit, ticks, legPos, format);
 }
 
 void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos)
@@ -87,67 +94,68 @@ void CSliderBase::Resize(qint32 length, double min, double max, const QString &u
 
 void CSliderBase::Resize(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos)
 {
-    m_xFormat = QStringLiteral("-#####");
-    m_outline = false;
-    m_outlineColor = KitColours::kOutlineGrey;
-    configureIntegers(length, min, max, unit, ticks, legPos);
+    d->m_xFormat = QStringLiteral("-#####");
+    d->m_outline = false;
+    d->m_outlineColor = KitColours::kOutlineGrey;
+    d->configureIntegers(length, min, max, unit, ticks, legPos);
 }
 
 void CSliderBase::Resize(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
                          const QString &format, const QColor &outlineColor)
 {
-    m_xFormat = format;
-    m_outline = true;
-    m_outlineColor = outlineColor;
-    configureReals(length, min, max, unit, ticks, legPos, format);
+    d->m_xFormat = format;
+    d->m_outline = true;
+    d->m_outlineColor = outlineColor;
+    d->configureReals(length, min, max, unit, ticks, legPos, format);
 }
 
-void CSliderBase::configureIntegers(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks,
-                                    qint32 legPos)
+void CSliderBasePrivate::configureIntegers(qint32 length, qint32 min, qint32 max, const QString &unit,
+                                           qint32 ticks, qint32 legPos)
 {
     configure(length, Fw::Str(min), Fw::Str(max), ticks, legPos);
-    m_type = IntegerValue;
+    m_type = CSliderBase::IntegerValue;
     m_maxValueI = max;
     m_minValueI = min;
     finishConfiguration(unit);
     m_design = {length, double(min), double(max), false, unit, ticks, legPos, m_xFormat, m_outline, m_outlineColor};
 }
 
-void CSliderBase::configureReals(qint32 length, double min, double max, const QString &unit, qint32 ticks,
-                                 qint32 legPos, const QString &format)
+void CSliderBasePrivate::configureReals(qint32 length, double min, double max, const QString &unit, qint32 ticks,
+                                        qint32 legPos, const QString &format)
 {
     configure(length, Fw::Format(min, format), Fw::Format(max, format), ticks, legPos);
-    m_type = RealValue;
+    m_type = CSliderBase::RealValue;
     m_maxValueR = max;
     m_minValueR = min;
     finishConfiguration(unit);
     m_design = {length, min, max, true, unit, ticks, legPos, format, m_outline, m_outlineColor};
 }
 
-void CSliderBase::configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks,
-                            qint32 legPos)
+void CSliderBasePrivate::configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks,
+                                   qint32 legPos)
 {
     // The track must hold the value text of either end, so it is never
     // shorter than the wider of the two bound texts.
-    const QFont font = valueFont();
-    const double widest = std::max(KitText::StringWidth(Cnvs(), font, maxText), KitText::StringWidth(Cnvs(), font, minText));
+    const QFont font = q->valueFont();
+    const double widest =
+        std::max(KitText::StringWidth(m_cnvs, font, maxText), KitText::StringWidth(m_cnvs, font, minText));
     length = std::max(length, Fw::toInt32(widest));
-    length = std::min(length, kMaxLength);
+    length = std::min(length, CSliderBase::kMaxLength);
     m_kTicks = ticks;
     m_margin = 3;
     m_designLength = length;
-    DefineSlider(length, legPos);
-    m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
+    q->DefineSlider(length, legPos);
+    m_ruler = CSliderBase::tinted(m_ruler, q->palette().color(QPalette::WindowText));
 }
 
-void CSliderBase::finishConfiguration(const QString &unit)
+void CSliderBasePrivate::finishConfiguration(const QString &unit)
 {
     m_strUnity = unit;
     // The last reported values stay: a new configuration whose start value
     // equals the last report does not report it again.
     placeThumb(0);
     m_inited = true;
-    repaintForValue(this);
+    repaintForValue(q);
 }
 
 void CSliderBase::Open()
@@ -161,79 +169,79 @@ void CSliderBase::takeFirstForm()
 
 void CSliderBase::takeSize(const QSize &canvasSize)
 {
-    m_cnvs->resize(canvasSize);
-    if (m_followingLength)
+    d->m_cnvs->resize(canvasSize);
+    if (d->m_followingLength)
         return;
-    KitGeometry::takeSize(this, m_neededSize,
-                          QSize(canvasSize.width() + 2 * m_margin, canvasSize.height() + 2 * m_margin));
+    KitGeometry::takeSize(this, d->m_neededSize,
+                          QSize(canvasSize.width() + 2 * d->m_margin, canvasSize.height() + 2 * d->m_margin));
 }
 
 QSize CSliderBase::sizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
 }
 
 QSize CSliderBase::minimumSizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
 }
 
 void CSliderBase::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!m_inited || m_followingLength)
+    if (!d->m_inited || d->m_followingLength)
         return;
     // What a layout gives beyond the hint along the track lengthens the
     // track; less than the hint leaves the form's length, cut.
-    const qint64 beyond = m_orientation == Qt::Horizontal ? qint64(width()) - m_neededSize.width()
-                                                          : qint64(height()) - m_neededSize.height();
-    const qint64 length = std::clamp<qint64>(qint64(m_designLength) + beyond, m_designLength, kMaxLength);
-    if (length != m_largeur)
-        followLength(static_cast<qint32>(length));
+    const qint64 beyond = d->m_orientation == Qt::Horizontal ? qint64(width()) - d->m_neededSize.width()
+                                                             : qint64(height()) - d->m_neededSize.height();
+    const qint64 length = std::clamp<qint64>(qint64(d->m_designLength) + beyond, d->m_designLength, kMaxLength);
+    if (length != d->m_largeur)
+        d->followLength(static_cast<qint32>(length));
 }
 
-void CSliderBase::followLength(qint32 length)
+void CSliderBasePrivate::followLength(qint32 length)
 {
     settleValue();
     m_followingLength = true;
-    DefineSlider(length, m_legPos);
+    q->DefineSlider(length, m_legPos);
     m_followingLength = false;
-    m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
+    m_ruler = CSliderBase::tinted(m_ruler, q->palette().color(QPalette::WindowText));
     holdValue();
 }
 
-void CSliderBase::settleValue()
+void CSliderBasePrivate::settleValue()
 {
     // The value the thumb shows now, before the track changes under it.
-    if (!m_valueHeld && m_type == IntegerValue)
-        m_valueI = m_keyTick >= 0 ? integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
-                                  : integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
-    else if (!m_valueHeld && m_type == RealValue)
-        m_valueR = m_keyTick >= 0 ? realTickValue(m_keyTick, m_kTicks, m_minValueR, m_maxValueR)
-                                  : realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
+    if (!m_valueHeld && m_type == CSliderBase::IntegerValue)
+        m_valueI = m_keyTick >= 0 ? CSliderBase::integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
+                                  : CSliderBase::integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
+    else if (!m_valueHeld && m_type == CSliderBase::RealValue)
+        m_valueR = m_keyTick >= 0 ? CSliderBase::realTickValue(m_keyTick, m_kTicks, m_minValueR, m_maxValueR)
+                                  : CSliderBase::realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
 }
 
-void CSliderBase::holdValue()
+void CSliderBasePrivate::holdValue()
 {
     qint64 d = 0;
-    if (m_type == IntegerValue) {
-        d = integerDistance(m_valueI, m_minValueI, m_maxValueI, m_largeur);
+    if (m_type == CSliderBase::IntegerValue) {
+        d = CSliderBase::integerDistance(m_valueI, m_minValueI, m_maxValueI, m_largeur);
         // The truncated place may stand for the value below; the next pixel
         // then stands for it, where the track has a pixel for every value.
-        if (integerValueAt(d, m_largeur, m_minValueI, m_maxValueI) != m_valueI
-            && integerValueAt(d + 1, m_largeur, m_minValueI, m_maxValueI) == m_valueI)
+        if (CSliderBase::integerValueAt(d, m_largeur, m_minValueI, m_maxValueI) != m_valueI
+            && CSliderBase::integerValueAt(d + 1, m_largeur, m_minValueI, m_maxValueI) == m_valueI)
             d += 1;
-    } else if (m_type == RealValue) {
-        d = realDistance(m_valueR, m_minValueR, m_maxValueR, m_largeur);
+    } else if (m_type == CSliderBase::RealValue) {
+        d = CSliderBase::realDistance(m_valueR, m_minValueR, m_maxValueR, m_largeur);
     } else {
         d = std::clamp<qint64>(along(), 0, m_largeur);
     }
     m_pos = Fw::toInt32(static_cast<double>(m_orientation == Qt::Horizontal ? d : qint64(m_largeur) - d));
     // The paint shows the value kept, not one read from the new place: a
     // layout or a font never changes what the user set.
-    m_valueHeld = m_type == IntegerValue || m_type == RealValue;
+    m_valueHeld = m_type == CSliderBase::IntegerValue || m_type == CSliderBase::RealValue;
     m_valueFromCode = false;
-    update();
+    q->update();
     m_cnvs->update();
 }
 
@@ -248,12 +256,12 @@ qint32 CSliderBase::offsetForCoordinate(qint64 c, qint32 largeur)
     return static_cast<qint32>(c - kThumbHalf);
 }
 
-void CSliderBase::CheckPos(qint64 c)
+void CSliderBasePrivate::CheckPos(qint64 c)
 {
-    placeThumb(offsetForCoordinate(c, m_largeur));
+    placeThumb(CSliderBase::offsetForCoordinate(c, m_largeur));
 }
 
-void CSliderBase::placeThumb(qint32 pos)
+void CSliderBasePrivate::placeThumb(qint32 pos)
 {
     m_pos = pos;
     m_valueHeld = false;
@@ -369,28 +377,32 @@ qint32 CSliderBase::realDistance(double v, double min, double max, qint32 largeu
 
 void CSliderBase::SetValue(qint32 v)
 {
-    m_valueI = v;
-    const qint32 d = integerDistance(v, m_minValueI, m_maxValueI, m_largeur);
-    placeThumb(m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d)));
-    m_valueFromCode = true;
-    repaintForValue(this);
+    d->m_valueI = v;
+    const qint32 dist = integerDistance(v, d->m_minValueI, d->m_maxValueI, d->m_largeur);
+    d->placeThumb(d->m_orientation == Qt::Horizontal
+                      ? dist
+                      : Fw::toInt32(static_cast<double>(qint64(d->m_largeur) - dist)));
+    d->m_valueFromCode = true;
+    d->repaintForValue(this);
 }
 
 void CSliderBase::SetValue(double v)
 {
-    m_valueR = v;
-    const qint32 d = realDistance(v, m_minValueR, m_maxValueR, m_largeur);
-    placeThumb(m_orientation == Qt::Horizontal ? d : Fw::toInt32(static_cast<double>(qint64(m_largeur) - d)));
-    m_valueFromCode = true;
-    repaintForValue(this);
+    d->m_valueR = v;
+    const qint32 dist = realDistance(v, d->m_minValueR, d->m_maxValueR, d->m_largeur);
+    d->placeThumb(d->m_orientation == Qt::Horizontal
+                      ? dist
+                      : Fw::toInt32(static_cast<double>(qint64(d->m_largeur) - dist)));
+    d->m_valueFromCode = true;
+    d->repaintForValue(this);
 }
 
-double CSliderBase::ofType(qint32 integer, double real) const
+double CSliderBasePrivate::ofType(qint32 integer, double real) const
 {
     switch (m_type) {
-    case IntegerValue:
+    case CSliderBase::IntegerValue:
         return static_cast<double>(integer);
-    case RealValue:
+    case CSliderBase::RealValue:
         return real;
     default:
         return 0;
@@ -399,78 +411,79 @@ double CSliderBase::ofType(qint32 integer, double real) const
 
 double CSliderBase::GetValue() const
 {
-    return ofType(m_valueI, m_valueR);
+    return d->ofType(d->m_valueI, d->m_valueR);
 }
 
 double CSliderBase::MinValue() const
 {
-    return ofType(m_minValueI, m_minValueR);
+    return d->ofType(d->m_minValueI, d->m_minValueR);
 }
 
 double CSliderBase::MaxValue() const
 {
-    return ofType(m_maxValueI, m_maxValueR);
+    return d->ofType(d->m_maxValueI, d->m_maxValueR);
 }
 
 double CSliderBase::KeyStep() const
 {
-    if (m_kTicks <= 0)
+    if (d->m_kTicks <= 0)
         return 0;
-    return std::abs(MaxValue() - MinValue()) / static_cast<double>(m_kTicks);
+    return std::abs(MaxValue() - MinValue()) / static_cast<double>(d->m_kTicks);
 }
 
 void CSliderBase::MoveThumbTo(double v)
 {
-    if (!canStepValue() || std::isnan(v))
+    if (!d->canStepValue() || std::isnan(v))
         return;
     // The bounds may come in either order; the value is held between them
     // before it is turned into a distance, so no distance can overflow.
     v = std::clamp(v, std::min(MinValue(), MaxValue()), std::max(MinValue(), MaxValue()));
-    const qint32 d = m_type == IntegerValue
-                         ? integerDistance(Fw::toInt32(std::round(v)), m_minValueI, m_maxValueI, m_largeur)
-                         : realDistance(v, m_minValueR, m_maxValueR, m_largeur);
-    const qint32 along = std::clamp(d, 0, m_largeur);
-    placeThumb(m_orientation == Qt::Horizontal ? along : m_largeur - along);
+    const qint32 dist = d->m_type == IntegerValue
+                            ? integerDistance(Fw::toInt32(std::round(v)), d->m_minValueI, d->m_maxValueI, d->m_largeur)
+                            : realDistance(v, d->m_minValueR, d->m_maxValueR, d->m_largeur);
+    const qint32 along = std::clamp(dist, 0, d->m_largeur);
+    d->placeThumb(d->m_orientation == Qt::Horizontal ? along : d->m_largeur - along);
     // Only the canvas shows the thumb, as after a press.
-    repaintForValue(m_cnvs);
+    d->repaintForValue(d->m_cnvs);
 }
 
-qint64 CSliderBase::along() const
+qint64 CSliderBasePrivate::along() const
 {
     // The vertical slider counts its offset from the top but its value from
     // the bottom, so that the value grows upward.
     return m_orientation == Qt::Horizontal ? qint64(m_pos) : qint64(m_largeur) - m_pos;
 }
 
-bool CSliderBase::canStepValue() const
+bool CSliderBasePrivate::canStepValue() const
 {
-    return m_inited && valueTextReady() && (m_type == IntegerValue || m_type == RealValue);
+    return m_inited && q->valueTextReady()
+           && (m_type == CSliderBase::IntegerValue || m_type == CSliderBase::RealValue);
 }
 
-void CSliderBase::repaintForValue(QWidget *part)
+void CSliderBasePrivate::repaintForValue(QWidget *part)
 {
     m_valueStep->Arm(part);
 }
 
-std::optional<double> CSliderBase::takeValue()
+std::optional<double> CSliderBasePrivate::takeValue()
 {
     if (!canStepValue())
         return std::nullopt;
     // The paint shows the value now: it is no longer only the program's.
     m_valueFromCode = false;
-    if (m_type == IntegerValue) {
+    if (m_type == CSliderBase::IntegerValue) {
         if (!m_valueHeld)
-            m_valueI = m_keyTick >= 0 ? integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
-                                      : integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
+            m_valueI = m_keyTick >= 0 ? CSliderBase::integerTickValue(m_keyTick, m_kTicks, m_minValueI, m_maxValueI)
+                                      : CSliderBase::integerValueAt(along(), m_largeur, m_minValueI, m_maxValueI);
         if (m_valueI == m_lastValueI)
             return std::nullopt;
         m_lastValueI = m_valueI;
         return static_cast<double>(m_valueI);
     }
-    if (m_type == RealValue) {
+    if (m_type == CSliderBase::RealValue) {
         if (!m_valueHeld)
-            m_valueR = m_keyTick >= 0 ? realTickValue(m_keyTick, m_kTicks, m_minValueR, m_maxValueR)
-                                      : realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
+            m_valueR = m_keyTick >= 0 ? CSliderBase::realTickValue(m_keyTick, m_kTicks, m_minValueR, m_maxValueR)
+                                      : CSliderBase::realValueAt(along(), m_largeur, m_minValueR, m_maxValueR);
         if (m_valueR == m_lastValueR || (std::isnan(m_valueR) && std::isnan(m_lastValueR)))
             return std::nullopt;
         m_lastValueR = m_valueR;
@@ -479,14 +492,94 @@ std::optional<double> CSliderBase::takeValue()
     return std::nullopt;
 }
 
+KitCanvas *CSliderBase::Cnvs() const
+{
+    return d->m_cnvs;
+}
+
+qint32 CSliderBase::Largeur() const
+{
+    return d->m_largeur;
+}
+
+qint32 CSliderBase::trackLength() const
+{
+    return d->m_designLength;
+}
+
+qint32 CSliderBase::Pos() const
+{
+    return d->m_pos;
+}
+
+qint32 CSliderBase::kTicks() const
+{
+    return d->m_kTicks;
+}
+
+qint32 CSliderBase::LegPos() const
+{
+    return d->m_legPos;
+}
+
+qint32 CSliderBase::Shift() const
+{
+    return d->m_shift;
+}
+
+qint32 CSliderBase::Type() const
+{
+    return d->m_type;
+}
+
+qint32 CSliderBase::Margin() const
+{
+    return d->m_margin;
+}
+
+bool CSliderBase::PointeurOn() const
+{
+    return d->m_pointeurOn;
+}
+
+bool CSliderBase::Inited() const
+{
+    return d->m_inited;
+}
+
+bool CSliderBase::Outline() const
+{
+    return d->m_outline;
+}
+
+QColor CSliderBase::OutlineColor() const
+{
+    return d->m_outlineColor;
+}
+
+QString CSliderBase::StrUnity() const
+{
+    return d->m_strUnity;
+}
+
+QString CSliderBase::XFormat() const
+{
+    return d->m_xFormat;
+}
+
+const QPixmap &CSliderBase::Ruler() const
+{
+    return d->m_ruler;
+}
+
 QString CSliderBase::valueText() const
 {
-    const QString unit = m_strUnity.isEmpty() ? QString() : QStringLiteral(" ") + m_strUnity;
-    if (m_type == IntegerValue)
-        return Fw::Str(m_valueI) + unit;
-    if (m_strUnity.isEmpty())
-        return Fw::Str(m_valueR);
-    return Fw::Format(m_valueR, m_xFormat) + unit;
+    const QString unit = d->m_strUnity.isEmpty() ? QString() : QStringLiteral(" ") + d->m_strUnity;
+    if (d->m_type == IntegerValue)
+        return Fw::Str(d->m_valueI) + unit;
+    if (d->m_strUnity.isEmpty())
+        return Fw::Str(d->m_valueR);
+    return Fw::Format(d->m_valueR, d->m_xFormat) + unit;
 }
 
 // ---- Pictures --------------------------------------------------------------
@@ -547,52 +640,52 @@ QPixmap CSliderBase::tinted(const QPixmap &pic, const QColor &colour)
 QList<QLine> CSliderBase::rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const
 {
     QList<QLine> lines{baseLine};
-    if (m_kTicks <= 0)
+    if (d->m_kTicks <= 0)
         return lines;
-    if (m_largeur > 1 && m_kTicks >= m_largeur - 1) {
+    if (d->m_largeur > 1 && d->m_kTicks >= d->m_largeur - 1) {
         // Ticks no more than a pixel apart fill every pixel of the ruler;
         // drawing each pixel once keeps a huge tick count from stalling.
-        for (qint32 t = 0; t < m_largeur; ++t)
+        for (qint32 t = 0; t < d->m_largeur; ++t)
             lines.append(tickLine(t));
         return lines;
     }
-    for (qint32 i = 0; i <= m_kTicks; ++i)
-        lines.append(tickLine(tickOffset(m_largeur, i, m_kTicks)));
+    for (qint32 i = 0; i <= d->m_kTicks; ++i)
+        lines.append(tickLine(tickOffset(d->m_largeur, i, d->m_kTicks)));
     return lines;
 }
 
 // ---- Painting --------------------------------------------------------------
 
-void CSliderBase::Cnvs_Paint()
+void CSliderBasePrivate::Cnvs_Paint()
 {
     if (!m_inited)
         return;
     QPainter g(m_cnvs);
-    paintTrackAndThumb(g);
+    q->paintTrackAndThumb(g);
     m_cnvs->drawFocusRing(g);
     if (!canStepValue())
         return;
     m_valueStep->TakeInPaint();
-    if (!isLegendSide(m_legPos))
+    if (!CSliderBase::isLegendSide(m_legPos))
         return;
     g.setFont(m_cnvs->font());
     g.setPen(m_cnvs->palette().color(QPalette::WindowText));
-    const QString text = valueText();
-    keepValueText(text);
-    paintValueText(g, text);
+    const QString text = q->valueText();
+    q->keepValueText(text);
+    q->paintValueText(g, text);
 }
 
 void CSliderBase::paintEvent(QPaintEvent *event)
 {
-    if (!m_outline || !m_inited)
+    if (!d->m_outline || !d->m_inited)
         return;
     // The outline lies on the edge pixels and its corners stay within the
     // margin, so a repaint inside the margin (the canvas under a moving
     // thumb) has none of it to draw.
-    const qint32 inset = std::max(1, m_margin);
+    const qint32 inset = std::max(1, d->m_margin);
     if (event->region().subtracted(rect().adjusted(inset, inset, -inset, -inset)).isEmpty())
         return;
-    KitOutline::draw(this, m_outlineColor, m_margin);
+    KitOutline::draw(this, d->m_outlineColor, d->m_margin);
 }
 
 void CSliderBase::changeEvent(QEvent *event)
@@ -601,86 +694,87 @@ void CSliderBase::changeEvent(QEvent *event)
     // desktop's scheme changed, or the owner's) draws it anew in the new text
     // colour, before the repaint that the change asks for.
     if (event->type() == QEvent::PaletteChange)
-        m_ruler = tinted(m_ruler, palette().color(QPalette::WindowText));
+        d->m_ruler = tinted(d->m_ruler, palette().color(QPalette::WindowText));
     // Another font measures the bounds and the value text anew: the same
     // form, laid out again around them.
-    if (event->type() == QEvent::FontChange && m_inited)
-        relayOutKeepingValue();
+    if (event->type() == QEvent::FontChange && d->m_inited)
+        d->relayOutKeepingValue();
     QWidget::changeEvent(event);
 }
 
 // ---- Input -----------------------------------------------------------------
 
-void CSliderBase::Cnvs_MouseDown(qint32 x, qint32 y)
+void CSliderBasePrivate::Cnvs_MouseDown(qint32 x, qint32 y)
 {
     CheckPos(m_orientation == Qt::Horizontal ? x : y);
     // Only the canvas shows the thumb; the outline around it stays.
     repaintForValue(m_cnvs);
 }
 
-void CSliderBase::Cnvs_MouseDrag(qint32 x, qint32 y)
+void CSliderBasePrivate::Cnvs_MouseDrag(qint32 x, qint32 y)
 {
     CheckPos(m_orientation == Qt::Horizontal ? x : y);
     repaintForValue(m_cnvs);
 }
 
-void CSliderBase::Cnvs_MouseEnter()
+void CSliderBasePrivate::Cnvs_MouseEnter()
 {
     m_cnvs->setFocus(Qt::MouseFocusReason);
-    takeHoverPictures();
+    q->takeHoverPictures();
     m_pointeurOn = true;
-    update();
+    q->update();
 }
 
-void CSliderBase::Cnvs_MouseExit()
+void CSliderBasePrivate::Cnvs_MouseExit()
 {
     m_pointeurOn = false;
-    update();
+    q->update();
 }
 
 void CSliderBase::keyPressEvent(QKeyEvent *event)
 {
-    Event_KeyDown(event->text());
+    d->Event_KeyDown(event->text());
     // "+" and "-" are never consumed: the window still sees them.
     event->ignore();
     // The other keys are those of Qt's own sliders, without modifiers: a
     // modified key may be a shortcut of the window.
-    if (!m_inited || !keysAct() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+    if (!d->m_inited || !d->keysAct() || (event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
         return;
-    const bool horizontal = m_orientation == Qt::Horizontal;
+    const bool horizontal = d->m_orientation == Qt::Horizontal;
     switch (event->key()) {
     case Qt::Key_Right:
     case Qt::Key_Up:
-        moveToTick(tickIndexStep(m_pos, true));
+        d->moveToTick(d->tickIndexStep(d->m_pos, true));
         break;
     case Qt::Key_Left:
     case Qt::Key_Down:
-        moveToTick(tickIndexStep(m_pos, false));
+        d->moveToTick(d->tickIndexStep(d->m_pos, false));
         break;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown: {
         const bool up = event->key() == Qt::Key_PageUp;
         // Tick by tick, each held to the ruler, so a page lands on a tick as
         // the single steps do; it stops early at the end of the track.
-        qint32 pos = m_pos;
+        qint32 pos = d->m_pos;
         std::optional<qint64> tick;
-        for (qint32 i = pageTicks(m_kTicks); i > 0; --i) {
-            const qint64 next = std::clamp<qint64>(tickIndexStep(pos, up), 0, std::max(m_kTicks, 0));
-            const qint32 at = m_kTicks > 0 ? Fw::toInt32(static_cast<double>(next * m_largeur) / m_kTicks) : pos;
+        for (qint32 i = pageTicks(d->m_kTicks); i > 0; --i) {
+            const qint64 next = std::clamp<qint64>(d->tickIndexStep(pos, up), 0, std::max(d->m_kTicks, 0));
+            const qint32 at =
+                d->m_kTicks > 0 ? Fw::toInt32(static_cast<double>(next * d->m_largeur) / d->m_kTicks) : pos;
             if (at == pos)
                 break;
             pos = at;
             tick = next;
         }
         if (tick)
-            moveToTick(*tick);
+            d->moveToTick(*tick);
         break;
     }
     case Qt::Key_Home:
-        moveToTick(horizontal ? 0 : m_kTicks);
+        d->moveToTick(horizontal ? 0 : d->m_kTicks);
         break;
     case Qt::Key_End:
-        moveToTick(horizontal ? m_kTicks : 0);
+        d->moveToTick(horizontal ? d->m_kTicks : 0);
         break;
     default:
         return;
@@ -688,7 +782,7 @@ void CSliderBase::keyPressEvent(QKeyEvent *event)
     event->accept();
 }
 
-bool CSliderBase::Event_KeyDown(const QString &key)
+bool CSliderBasePrivate::Event_KeyDown(const QString &key)
 {
     if (!keysAct())
         return false;
@@ -702,29 +796,29 @@ bool CSliderBase::Event_KeyDown(const QString &key)
 
 // ---- Design properties -----------------------------------------------------
 
-void CSliderBase::redesign(const Design &d)
+void CSliderBasePrivate::redesign(const Design &d)
 {
     if (d.real) {
         // A real slider always has a format; an empty one shows no value.
         const QString format = d.format.isEmpty() || d.format == QStringLiteral("-#####")
                                    ? QStringLiteral("-#####.0###") : d.format;
         if (d.outlined)
-            Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format, d.outlineColor);
+            q->Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format, d.outlineColor);
         else
-            Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format);
+            q->Resize(d.length, d.min, d.max, d.unit, d.ticks, d.legPos, format);
         keepDesign(d);
         return;
     }
     const qint32 min = Fw::toInt32(std::round(d.min));
     const qint32 max = Fw::toInt32(std::round(d.max));
     if (d.outlined)
-        Resize(d.length, min, max, d.unit, d.ticks, d.legPos, d.outlineColor);
+        q->Resize(d.length, min, max, d.unit, d.ticks, d.legPos, d.outlineColor);
     else
-        Resize(d.length, min, max, d.unit, d.ticks, d.legPos);
+        q->Resize(d.length, min, max, d.unit, d.ticks, d.legPos);
     keepDesign(d);
 }
 
-void CSliderBase::keepDesign(const Design &d)
+void CSliderBasePrivate::keepDesign(const Design &d)
 {
     // A form may give the colour before it turns the outline on, the value
     // format before it makes the values real, and bounds with fractions
@@ -735,18 +829,18 @@ void CSliderBase::keepDesign(const Design &d)
     m_design = d;
 }
 
-void CSliderBase::relayOutKeepingValue()
+void CSliderBasePrivate::relayOutKeepingValue()
 {
     // A value the program set that no paint has shown yet is set again on
     // the new track, as if it had come after the font: the next paint
     // reports that place's value, as it would have on the old track.
     if (m_valueFromCode) {
-        const double value = GetValue();
+        const double value = q->GetValue();
         redesign(design());
-        if (m_type == IntegerValue)
-            SetValue(Fw::toInt32(value));
+        if (m_type == CSliderBase::IntegerValue)
+            q->SetValue(Fw::toInt32(value));
         else
-            SetValue(value);
+            q->SetValue(value);
         return;
     }
     // Otherwise the form is the same, so the value is too: it is held, as a
@@ -757,19 +851,19 @@ void CSliderBase::relayOutKeepingValue()
     holdValue();
 }
 
-void CSliderBase::redesignKeepingValue(const Design &d)
+void CSliderBasePrivate::redesignKeepingValue(const Design &d)
 {
-    const double value = m_askedValue.after(GetValue());
+    const double value = m_askedValue.after(q->GetValue());
     redesign(d);
-    setValue(value);
+    q->setValue(value);
 }
 
-#define QV_DESIGN_SETTER(setter, type, field) \
-    void CSliderBase::setter(type v)          \
-    {                                         \
-        Design d = design();                  \
-        d.field = v;                          \
-        redesignKeepingValue(d);              \
+#define QV_DESIGN_SETTER(setter, type, field)            \
+    void CSliderBase::setter(type v)                     \
+    {                                                    \
+        CSliderBasePrivate::Design design = d->design(); \
+        design.field = v;                                \
+        d->redesignKeepingValue(design);                 \
     }
 QV_DESIGN_SETTER(setTrackLength, int, length)
 QV_DESIGN_SETTER(setMinimum, double, min)
@@ -783,37 +877,43 @@ QV_DESIGN_SETTER(setOutlined, bool, outlined)
 QV_DESIGN_SETTER(setOutlineColor, const QColor &, outlineColor)
 #undef QV_DESIGN_SETTER
 
+bool CSliderBase::realValues() const
+{
+    return d->m_type == RealValue;
+}
+
 void CSliderBase::setValue(double v)
 {
     if (realValues())
         SetValue(v);
     else
         SetValue(Fw::toInt32(std::round(v)));
-    m_askedValue.ask(v, GetValue());
+    d->m_askedValue.ask(v, GetValue());
 }
 
-bool CSliderBase::keysAct() const
+bool CSliderBasePrivate::keysAct() const
 {
-    return m_pointeurOn || (m_keyboardFocus && hasFocus());
+    return m_pointeurOn || (m_keyboardFocus && q->hasFocus());
 }
 
-qint64 CSliderBase::tickIndexStep(qint32 pos, bool towardMax) const
+qint64 CSliderBasePrivate::tickIndexStep(qint32 pos, bool towardMax) const
 {
     // Toward the maximum is to the right on the horizontal slider, upward
     // (toward offset 0) on the vertical one.
     if (m_kTicks <= 0 || m_largeur <= 0)
         return 0;
     const bool back = (m_orientation == Qt::Horizontal) != towardMax;
-    return back ? backTick(pos, m_largeur, m_kTicks) : forwardTick(pos, m_largeur, m_kTicks);
+    return back ? CSliderBase::backTick(pos, m_largeur, m_kTicks)
+                : CSliderBase::forwardTick(pos, m_largeur, m_kTicks);
 }
 
-void CSliderBase::moveByKey(qint64 pos)
+void CSliderBasePrivate::moveByKey(qint64 pos)
 {
-    CheckPos(pos + kThumbHalf);
-    repaintForValue(this);
+    CheckPos(pos + CSliderBase::kThumbHalf);
+    repaintForValue(q);
 }
 
-void CSliderBase::moveToTick(qint64 tick)
+void CSliderBasePrivate::moveToTick(qint64 tick)
 {
     // Without ticks or a track there is no tick to go to: the thumb stays.
     if (m_kTicks <= 0 || m_largeur <= 0) {
@@ -824,14 +924,14 @@ void CSliderBase::moveToTick(qint64 tick)
     placeThumb(Fw::toInt32(static_cast<double>(qint64(i) * m_largeur) / static_cast<double>(m_kTicks)));
     // The vertical slider counts its ticks from the top, its values from the bottom.
     m_keyTick = m_orientation == Qt::Horizontal ? i : m_kTicks - i;
-    repaintForValue(this);
+    repaintForValue(q);
 }
 
 void CSliderBase::focusInEvent(QFocusEvent *event)
 {
     switch (event->reason()) {
     case Qt::MouseFocusReason:
-        m_keyboardFocus = false;
+        d->m_keyboardFocus = false;
         break;
     case Qt::ActiveWindowFocusReason:
     case Qt::PopupFocusReason:
@@ -839,14 +939,14 @@ void CSliderBase::focusInEvent(QFocusEvent *event)
         // The focus comes back to where it was: the keys act as they did.
         break;
     default:
-        m_keyboardFocus = true;
+        d->m_keyboardFocus = true;
         break;
     }
     // Only the canvas shows the focus.
-    m_cnvs->update();
+    d->m_cnvs->update();
 }
 
 void CSliderBase::focusOutEvent(QFocusEvent *)
 {
-    m_cnvs->update();
+    d->m_cnvs->update();
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "kit/AskedValue.h"
 #include "kit/KitColours.h"
 #include "kit/KitExport.h"
 
@@ -14,10 +13,10 @@
 #include <QWidget>
 
 #include <functional>
-#include <optional>
+#include <memory>
 
+class CSliderBasePrivate;
 class KitCanvas;
-class ValueStep;
 class QPainter;
 
 // What the horizontal and the vertical picture slider share: configuration,
@@ -123,26 +122,26 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    KitCanvas *Cnvs() const { return m_cnvs; }
+    KitCanvas *Cnvs() const;
 
     // Read-only views of the state, for owners that lay out around the
     // slider and for tests. Largeur is the track's length on screen; the
     // form's own length, the size hint's, is trackLength.
-    qint32 Largeur() const { return m_largeur; }
-    qint32 trackLength() const { return m_designLength; }
-    qint32 Pos() const { return m_pos; }
-    qint32 kTicks() const { return m_kTicks; }
-    qint32 LegPos() const { return m_legPos; }
-    qint32 Shift() const { return m_shift; }
-    qint32 Type() const { return m_type; }
-    qint32 Margin() const { return m_margin; }
-    bool PointeurOn() const { return m_pointeurOn; }
-    bool Inited() const { return m_inited; }
-    bool Outline() const { return m_outline; }
-    QColor OutlineColor() const { return m_outlineColor; }
-    QString StrUnity() const { return m_strUnity; }
-    QString XFormat() const { return m_xFormat; }
-    const QPixmap &Ruler() const { return m_ruler; }
+    qint32 Largeur() const;
+    qint32 trackLength() const;
+    qint32 Pos() const;
+    qint32 kTicks() const;
+    qint32 LegPos() const;
+    qint32 Shift() const;
+    qint32 Type() const;
+    qint32 Margin() const;
+    bool PointeurOn() const;
+    bool Inited() const;
+    bool Outline() const;
+    QColor OutlineColor() const;
+    QString StrUnity() const;
+    QString XFormat() const;
+    const QPixmap &Ruler() const;
     // The value text as the slider shows it: the value and the unit.
     QString valueText() const;
 
@@ -188,7 +187,7 @@ public:
     static qint32 realDistance(double v, double min, double max, qint32 largeur);
 
     // The setters of the design properties.
-    bool realValues() const { return m_type == RealValue; }
+    bool realValues() const;
     void setTrackLength(int length);
     void setMinimum(double min);
     void setMaximum(double max);
@@ -256,123 +255,8 @@ protected:
     // The base line and the ticks of a ruler; tickLine(t) gives tick line at t.
     QList<QLine> rulerLines(const QLine &baseLine, const std::function<QLine(qint32)> &tickLine) const;
 
-    qint32 m_largeur = 0;
-    // The track length of the form: Largeur at the size hint.
-    qint32 m_designLength = 0;
-    QPixmap m_ruler;
-    QSize m_neededSize;
-    qint32 m_margin = 0;
-    bool m_outline = true;
-    QColor m_outlineColor = KitColours::kOutlineGrey;
-    qint32 m_kTicks = 10;
-    qint32 m_pos = 0;
-    bool m_pointeurOn = false;
-    qint32 m_legPos = TextAbove;
-    qint32 m_shift = 0;
-
 private:
-    // The rest of every Resize once the outline and value format are set:
-    // the track, the type and bounds of the values, and the unit.
-    void configureIntegers(qint32 length, qint32 min, qint32 max, const QString &unit, qint32 ticks, qint32 legPos);
-    void configureReals(qint32 length, double min, double max, const QString &unit, qint32 ticks, qint32 legPos,
-                        const QString &format);
-    void configure(qint32 length, const QString &minText, const QString &maxText, qint32 ticks, qint32 legPos);
-    void finishConfiguration(const QString &unit);
-    void CheckPos(qint64 c);
-    // The thumb to `pos` by input or code: the value becomes that of the place again.
-    void placeThumb(qint32 pos);
-    // The track laid out again at `length` pixels, the value kept.
-    void followLength(qint32 length);
-    // The value takes what the thumb shows, unless it is held already.
-    void settleValue();
-    // The thumb to the place of the value, which the next paints show and
-    // report as it is, whatever that place would read as.
-    void holdValue();
-    // The same form laid out again (another font), the value held.
-    void relayOutKeepingValue();
-    // Resize with the given design; an integer slider takes its bounds rounded.
-    struct Design {
-        qint32 length;
-        double min;
-        double max;
-        bool real;
-        QString unit;
-        qint32 ticks;
-        qint32 legPos;
-        QString format;
-        bool outlined;
-        QColor outlineColor;
-    };
-    // The design as it was last asked for, by a Resize or a design property.
-    Design design() const { return m_design; }
-    void redesign(const Design &d);
-    void keepDesign(const Design &d);
-    // redesign, the value kept where it was.
-    void redesignKeepingValue(const Design &d);
-
-    void Cnvs_Paint();
-    void Cnvs_MouseDown(qint32 x, qint32 y);
-    void Cnvs_MouseDrag(qint32 x, qint32 y);
-    void Cnvs_MouseEnter();
-    void Cnvs_MouseExit();
-    bool Event_KeyDown(const QString &key);
-
-    // Whether the keys act now: the mouse is over the canvas, or the focus
-    // came from the keyboard and is still here.
-    bool keysAct() const;
-    // The thumb to `pos`, limited to the track, as one input.
-    void moveByKey(qint64 pos);
-    // The thumb to tick `tick` (counted from offset 0, held to the ruler),
-    // as one input: the value then is the tick's own.
-    void moveToTick(qint64 tick);
-    // The tick one key step goes to from `pos`, toward the maximum or the
-    // minimum, counted from offset 0.
-    qint64 tickIndexStep(qint32 pos, bool towardMax) const;
-
-    // The thumb's distance in pixels from the minimum's end of the track.
-    qint64 along() const;
-    // Of the two numbers, the one of the slider's kind: the integer for an
-    // integer slider, the real for a real one, 0 for any other kind.
-    double ofType(qint32 integer, double real) const;
-    // Whether the slider may compute and report its value: configured, and
-    // able to show the value text.
-    bool canStepValue() const;
-    // Asks `part` (the slider or its canvas) to repaint for a new thumb place.
-    void repaintForValue(QWidget *part);
-    // The value at the thumb, kept as the last one reported and returned
-    // when it is new.
-    std::optional<double> takeValue();
-
-    Design m_design{};
-    AskedValue m_askedValue;
-
-    Qt::Orientation m_orientation;
-    KitCanvas *m_cnvs = nullptr;
-    ValueStep *m_valueStep = nullptr;
-
-    qint32 m_minValueI = 0;
-    qint32 m_maxValueI = 0;
-    qint32 m_type = IntegerValue;
-    QString m_strUnity;
-    qint32 m_valueI = 0;
-    double m_valueR = 0;
-    double m_minValueR = 0;
-    double m_maxValueR = 0;
-    QString m_xFormat = QStringLiteral("-###.0##");
-    qint32 m_lastValueI = -12345678;
-    double m_lastValueR = -0.123456;
-    bool m_inited = false;
-    // The track's length changed under a thumb that no input moved since:
-    // the value stays as it was instead of being read from the new place.
-    bool m_valueHeld = false;
-    // The value is the one a SetValue gave, and no paint has shown it yet.
-    bool m_valueFromCode = false;
-    // The track is being laid out at a layout's length, not at the form's.
-    bool m_followingLength = false;
-    // The tick, counted from the minimum, that a key left the thumb on; -1
-    // once anything else has moved it.
-    qint32 m_keyTick = -1;
-    // The focus came from the keyboard (or from code), not from the mouse. A
-    // window that opens with the slider focused counts as the keyboard's.
-    bool m_keyboardFocus = true;
+    // The slider's kinds reach the data they lay out through CSliderBasePrivate::get.
+    friend class CSliderBasePrivate;
+    std::unique_ptr<CSliderBasePrivate> const d;
 };

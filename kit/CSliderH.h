@@ -5,6 +5,8 @@
 // Owners place and drive the canvas that Cnvs() hands them.
 #include "kit/KitCanvas.h"
 
+#include <memory>
+
 // The horizontal picture slider: the minimum at the left end of the track,
 // the maximum at the right end. LegPos 0 puts ruler and value text above the
 // track with a downward thumb, LegPos 1 below it with an upward thumb.
@@ -16,9 +18,10 @@ public:
     static constexpr const char *Version = "2.0.6";
 
     explicit CSliderH(QWidget *parent = nullptr);
+    ~CSliderH() override;
 
     // The middle piece of the track, stretched to the track length less 16.
-    const QPixmap &LineHor() const { return m_lineHor; }
+    const QPixmap &LineHor() const;
 
 protected:
     void DefineSlider(qint32 length, qint32 legPos) override;
@@ -27,11 +30,5 @@ protected:
     void takeHoverPictures() override;
 
 private:
-    QPixmap m_lineHor;
-    QPixmap m_lineLeft;
-    QPixmap m_lineRight;
-    QPixmap m_pointeurUp;
-    QPixmap m_pointeurUpOn;
-    QPixmap m_pointeurDown;
-    QPixmap m_pointeurDownOn;
+    std::unique_ptr<class CSliderHPrivate> const d;
 };

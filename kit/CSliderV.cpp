@@ -1,5 +1,7 @@
 #include "kit/CSliderV.h"
+#include "kit/CSliderV_p.h"
 
+#include "kit/CSliderBase_p.h"
 #include "kit/KitColours.h"
 #include "kit/KitText.h"
 #include "kit/Pictures.h"
@@ -10,11 +12,20 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+constexpr double kPi = 3.14159265;
+
+} // namespace
+
 CSliderV::CSliderV(QWidget *parent)
     : CSliderBase(Qt::Vertical, parent)
+    , d(std::make_unique<CSliderVPrivate>())
 {
     takeFirstForm();
 }
+
+CSliderV::~CSliderV() = default;
 
 void CSliderV::SetStringShape()
 {
@@ -23,76 +34,95 @@ void CSliderV::SetStringShape()
     shape.TextSize = 12.0;
     shape.FillColor = QColor(0, 0, 0);
     shape.Rotation = -kPi / 2;
-    SH = shape;
+    d->SH = shape;
+}
+
+qint32 CSliderV::StringShapeWidth() const
+{
+    return d->m_stringShapeWidth;
+}
+
+const QPixmap &CSliderV::LineVer() const
+{
+    return d->m_lineVer;
+}
+
+bool CSliderV::valueTextReady() const
+{
+    return d->SH.has_value();
 }
 
 void CSliderV::takeHoverPictures()
 {
-    if (m_pointeurLeftOn.isNull())
-        m_pointeurLeftOn = Pictures::CopyOf(Pictures::PointeurLeftOn());
-    if (m_pointeurRightOn.isNull())
-        m_pointeurRightOn = Pictures::CopyOf(Pictures::PointeurRightOn());
+    if (d->m_pointeurLeftOn.isNull())
+        d->m_pointeurLeftOn = Pictures::CopyOf(Pictures::PointeurLeftOn());
+    if (d->m_pointeurRightOn.isNull())
+        d->m_pointeurRightOn = Pictures::CopyOf(Pictures::PointeurRightOn());
 }
 
 void CSliderV::DefineSlider(qint32 length, qint32 legPos)
 {
+    CSliderBasePrivate *const base = CSliderBasePrivate::get(this);
     // The pictures are taken once here, so that painting never goes looking
     // for a file; a missing one draws as nothing and measures 0.
-    m_lineTop = Pictures::CopyOf(Pictures::LineTop());
-    m_lineBottom = Pictures::CopyOf(Pictures::LineBottom());
-    m_pointeurLeft = Pictures::CopyOf(Pictures::PointeurLeft());
-    m_pointeurRight = Pictures::CopyOf(Pictures::PointeurRight());
+    d->m_lineTop = Pictures::CopyOf(Pictures::LineTop());
+    d->m_lineBottom = Pictures::CopyOf(Pictures::LineBottom());
+    d->m_pointeurLeft = Pictures::CopyOf(Pictures::PointeurLeft());
+    d->m_pointeurRight = Pictures::CopyOf(Pictures::PointeurRight());
     const QPixmap lineVerM = Pictures::CopyOf(Pictures::LineVerM());
 
-    Cnvs()->move(m_margin, m_margin);
-    const qint32 canvasHeight = length + m_lineTop.height();
-    m_largeur = length;
+    Cnvs()->move(base->m_margin, base->m_margin);
+    const qint32 canvasHeight = length + d->m_lineTop.height();
+    base->m_largeur = length;
     const qint32 w = lineVerM.width();
-    m_lineVer = stretched(lineVerM, QSize(w, length - 16));
-    const QSize rulerSize(Fw::toInt32(w / 3.0), m_largeur);
-    m_legPos = legPos;
+    d->m_lineVer = stretched(lineVerM, QSize(w, length - 16));
+    const QSize rulerSize(Fw::toInt32(w / 3.0), base->m_largeur);
+    base->m_legPos = legPos;
     const QFont font = valueFont();
     Cnvs()->setFont(font);
-    m_stringShapeWidth = KitText::TextHeight(Cnvs(), font);
+    d->m_stringShapeWidth = KitText::TextHeight(Cnvs(), font);
     SetStringShape();
 
-    const qint32 s = m_stringShapeWidth;
+    const qint32 s = d->m_stringShapeWidth;
     const qint32 r = rulerSize.width() - 1;
     qint32 canvasWidth = Cnvs()->width();
     QList<QLine> lines;
     if (legPos == TextLeft) {
-        m_shift = Fw::toInt32(s - w / 3.0);
+        base->m_shift = Fw::toInt32(s - w / 3.0);
         canvasWidth = Fw::toInt32((2 * w) / 3.0 + 1.0 + s);
-        lines = rulerLines(QLine(r, 0, r, m_largeur), [r](qint32 t) { return QLine(r, t, 1, t); });
+        lines = rulerLines(QLine(r, 0, r, base->m_largeur), [r](qint32 t) { return QLine(r, t, 1, t); });
     } else if (legPos == TextRight) {
-        m_shift = 0;
+        base->m_shift = 0;
         canvasWidth = Fw::toInt32((2 * w) / 3.0 + 1.0 + s);
-        lines = rulerLines(QLine(1, 0, 1, m_largeur), [r](qint32 t) { return QLine(1, t, r, t); });
+        lines = rulerLines(QLine(1, 0, 1, base->m_largeur), [r](qint32 t) { return QLine(1, t, r, t); });
     }
-    m_ruler = rulerPicture(rulerSize, lines);
+    base->m_ruler = rulerPicture(rulerSize, lines);
 
     takeSize(QSize(canvasWidth, canvasHeight));
 }
 
 void CSliderV::paintTrackAndThumb(QPainter &g) const
 {
-    if (isLegendSide(m_legPos)) {
-        const qint32 x = m_legPos == TextRight ? 0 : m_shift;
-        drawPicture(g, x, 0, m_lineTop);
-        drawPicture(g, x, m_lineTop.height(), m_lineVer);
-        drawPicture(g, x, m_lineTop.height() + m_lineVer.height(), m_lineBottom);
-        if (m_legPos == TextRight)
-            drawPicture(g, 0, kThumbHalf, m_ruler);
+    const CSliderBasePrivate *const base = CSliderBasePrivate::get(this);
+    if (isLegendSide(base->m_legPos)) {
+        const qint32 x = base->m_legPos == TextRight ? 0 : base->m_shift;
+        drawPicture(g, x, 0, d->m_lineTop);
+        drawPicture(g, x, d->m_lineTop.height(), d->m_lineVer);
+        drawPicture(g, x, d->m_lineTop.height() + d->m_lineVer.height(), d->m_lineBottom);
+        if (base->m_legPos == TextRight)
+            drawPicture(g, 0, kThumbHalf, base->m_ruler);
         else
-            drawPicture(g, Fw::toInt32((2 * m_lineTop.width()) / 3.0 + m_shift),
-                        Fw::toInt32(m_lineTop.height() / 2.0), m_ruler);
+            drawPicture(g, Fw::toInt32((2 * d->m_lineTop.width()) / 3.0 + base->m_shift),
+                        Fw::toInt32(d->m_lineTop.height() / 2.0), base->m_ruler);
     }
-    if (m_legPos == TextLeft) {
-        const QPixmap &thumb = m_pointeurOn && !m_pointeurRightOn.isNull() ? m_pointeurRightOn : m_pointeurRight;
-        drawPicture(g, m_shift, m_pos, thumb);
+    if (base->m_legPos == TextLeft) {
+        const QPixmap &thumb =
+            base->m_pointeurOn && !d->m_pointeurRightOn.isNull() ? d->m_pointeurRightOn : d->m_pointeurRight;
+        drawPicture(g, base->m_shift, base->m_pos, thumb);
     } else {
-        const QPixmap &thumb = m_pointeurOn && !m_pointeurLeftOn.isNull() ? m_pointeurLeftOn : m_pointeurLeft;
-        drawPicture(g, 0, m_pos, thumb);
+        const QPixmap &thumb =
+            base->m_pointeurOn && !d->m_pointeurLeftOn.isNull() ? d->m_pointeurLeftOn : d->m_pointeurLeft;
+        drawPicture(g, 0, base->m_pos, thumb);
     }
 }
 
@@ -120,16 +150,18 @@ qint32 CSliderV::valueTextMiddle(qint32 wanted, qint32 canvasHeight, double text
 
 void CSliderV::keepValueText(const QString &text)
 {
-    SH->Text = text;
+    d->SH->Text = text;
 }
 
 void CSliderV::paintValueText(QPainter &g, const QString &text) const
 {
+    const CSliderBasePrivate *const base = CSliderBasePrivate::get(this);
     const double w = KitText::StringWidth(Cnvs(), g.font(), text);
     const qint32 y = valueTextMiddle(
-        Fw::toInt32(static_cast<double>(m_lineTop.height() + m_margin) + (m_largeur - w) / 2.0), Cnvs()->height(), w);
+        Fw::toInt32(static_cast<double>(d->m_lineTop.height() + base->m_margin) + (base->m_largeur - w) / 2.0),
+        Cnvs()->height(), w);
 
-    const StringShape &shape = *SH;
+    const StringShape &shape = *d->SH;
     const QFont font = KitText::fontFor(shape.TextFont, Fw::toInt32(shape.TextSize), shape.Bold, shape.Italic,
                                         shape.Underline);
     // The canvas is two thirds of the track plus one text height wide, which
@@ -139,7 +171,8 @@ void CSliderV::paintValueText(QPainter &g, const QString &text) const
     // baseline moves only as far as the font's ascent and descent require.
     const qint32 ascent = KitText::TextAscent(Cnvs(), font);
     const qint32 descent = KitText::TextHeight(Cnvs(), font) - ascent;
-    const qint32 x = valueTextBaseline(m_legPos == TextRight ? 31 : m_shift + 1, Cnvs()->width(), ascent, descent);
+    const qint32 x =
+        valueTextBaseline(base->m_legPos == TextRight ? 31 : base->m_shift + 1, Cnvs()->width(), ascent, descent);
 
     // The shape is placed by the middle of its baseline and turned about it.
     g.save();

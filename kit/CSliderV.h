@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 // The vertical picture slider: the maximum at the top of the track, the
@@ -15,6 +16,8 @@
 // track at the left with ruler and value text to its right, LegPos 1 the
 // text at the left and the track to its right. The value text reads from
 // bottom to top.
+class CSliderVPrivate;
+
 class QUORVANE_KIT_EXPORT CSliderV : public CSliderBase
 {
     Q_OBJECT
@@ -37,17 +40,16 @@ public:
     };
 
     explicit CSliderV(QWidget *parent = nullptr);
+    ~CSliderV() override;
 
-    // The shape that carries the value text; empty until the first Resize.
-    std::optional<StringShape> SH;
-
-    // Replaces SH by a new shape turned a quarter turn, reading upward.
+    // Replaces the shape that carries the value text (empty until the first
+    // Resize) by a new one turned a quarter turn, reading upward.
     void SetStringShape();
 
     // The room across the track that the turned value text takes.
-    qint32 StringShapeWidth() const { return m_stringShapeWidth; }
+    qint32 StringShapeWidth() const;
     // The middle piece of the track, stretched to the track length less 16.
-    const QPixmap &LineVer() const { return m_lineVer; }
+    const QPixmap &LineVer() const;
 
     // Where the baseline of the turned value text goes across a canvas
     // canvasWidth pixels wide: at wanted, moved the least that keeps the
@@ -64,20 +66,12 @@ public:
 protected:
     void DefineSlider(qint32 length, qint32 legPos) override;
     void paintTrackAndThumb(QPainter &g) const override;
-    bool valueTextReady() const override { return SH.has_value(); }
+    bool valueTextReady() const override;
     void keepValueText(const QString &text) override;
     void paintValueText(QPainter &g, const QString &text) const override;
     void takeHoverPictures() override;
 
 private:
-    static constexpr double kPi = 3.14159265;
-
-    QPixmap m_lineVer;
-    QPixmap m_lineTop;
-    QPixmap m_lineBottom;
-    QPixmap m_pointeurLeft;
-    QPixmap m_pointeurLeftOn;
-    QPixmap m_pointeurRight;
-    QPixmap m_pointeurRightOn;
-    qint32 m_stringShapeWidth = 0;
+    friend class CSliderVPrivate;
+    std::unique_ptr<CSliderVPrivate> const d;
 };

@@ -9,11 +9,20 @@
 
 #include <algorithm>
 
+// Empty for now: it gives a later member of the canvas a place that changes
+// no layout a program was built against.
+class KitCanvasPrivate
+{
+};
+
 KitCanvas::KitCanvas(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<KitCanvasPrivate>())
 {
     setObjectName(QStringLiteral("Cnvs"));
 }
+
+KitCanvas::~KitCanvas() = default;
 
 void KitCanvas::paintEvent(QPaintEvent *)
 {

@@ -5,6 +5,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <memory>
+
 class QPainter;
 
 // The child canvas of the kit's picture controls (sliders, rotary button):
@@ -17,6 +19,7 @@ class QUORVANE_KIT_EXPORT KitCanvas : public QWidget
 
 public:
     explicit KitCanvas(QWidget *parent);
+    ~KitCanvas() override;
 
     // Draws the style's focus ring around the canvas while it has the
     // keyboard focus, its own or its owner's (the owner takes the focus for
@@ -39,6 +42,9 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+
+private:
+    std::unique_ptr<class KitCanvasPrivate> const d;
 };
 
 namespace KitOutline QUORVANE_KIT_EXPORT {

@@ -57,8 +57,80 @@ QSize degreeLabelSize()
 
 } // namespace
 
+class RoundButtonPrivate
+{
+public:
+    explicit RoundButtonPrivate(RoundButton *knob)
+        : q(knob)
+    {
+    }
+
+    // The arrows' rule for any number of degrees: a turn up past 359 or down
+    // past 0 comes round once.
+    void stepAngle(qint32 degrees);
+    void Cnvs_MouseDown(qint32 x, qint32 y);
+    void Cnvs_MouseDrag(qint32 x, qint32 y);
+    void Cnvs_Paint();
+
+    void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
+    // The width of the widest degree text at the label's font.
+    double widestDegreeText() const;
+    void myOpen();
+    // Scales the picture of m_buttonName to the knob's size, when it changed.
+    void takeKnobPicture();
+    void DrawMe(QPainter &g);
+    // The knob turned by m_rotation on a transparent canvas-sized picture,
+    // drawn anew only when the angle, the knob or the pixel ratio changed.
+    const QPixmap &turnedKnob(qreal ratio);
+    // Shows the angle over the knob; returns it when it is new, kept as the
+    // last one reported.
+    std::optional<double> takeValue();
+    // Asks for the repaint that shows a new angle.
+    void repaintForValue();
+    // Resize with these settings, outlined in m_outlineColor or not.
+    void redesign(qint32 size, qint32 margin, qint32 phi, const QString &buttonName, bool outlined);
+
+    RoundButton *const q;
+
+    KitCanvas *m_cnvs = nullptr;
+    ValueStep *m_valueStep = nullptr;
+    UpDownArrows *m_udRot = nullptr;
+    QLabel *m_stDegre = nullptr;
+
+    // Drawn at the next paint; every Resize sets it.
+    bool m_outline = true;
+    QColor m_outlineColor = KitColours::kOutlineGrey;
+
+    QPixmap m_knob;
+    // The picture m_knob was scaled from: the same picture at the same size is not scaled again.
+    qint64 m_knobSource = 0;
+    QPixmap m_turned;
+    struct TurnedKey
+    {
+        double rotation = 0;
+        qint64 knob = 0;
+        qreal ratio = 0;
+        QSize size;
+        bool operator==(const TurnedKey &) const = default;
+    };
+    TurnedKey m_turnedKey;
+    QSize m_neededSize;
+    double m_rotation = 0;
+    qint32 m_phi = 0;
+    qint32 m_margin = 5;
+    double m_zoom = 0.25;
+    qint32 m_size = 96;
+    QString m_buttonName = QStringLiteral("RButtonYingYang");
+    qint32 m_offset = 90;
+    qint32 m_rButtonWidth = 0;
+    qint32 m_rButtonHeight = 0;
+    double m_lastValue = -0.123456;
+    bool m_inited = false;
+};
+
 RoundButton::RoundButton(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<RoundButtonPrivate>(this))
 {
     KitAccessible::install();
     setFocusPolicy(Qt::ClickFocus);
@@ -66,52 +138,52 @@ RoundButton::RoundButton(QWidget *parent)
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     resize(84, 102);
 
-    m_cnvs = new KitCanvas(this);
-    m_cnvs->setGeometry(0, 27, 64, 64);
-    m_cnvs->setFocusPolicy(Qt::NoFocus);
+    d->m_cnvs = new KitCanvas(this);
+    d->m_cnvs->setGeometry(0, 27, 64, 64);
+    d->m_cnvs->setFocusPolicy(Qt::NoFocus);
     // The knob holds the focus; its canvas shows it.
-    m_cnvs->setFocusProxy(this);
-    connect(m_cnvs, &KitCanvas::Paint, this, &RoundButton::Cnvs_Paint);
-    connect(m_cnvs, &KitCanvas::MouseDown, this, &RoundButton::Cnvs_MouseDown);
-    connect(m_cnvs, &KitCanvas::MouseDrag, this, &RoundButton::Cnvs_MouseDrag);
+    d->m_cnvs->setFocusProxy(this);
+    connect(d->m_cnvs, &KitCanvas::Paint, this, [this] { d->Cnvs_Paint(); });
+    connect(d->m_cnvs, &KitCanvas::MouseDown, this, [this](qint32 x, qint32 y) { d->Cnvs_MouseDown(x, y); });
+    connect(d->m_cnvs, &KitCanvas::MouseDrag, this, [this](qint32 x, qint32 y) { d->Cnvs_MouseDrag(x, y); });
     // A reader hears of the angle before the owner's handler runs, which may
     // delete the knob.
-    m_valueStep = new ValueStep(
-        m_cnvs, [this] { return takeValue(); },
+    d->m_valueStep = new ValueStep(
+        d->m_cnvs, [this] { return d->takeValue(); },
         [this](double value) {
             // A reader hears the degrees the label shows, the owner radians.
             KitAccessible::tellValueChanged(this, std::round(value * 180.0 / kPi));
             emit ValueChanged(value);
         });
 
-    m_udRot = new UpDownArrows(this);
-    m_udRot->setObjectName(QStringLiteral("UDRot"));
-    m_udRot->setGeometry(66, 44, 11, 31);
+    d->m_udRot = new UpDownArrows(this);
+    d->m_udRot->setObjectName(QStringLiteral("UDRot"));
+    d->m_udRot->setGeometry(66, 44, 11, 31);
 
-    m_stDegre = new QLabel(degreeText(0), this);
-    m_stDegre->setObjectName(QStringLiteral("STDegre"));
-    m_stDegre->setGeometry(QRect(QPoint(20, 0), degreeLabelSize()));
+    d->m_stDegre = new QLabel(degreeText(0), this);
+    d->m_stDegre->setObjectName(QStringLiteral("STDegre"));
+    d->m_stDegre->setGeometry(QRect(QPoint(20, 0), degreeLabelSize()));
     // Centred in its box, which is itself centred over the knob, so the
     // degrees stay over the knob's middle whatever their width.
-    m_stDegre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_stDegre->setAutoFillBackground(true);
-    m_stDegre->setTextInteractionFlags(Qt::NoTextInteraction);
+    d->m_stDegre->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    d->m_stDegre->setAutoFillBackground(true);
+    d->m_stDegre->setTextInteractionFlags(Qt::NoTextInteraction);
 
-    connect(m_udRot, &UpDownArrows::Up, this, &RoundButton::UDRot_Up);
-    connect(m_udRot, &UpDownArrows::Down, this, &RoundButton::UDRot_Down);
+    connect(d->m_udRot, &UpDownArrows::Up, this, [this] { d->stepAngle(1); });
+    connect(d->m_udRot, &UpDownArrows::Down, this, [this] { d->stepAngle(-1); });
 
     // Complete as made: built from the first settings, drawn and reporting.
-    myOpen();
-    m_inited = true;
-    repaintForValue();
+    d->myOpen();
+    d->m_inited = true;
+    d->repaintForValue();
 }
 
 RoundButton::~RoundButton()
 {
     // The canvas outlives this part of the object by a little; no event of
     // it may reach the painting hooks of a half-destroyed knob.
-    m_cnvs->disconnect(this);
-    delete m_valueStep;
+    d->m_cnvs->disconnect(this);
+    delete d->m_valueStep;
 }
 
 // ---- Pure computations -----------------------------------------------------
@@ -203,27 +275,27 @@ qint32 RoundButton::dragAngle(qint32 x, qint32 y, qint32 canvasWidth, qint32 can
 
 void RoundButton::Resize(qint32 size, qint32 margin, qint32 phi)
 {
-    Outline = false;
-    resizeWith(size, margin, phi, kWithArrow);
+    d->m_outline = false;
+    d->resizeWith(size, margin, phi, kWithArrow);
 }
 
 void RoundButton::Resize(qint32 size, qint32 margin, qint32 phi, const QString &buttonName)
 {
-    Outline = false;
-    resizeWith(size, margin, phi, knownButtonName(buttonName));
+    d->m_outline = false;
+    d->resizeWith(size, margin, phi, knownButtonName(buttonName));
 }
 
 void RoundButton::Resize(qint32 size, qint32 margin, qint32 phi, const QString &buttonName,
                          const QColor &outlineColor)
 {
-    Outline = true;
-    OutlineColor = outlineColor;
-    resizeWith(size, margin, phi, knownButtonName(buttonName));
+    d->m_outline = true;
+    d->m_outlineColor = outlineColor;
+    d->resizeWith(size, margin, phi, knownButtonName(buttonName));
 }
 
-void RoundButton::resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName)
+void RoundButtonPrivate::resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName)
 {
-    m_size = clampSize(size);
+    m_size = RoundButton::clampSize(size);
     m_margin = margin;
     // The angle is kept as given; only a drag or an arrow step brings it
     // back into 0 to 359.
@@ -237,37 +309,37 @@ void RoundButton::resizeWith(qint32 size, qint32 margin, qint32 phi, const QStri
 
 void RoundButton::Open()
 {
-    myOpen();
+    d->myOpen();
 }
 
-void RoundButton::myOpen()
+void RoundButtonPrivate::myOpen()
 {
-    m_offset = offsetFor(m_buttonName);
-    m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
+    m_offset = RoundButton::offsetFor(m_buttonName);
+    m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * RoundButton::kPi;
 
     // The degrees keep their box, in proportion to the desktop's font,
     // unless the label's own font needs more.
     const QSize labelSize = degreeLabelSize().expandedTo(m_stDegre->sizeHint());
     m_stDegre->resize(labelSize);
     const Pictures::Accessor picture = pictureFor(m_buttonName);
-    const Layout l = layoutFor(picture ? Pictures::SizeOf(picture) : QSize(), m_size, m_margin, labelSize,
-                               widestDegreeText());
+    const RoundButton::Layout l = RoundButton::layoutFor(picture ? Pictures::SizeOf(picture) : QSize(), m_size,
+                                                         m_margin, labelSize, widestDegreeText());
     m_zoom = l.zoom;
     m_rButtonWidth = l.knobWidth;
     m_rButtonHeight = l.knobHeight;
     // A knob is mostly given its picture after it is made, and a picture is
     // dear to decode: until the knob is about to be drawn, its size is
     // enough.
-    if (testAttribute(Qt::WA_WState_Polished))
+    if (q->testAttribute(Qt::WA_WState_Polished))
         takeKnobPicture();
 
     m_cnvs->setGeometry(l.canvas);
     m_udRot->setGeometry(l.arrows);
     m_stDegre->move(l.label.topLeft());
-    KitGeometry::takeSize(this, m_neededSize, l.control);
+    KitGeometry::takeSize(q, m_neededSize, l.control);
 }
 
-void RoundButton::takeKnobPicture()
+void RoundButtonPrivate::takeKnobPicture()
 {
     const Pictures::Accessor accessor = pictureFor(m_buttonName);
     const QPixmap picture = Pictures::CopyOf(accessor ? accessor() : nullptr);
@@ -284,7 +356,7 @@ void RoundButton::takeKnobPicture()
     }
 }
 
-double RoundButton::widestDegreeText() const
+double RoundButtonPrivate::widestDegreeText() const
 {
     const QFontMetricsF metrics(m_stDegre->font(), m_stDegre);
     const auto inked = [&metrics](const QString &text) {
@@ -331,12 +403,72 @@ double RoundButton::widestDegreeText() const
 
 QSize RoundButton::sizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
 }
 
 QSize RoundButton::minimumSizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
+}
+
+KitCanvas *RoundButton::Cnvs() const
+{
+    return d->m_cnvs;
+}
+
+UpDownArrows *RoundButton::UDRot() const
+{
+    return d->m_udRot;
+}
+
+QLabel *RoundButton::STDegre() const
+{
+    return d->m_stDegre;
+}
+
+qint32 RoundButton::Phi() const
+{
+    return d->m_phi;
+}
+
+qint32 RoundButton::Size() const
+{
+    return d->m_size;
+}
+
+qint32 RoundButton::Margin() const
+{
+    return d->m_margin;
+}
+
+double RoundButton::Zoom() const
+{
+    return d->m_zoom;
+}
+
+QString RoundButton::ButtonName() const
+{
+    return d->m_buttonName;
+}
+
+qint32 RoundButton::Offset() const
+{
+    return d->m_offset;
+}
+
+qint32 RoundButton::RButtonWidth() const
+{
+    return d->m_rButtonWidth;
+}
+
+qint32 RoundButton::RButtonHeight() const
+{
+    return d->m_rButtonHeight;
+}
+
+bool RoundButton::Inited() const
+{
+    return d->m_inited;
 }
 
 bool RoundButton::event(QEvent *event)
@@ -344,21 +476,21 @@ bool RoundButton::event(QEvent *event)
     const bool handled = QWidget::event(event);
     // Polished as it is first shown or rendered, before any paint.
     if (event->type() == QEvent::Polish)
-        takeKnobPicture();
+        d->takeKnobPicture();
     return handled;
 }
 
 void RoundButton::changeEvent(QEvent *event)
 {
     // The degrees' label follows the knob's font; a larger one makes room.
-    if (event->type() == QEvent::FontChange && m_inited)
-        myOpen();
+    if (event->type() == QEvent::FontChange && d->m_inited)
+        d->myOpen();
     QWidget::changeEvent(event);
 }
 
 double RoundButton::GetAngle() const
 {
-    return m_phi / 180.0 * kPi;
+    return d->m_phi / 180.0 * kPi;
 }
 
 void RoundButton::TurnTo(double degrees)
@@ -372,13 +504,13 @@ void RoundButton::TurnTo(double degrees)
     double turned = std::fmod(whole, 360.0);
     if (turned < 0)
         turned += 360.0;
-    m_phi = static_cast<qint32>(turned);
-    repaintForValue();
+    d->m_phi = static_cast<qint32>(turned);
+    d->repaintForValue();
 }
 
 // ---- Painting --------------------------------------------------------------
 
-void RoundButton::Cnvs_Paint()
+void RoundButtonPrivate::Cnvs_Paint()
 {
     if (!m_inited)
         return;
@@ -387,20 +519,20 @@ void RoundButton::Cnvs_Paint()
     m_cnvs->drawFocusRing(g);
 }
 
-void RoundButton::DrawMe(QPainter &g)
+void RoundButtonPrivate::DrawMe(QPainter &g)
 {
-    m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * kPi;
+    m_rotation = static_cast<double>(qint64(m_offset) - m_phi) / 180.0 * RoundButton::kPi;
     m_valueStep->TakeInPaint();
     if (m_knob.isNull())
         return;
-    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : devicePixelRatioF();
-    KitPictureState::draw(g, this, 0, 0, turnedKnob(ratio));
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : q->devicePixelRatioF();
+    KitPictureState::draw(g, q, 0, 0, turnedKnob(ratio));
 }
 
 // A turned picture drawn straight into a partial repaint takes its smoothed
 // edge pixels from where the repaint begins, unlike a fresh paint; turned once
 // into a picture and copied, every repaint leaves the same pixels.
-const QPixmap &RoundButton::turnedKnob(qreal ratio)
+const QPixmap &RoundButtonPrivate::turnedKnob(qreal ratio)
 {
     const TurnedKey key{m_rotation, m_knob.cacheKey(), ratio, m_cnvs->size()};
     if (key == m_turnedKey && !m_turned.isNull())
@@ -412,12 +544,12 @@ const QPixmap &RoundButton::turnedKnob(qreal ratio)
     QPainter p(&m_turned);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.translate(Fw::toInt32(m_rButtonWidth / 2.0), Fw::toInt32(m_rButtonHeight / 2.0));
-    p.rotate(m_rotation * 180.0 / kPi);
+    p.rotate(m_rotation * 180.0 / RoundButton::kPi);
     p.drawPixmap(QPointF(-m_knob.width() / 2.0, -m_knob.height() / 2.0), m_knob);
     return m_turned;
 }
 
-std::optional<double> RoundButton::takeValue()
+std::optional<double> RoundButtonPrivate::takeValue()
 {
     if (!m_inited)
         return std::nullopt;
@@ -425,50 +557,40 @@ std::optional<double> RoundButton::takeValue()
     if (m_stDegre->text() != text)
         m_stDegre->setText(text);
 
-    const double value = GetAngle();
+    const double value = q->GetAngle();
     if (value == m_lastValue)
         return std::nullopt;
     m_lastValue = value;
     return value;
 }
 
-void RoundButton::repaintForValue()
+void RoundButtonPrivate::repaintForValue()
 {
-    m_valueStep->Arm(this);
+    m_valueStep->Arm(q);
 }
 
 void RoundButton::paintEvent(QPaintEvent *)
 {
-    if (!Outline)
+    if (!d->m_outline)
         return;
-    KitOutline::draw(this, OutlineColor, m_margin);
+    KitOutline::draw(this, d->m_outlineColor, d->m_margin);
 }
 
 // ---- Input -----------------------------------------------------------------
 
-void RoundButton::Cnvs_MouseDown(qint32, qint32)
+void RoundButtonPrivate::Cnvs_MouseDown(qint32, qint32)
 {
     // The press only claims the mouse; the knob turns with the drag.
-    update();
+    q->update();
 }
 
-void RoundButton::Cnvs_MouseDrag(qint32 x, qint32 y)
+void RoundButtonPrivate::Cnvs_MouseDrag(qint32 x, qint32 y)
 {
-    m_phi = dragAngle(x, y, m_cnvs->width(), m_cnvs->height());
+    m_phi = RoundButton::dragAngle(x, y, m_cnvs->width(), m_cnvs->height());
     repaintForValue();
 }
 
-void RoundButton::UDRot_Up()
-{
-    stepAngle(1);
-}
-
-void RoundButton::UDRot_Down()
-{
-    stepAngle(-1);
-}
-
-void RoundButton::stepAngle(qint32 degrees)
+void RoundButtonPrivate::stepAngle(qint32 degrees)
 {
     qint64 phi = qint64(m_phi) + degrees;
     if (degrees > 0 && phi >= 360)
@@ -483,43 +605,53 @@ void RoundButton::stepAngle(qint32 degrees)
 
 // ---- Design properties -----------------------------------------------------
 
-void RoundButton::redesign(qint32 size, qint32 margin, qint32 phi, const QString &buttonName, bool outlined)
+void RoundButtonPrivate::redesign(qint32 size, qint32 margin, qint32 phi, const QString &buttonName, bool outlined)
 {
     if (outlined)
-        Resize(size, margin, phi, buttonName, OutlineColor);
+        q->Resize(size, margin, phi, buttonName, m_outlineColor);
     else
-        Resize(size, margin, phi, buttonName);
+        q->Resize(size, margin, phi, buttonName);
+}
+
+bool RoundButton::outlined() const
+{
+    return d->m_outline;
+}
+
+QColor RoundButton::outlineColor() const
+{
+    return d->m_outlineColor;
 }
 
 void RoundButton::setKnobSize(int size)
 {
-    redesign(size, m_margin, m_phi, m_buttonName, Outline);
+    d->redesign(size, d->m_margin, d->m_phi, d->m_buttonName, d->m_outline);
 }
 
 void RoundButton::setKnobMargin(int margin)
 {
-    redesign(m_size, margin, m_phi, m_buttonName, Outline);
+    d->redesign(d->m_size, margin, d->m_phi, d->m_buttonName, d->m_outline);
 }
 
 void RoundButton::setPhi(int phi)
 {
-    redesign(m_size, m_margin, phi, m_buttonName, Outline);
+    d->redesign(d->m_size, d->m_margin, phi, d->m_buttonName, d->m_outline);
 }
 
 void RoundButton::setButtonName(const QString &name)
 {
-    redesign(m_size, m_margin, m_phi, name, Outline);
+    d->redesign(d->m_size, d->m_margin, d->m_phi, name, d->m_outline);
 }
 
 void RoundButton::setOutlined(bool outlined)
 {
-    redesign(m_size, m_margin, m_phi, m_buttonName, outlined);
+    d->redesign(d->m_size, d->m_margin, d->m_phi, d->m_buttonName, outlined);
 }
 
 void RoundButton::setOutlineColor(const QColor &colour)
 {
-    OutlineColor = colour;
-    redesign(m_size, m_margin, m_phi, m_buttonName, Outline);
+    d->m_outlineColor = colour;
+    d->redesign(d->m_size, d->m_margin, d->m_phi, d->m_buttonName, d->m_outline);
 }
 
 void RoundButton::keyPressEvent(QKeyEvent *event)
@@ -550,8 +682,8 @@ void RoundButton::keyPressEvent(QKeyEvent *event)
         case Qt::Key_Home:
         case Qt::Key_End:
             // The ends of the turn, as on a dial.
-            m_phi = event->key() == Qt::Key_Home ? 0 : 359;
-            repaintForValue();
+            d->m_phi = event->key() == Qt::Key_Home ? 0 : 359;
+            d->repaintForValue();
             return;
         default:
             break;
@@ -561,5 +693,5 @@ void RoundButton::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
-    stepAngle(degrees);
+    d->stepAngle(degrees);
 }

@@ -5,16 +5,14 @@
 #include "kit/KitExport.h"
 
 #include <QColor>
-#include <QPixmap>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 
 class QLabel;
-class ValueStep;
 class UpDownArrows;
 
 // A rotary knob: a knob picture turned to an angle, the angle in whole
@@ -86,24 +84,20 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    KitCanvas *Cnvs() const { return m_cnvs; }
-    UpDownArrows *UDRot() const { return m_udRot; }
-    QLabel *STDegre() const { return m_stDegre; }
-
-    // Drawn at the next paint; every Resize sets Outline.
-    bool Outline = true;
-    QColor OutlineColor = KitColours::kOutlineGrey;
+    KitCanvas *Cnvs() const;
+    UpDownArrows *UDRot() const;
+    QLabel *STDegre() const;
 
     // Read-only views of the state, for owners and tests.
-    qint32 Phi() const { return m_phi; }
-    qint32 Size() const { return m_size; }
-    qint32 Margin() const { return m_margin; }
-    double Zoom() const { return m_zoom; }
-    QString ButtonName() const { return m_buttonName; }
-    qint32 Offset() const { return m_offset; }
-    qint32 RButtonWidth() const { return m_rButtonWidth; }
-    qint32 RButtonHeight() const { return m_rButtonHeight; }
-    bool Inited() const { return m_inited; }
+    qint32 Phi() const;
+    qint32 Size() const;
+    qint32 Margin() const;
+    double Zoom() const;
+    QString ButtonName() const;
+    qint32 Offset() const;
+    qint32 RButtonWidth() const;
+    qint32 RButtonHeight() const;
+    bool Inited() const;
 
     // The kit's value of pi, used in every conversion between degrees and radians.
     static constexpr double kPi = 3.14159265;
@@ -125,9 +119,10 @@ public:
     // The angle, 0 to 359, of the point (x, y) of a canvas seen from its centre.
     static qint32 dragAngle(qint32 x, qint32 y, qint32 canvasWidth, qint32 canvasHeight);
 
-    // The design properties' own accessors.
-    bool outlined() const { return Outline; }
-    QColor outlineColor() const { return OutlineColor; }
+    // The design properties' own accessors. Every Resize sets the outline
+    // (a new knob has one, in KitColours::kOutlineGrey).
+    bool outlined() const;
+    QColor outlineColor() const;
     void setKnobSize(int size);
     void setKnobMargin(int margin);
     void setPhi(int phi);
@@ -145,61 +140,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void UDRot_Up();
-    void UDRot_Down();
-    // The arrows' rule for any number of degrees: a turn up past 359 or down
-    // past 0 comes round once.
-    void stepAngle(qint32 degrees);
-    void Cnvs_MouseDown(qint32 x, qint32 y);
-    void Cnvs_MouseDrag(qint32 x, qint32 y);
-    void Cnvs_Paint();
-
-    void resizeWith(qint32 size, qint32 margin, qint32 phi, const QString &buttonName);
-    // The width of the widest degree text at the label's font.
-    double widestDegreeText() const;
-    void myOpen();
-    // Scales the picture of m_buttonName to the knob's size, when it changed.
-    void takeKnobPicture();
-    void DrawMe(QPainter &g);
-    // The knob turned by m_rotation on a transparent canvas-sized picture,
-    // drawn anew only when the angle, the knob or the pixel ratio changed.
-    const QPixmap &turnedKnob(qreal ratio);
-    // Shows the angle over the knob; returns it when it is new, kept as the
-    // last one reported.
-    std::optional<double> takeValue();
-    // Asks for the repaint that shows a new angle.
-    void repaintForValue();
-    // Resize with these settings, outlined in OutlineColor or not.
-    void redesign(qint32 size, qint32 margin, qint32 phi, const QString &buttonName, bool outlined);
-
-    KitCanvas *m_cnvs = nullptr;
-    ValueStep *m_valueStep = nullptr;
-    UpDownArrows *m_udRot = nullptr;
-    QLabel *m_stDegre = nullptr;
-
-    QPixmap m_knob;
-    // The picture m_knob was scaled from: the same picture at the same size is not scaled again.
-    qint64 m_knobSource = 0;
-    QPixmap m_turned;
-    struct TurnedKey
-    {
-        double rotation = 0;
-        qint64 knob = 0;
-        qreal ratio = 0;
-        QSize size;
-        bool operator==(const TurnedKey &) const = default;
-    };
-    TurnedKey m_turnedKey;
-    QSize m_neededSize;
-    double m_rotation = 0;
-    qint32 m_phi = 0;
-    qint32 m_margin = 5;
-    double m_zoom = 0.25;
-    qint32 m_size = 96;
-    QString m_buttonName = QStringLiteral("RButtonYingYang");
-    qint32 m_offset = 90;
-    qint32 m_rButtonWidth = 0;
-    qint32 m_rButtonHeight = 0;
-    double m_lastValue = -0.123456;
-    bool m_inited = false;
+    std::unique_ptr<class RoundButtonPrivate> const d;
 };

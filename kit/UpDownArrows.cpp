@@ -19,19 +19,51 @@ QToolButton *makeArrow(Qt::ArrowType type, const QString &name, QWidget *parent)
 
 } // namespace
 
+class UpDownArrowsPrivate
+{
+public:
+    // Two equal halves of `pair` with the odd pixel left as a gap between
+    // them, so the arrows never share an edge and a press always lands on
+    // one of them.
+    void placeArrows(const QWidget *pair) const;
+
+    QToolButton *m_up = nullptr;
+    QToolButton *m_down = nullptr;
+};
+
+void UpDownArrowsPrivate::placeArrows(const QWidget *pair) const
+{
+    const int half = pair->height() / 2;
+    m_up->setGeometry(0, 0, pair->width(), half);
+    m_down->setGeometry(0, pair->height() - half, pair->width(), half);
+}
+
 UpDownArrows::UpDownArrows(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<UpDownArrowsPrivate>())
 {
     KitAccessible::install();
     setFocusPolicy(Qt::NoFocus);
-    m_up = makeArrow(Qt::UpArrow, QStringLiteral("Up"), this);
-    m_down = makeArrow(Qt::DownArrow, QStringLiteral("Down"), this);
+    d->m_up = makeArrow(Qt::UpArrow, QStringLiteral("Up"), this);
+    d->m_down = makeArrow(Qt::DownArrow, QStringLiteral("Down"), this);
     // Reacting to the press rather than the release gives one step per press,
     // as a user expects from a stepper, even when the mouse slides off.
-    connect(m_up, &QToolButton::pressed, this, &UpDownArrows::Up);
-    connect(m_down, &QToolButton::pressed, this, &UpDownArrows::Down);
+    connect(d->m_up, &QToolButton::pressed, this, &UpDownArrows::Up);
+    connect(d->m_down, &QToolButton::pressed, this, &UpDownArrows::Down);
     resize(11, 31);
-    placeArrows();
+    d->placeArrows(this);
+}
+
+UpDownArrows::~UpDownArrows() = default;
+
+QToolButton *UpDownArrows::upArrow() const
+{
+    return d->m_up;
+}
+
+QToolButton *UpDownArrows::downArrow() const
+{
+    return d->m_down;
 }
 
 QSize UpDownArrows::sizeHint() const
@@ -42,14 +74,5 @@ QSize UpDownArrows::sizeHint() const
 void UpDownArrows::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    placeArrows();
-}
-
-void UpDownArrows::placeArrows()
-{
-    // Two equal halves with the odd pixel left as a gap between them, so the
-    // arrows never share an edge and a press always lands on one of them.
-    const int half = height() / 2;
-    m_up->setGeometry(0, 0, width(), half);
-    m_down->setGeometry(0, height() - half, width(), half);
+    d->placeArrows(this);
 }

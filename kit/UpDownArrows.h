@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QToolButton;
 
 // A pair of small arrow buttons, up above down, for stepping a value. Each
@@ -16,10 +18,11 @@ class QUORVANE_KIT_EXPORT UpDownArrows : public QWidget
 
 public:
     explicit UpDownArrows(QWidget *parent = nullptr);
+    ~UpDownArrows() override;
 
     // The two buttons, for owners and tests that need their geometry.
-    QToolButton *upArrow() const { return m_up; }
-    QToolButton *downArrow() const { return m_down; }
+    QToolButton *upArrow() const;
+    QToolButton *downArrow() const;
 
     QSize sizeHint() const override;
 
@@ -31,8 +34,5 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void placeArrows();
-
-    QToolButton *m_up = nullptr;
-    QToolButton *m_down = nullptr;
+    std::unique_ptr<class UpDownArrowsPrivate> const d;
 };

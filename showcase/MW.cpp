@@ -349,8 +349,6 @@ void MW::CreateControls0()
 
     RoundButton2 = new RoundButton(client);
     named(RoundButton2, "RoundButton2", QRect(920, 646, 84, 102));
-    RoundButton2->Outline = true;
-    RoundButton2->OutlineColor = KitColours::kOutlineGrey;
     // Reached with Tab as well as with a click. The Tab key itself keeps
     // moving the focus on: the knob has nothing to do with it.
     RoundButton2->setFocusPolicy(Qt::StrongFocus);
@@ -391,8 +389,6 @@ void MW::CreateControls0()
 
     RoundButton1 = new RoundButton(client);
     named(RoundButton1, "RoundButton1", QRect(906, 18, 84, 102));
-    RoundButton1->Outline = true;
-    RoundButton1->OutlineColor = KitColours::kOutlineGrey;
     RoundButton1->setFocusPolicy(Qt::StrongFocus);
     connect(RoundButton1, &RoundButton::ValueChanged, this, &MW::RoundButton1_ValueChanged);
 

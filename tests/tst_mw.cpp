@@ -353,11 +353,11 @@ private slots:
         QCOMPARE(w.TPB1->text(), QStringLiteral("A very very long button"));
 
         // The upper knob lost its outline; the lower one has it in &h777777.
-        QVERIFY(!w.RoundButton1->Outline);
+        QVERIFY(!w.RoundButton1->outlined());
         QCOMPARE(w.RoundButton1->Size(), 32);
         QCOMPARE(w.RoundButton1->ButtonName(), QStringLiteral("RButtonWithArrow"));
-        QVERIFY(w.RoundButton2->Outline);
-        QCOMPARE(w.RoundButton2->OutlineColor, QColor(0x77, 0x77, 0x77));
+        QVERIFY(w.RoundButton2->outlined());
+        QCOMPARE(w.RoundButton2->outlineColor(), QColor(0x77, 0x77, 0x77));
         QCOMPARE(w.RoundButton2->Size(), 64);
         QCOMPARE(w.RoundButton2->Margin(), 3);
 
@@ -723,8 +723,8 @@ private slots:
             QCOMPARE(knob->ButtonName(), picture);
             QCOMPARE(knob->Phi(), 0);
             QCOMPARE(knob->Size(), 64);
-            QVERIFY(knob->Outline);
-            QCOMPARE(knob->OutlineColor, QColor(0x77, 0x77, 0x77));
+            QVERIFY(knob->outlined());
+            QCOMPARE(knob->outlineColor(), QColor(0x77, 0x77, 0x77));
         }
         if (url.isEmpty())
             QCOMPARE(m_fixture->ui.urls.size(), 0);

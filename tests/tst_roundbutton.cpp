@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(b.STDegre()->text(), QStringLiteral("0") + kDegree);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.at(0).at(0).toDouble(), 0.0);
-        QVERIFY(b.Outline);
+        QVERIFY(b.outlined());
         QCOMPARE(image.pixelColor(0, image.height() / 2), QColor(0x7F, 0x7F, 0x7F));
         QCOMPARE(b.GetAngle(), 0.0);
     }
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(b.STDegre()->text(), QStringLiteral("90") + kDegree);
         KitPaints::grab(b);
         QCOMPARE(spy.count(), 1);
-        QVERIFY(!b.Outline);
+        QVERIFY(!b.outlined());
         QCOMPARE(b.ButtonName(), QStringLiteral("RButtonWithArrow"));
     }
 
@@ -349,7 +349,7 @@ private slots:
         b.Resize(64, 3, 0, name);
         QCOMPARE(b.ButtonName(), stored);
         QCOMPARE(b.Offset(), offset);
-        QVERIFY(!b.Outline);
+        QVERIFY(!b.outlined());
     }
 
     // A knob decodes its picture only as it is first drawn: one given its
@@ -395,7 +395,7 @@ private slots:
         const QColor colour(0x77, 0x77, 0x77);
         b.Resize(64, 3, 0, QString(), colour);
         QCOMPARE(b.ButtonName(), QStringLiteral("RButtonWithArrow"));
-        QVERIFY(b.Outline);
+        QVERIFY(b.outlined());
         const QImage image = KitPaints::grab(b).toImage();
         const int w = b.width();
         const int h = b.height();
@@ -403,8 +403,8 @@ private slots:
         QVERIFY(ImageChecks::shows(image, QPoint(w - 1, h / 2), colour));
         QVERIFY(ImageChecks::shows(image, QPoint(w / 2, h - 1), colour));
 
-        // An owner may switch the outline off directly; the next paint honours it.
-        b.Outline = false;
+        // An owner may switch the outline off; the next paint honours it.
+        b.setOutlined(false);
         const QImage plain = KitPaints::grab(b).toImage();
         QVERIFY(ImageChecks::lacks(plain, QPoint(0, h / 2), colour));
     }

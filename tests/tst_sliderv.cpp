@@ -1,4 +1,5 @@
 #include "kit/CSliderV.h"
+#include "kit/CSliderV_p.h"
 #include "kit/Pictures.h"
 #include "platform/TextFunctions.h"
 #include "support/ImageChecks.h"
@@ -148,16 +149,17 @@ private slots:
     void textShapeIsAQuarterTurn()
     {
         m_slider = std::make_unique<CSliderV>();
+        const std::optional<CSliderV::StringShape> &shape = CSliderVPrivate::get(m_slider.get())->SH;
         // Made with its first form, the slider has its text shape already.
-        QVERIFY(m_slider->SH.has_value());
+        QVERIFY(shape.has_value());
         m_slider->Resize(250, 0, 400, QStringLiteral("mm"), 5, 0, kGrey);
-        QVERIFY(m_slider->SH.has_value());
-        QCOMPARE(m_slider->SH->Rotation, -1.5707963249999999);
-        QCOMPARE(m_slider->SH->TextFont, QStringLiteral("System"));
-        QCOMPARE(m_slider->SH->TextSize, 12.0);
-        QCOMPARE(m_slider->SH->FillColor, QColor(0, 0, 0));
+        QVERIFY(shape.has_value());
+        QCOMPARE(shape->Rotation, -1.5707963249999999);
+        QCOMPARE(shape->TextFont, QStringLiteral("System"));
+        QCOMPARE(shape->TextSize, 12.0);
+        QCOMPARE(shape->FillColor, QColor(0, 0, 0));
         KitPaints::grab(*m_slider);
-        QCOMPARE(m_slider->SH->Text, QStringLiteral("400 mm"));
+        QCOMPARE(shape->Text, QStringLiteral("400 mm"));
     }
 
     void valueTextBaselineKeepsTheTextOnTheCanvas_data()

@@ -239,7 +239,7 @@ QList<Measure> measure(QWidget *window, const QImage &shot, const QPoint &origin
             if (slider->Outline() && isGrey(slider->OutlineColor()))
                 keep(outlineMeasure(w, slider->Margin(), parentPlace, name + QStringLiteral(" outline")));
         } else if (auto *knob = qobject_cast<RoundButton *>(w)) {
-            if (knob->Outline && isGrey(knob->OutlineColor))
+            if (knob->outlined() && isGrey(knob->outlineColor()))
                 keep(outlineMeasure(w, knob->Margin(), parentPlace, name + QStringLiteral(" outline")));
         } else if (auto *field = qobject_cast<CombiEditNumBase *>(w)) {
             if (field->Outline() && isGrey(field->OutlineColor()))
