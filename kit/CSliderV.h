@@ -9,15 +9,14 @@
 #include <QString>
 
 #include <memory>
-#include <optional>
+
+class CSliderVPrivate;
 
 // The vertical picture slider: the maximum at the top of the track, the
 // minimum at the bottom, so that its value grows upward. LegPos 0 puts the
 // track at the left with ruler and value text to its right, LegPos 1 the
 // text at the left and the track to its right. The value text reads from
 // bottom to top.
-class CSliderVPrivate;
-
 class QUORVANE_KIT_EXPORT CSliderV : public CSliderBase
 {
     Q_OBJECT
