@@ -82,8 +82,8 @@ DlgAskDate::DlgAskDate(QWidget *parent)
     m_YearMonthChoice = new CombiEditNumStd(this);
     m_YearMonthChoice->setGeometry(KitScale::scaled(85, scale), KitScale::scaled(8, scale),
                                    KitScale::scaled(100, scale), KitScale::scaled(50, scale));
-    m_YearMonthChoice->DispoLeg = 0;
-    m_YearMonthChoice->DispoArrow = 0;
+    m_YearMonthChoice->SetDispoLeg(0);
+    m_YearMonthChoice->SetDispoArrow(0);
 
     connect(m_PBOk, &QPushButton::clicked, this, &DlgAskDate::PBOk_Action);
     connect(m_PBCancel, &QPushButton::clicked, this, &DlgAskDate::PBCancel_Action);
@@ -140,8 +140,8 @@ void DlgAskDate::Event_Activate()
         const bool year = Choix == 0;
         field->SetTextBold(false, true);
         field->SetTextColor(kFieldBlack, kCaptionBlue);
-        field->DispoLeg = 0;
-        field->DispoArrow = 0;
+        field->SetDispoLeg(0);
+        field->SetDispoArrow(0);
         field->SetValue(year ? Year : Month);
         field->SetMinValue(year ? kFirstYear : kFirstMonth);
         field->SetMaxValue(year ? kLastYear : kLastMonth);

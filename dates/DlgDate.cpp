@@ -97,8 +97,8 @@ CombiEditNumStd *makeTimeField(QWidget *parent, const QRect &geometry)
 {
     auto *field = new CombiEditNumStd(parent);
     field->setGeometry(geometry);
-    field->DispoLeg = 0;
-    field->DispoArrow = 0;
+    field->SetDispoLeg(0);
+    field->SetDispoArrow(0);
     return field;
 }
 
@@ -366,8 +366,8 @@ void DlgDate::fitToSettings()
 
 void DlgDate::configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum)
 {
-    field->DispoLeg = 3;
-    field->DispoArrow = 0;
+    field->SetDispoLeg(3);
+    field->SetDispoArrow(0);
     field->SetText(caption);
     field->Resize(3, 30, kOutlineGrey);
     field->SetValue(value);

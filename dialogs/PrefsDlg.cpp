@@ -93,8 +93,8 @@ PrefsDlg::PrefsDlg(QWidget *parent)
     NEditNumA = new CombiEditNumStd(this);
     NEditNumA->setObjectName(QStringLiteral("NEditNumA"));
     NEditNumA->setFocusPolicy(Qt::NoFocus);
-    NEditNumA->DispoLeg = 0;
-    NEditNumA->DispoArrow = 0;
+    NEditNumA->SetDispoLeg(0);
+    NEditNumA->SetDispoArrow(0);
     NEditNumA->Open();
 
     PBOk = make<DefaultPushButton>(this, "PBOk");
@@ -249,8 +249,8 @@ void PrefsDlg::Event_Activate()
 
 void PrefsDlg::Init()
 {
-    NEditNumA->DispoLeg = 2;
-    NEditNumA->DispoArrow = 1;
+    NEditNumA->SetDispoLeg(2);
+    NEditNumA->SetDispoArrow(1);
     NEditNumA->SetText(ZizavBasic::STAskLenghtText);
     NEditNumA->Resize(3, 50);
     NEditNumA->SetValue(Longueur);
@@ -323,14 +323,14 @@ void PrefsDlg::SelectUnit()
 {
     if (RBmm->isChecked()) {
         // The format first, so that the value shows in it.
-        NEditNumA->EditNumC()->AFormat = QStringLiteral("###.0");
+        NEditNumA->EditNumC()->SetAFormat(QStringLiteral("###.0"));
         NEditNumA->SetValue(Longueur);
         NEditNumA->SetMinValue(kMinLengthMM);
         NEditNumA->SetMaxValue(kMaxLengthMM);
         NEditNumA->SetStep(kStepMM);
         Unit = 0;
     } else {
-        NEditNumA->EditNumC()->AFormat = QStringLiteral("###.00");
+        NEditNumA->EditNumC()->SetAFormat(QStringLiteral("###.00"));
         NEditNumA->SetValue(Longueur / kMMPerInch);
         NEditNumA->SetMinValue(kMinLengthMM / kMMPerInch);
         NEditNumA->SetMaxValue(kMaxLengthMM / kMMPerInch);

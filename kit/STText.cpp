@@ -8,40 +8,83 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPointer>
 
 #include <algorithm>
 
+class STTextPrivate
+{
+public:
+    explicit STTextPrivate(STText *q)
+        : q(q)
+    {
+    }
+
+    void Resize();
+    void SetSTWhidth();
+    void nameBuddy();
+
+    // The text's font as the font setters describe it, at the design font:
+    // a new desktop font makes it again from these, as SetText would now.
+    QFont designFont() const;
+
+    STText *const q;
+    QLabel *m_ST = nullptr;
+    QString m_fontName = QStringLiteral("System");
+    qint32 m_fontSize = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
+    qint32 m_Margin = 1;
+    bool m_opened = false;
+    QSize m_neededSize;
+    QPointer<QWidget> m_buddy;
+};
+
 STText::STText(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<STTextPrivate>(this))
 {
     setGeometry(32, 32, 147, 20);
     setFocusPolicy(Qt::NoFocus);
     // The label is exactly its one line of text: more room would stay empty.
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
-    m_ST = new QLabel(this);
-    m_ST->setObjectName(QStringLiteral("ST"));
-    m_ST->setTextFormat(Qt::PlainText);
-    m_ST->setWordWrap(false);
-    m_ST->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_ST->setTextInteractionFlags(Qt::NoTextInteraction);
-    m_ST->setFont(KitText::fontFor(QStringLiteral("System"), 0, false, false, false));
-    m_ST->setGeometry(0, 0, 135, 20);
+    d->m_ST = new QLabel(this);
+    d->m_ST->setObjectName(QStringLiteral("ST"));
+    d->m_ST->setTextFormat(Qt::PlainText);
+    d->m_ST->setWordWrap(false);
+    d->m_ST->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    d->m_ST->setTextInteractionFlags(Qt::NoTextInteraction);
+    d->m_ST->setFont(KitText::fontFor(QStringLiteral("System"), 0, false, false, false));
+    d->m_ST->setGeometry(0, 0, 135, 20);
     STText::Open();
-    Resize();
+    d->Resize();
+}
+
+STText::~STText() = default;
+
+QLabel *STText::ST() const
+{
+    return d->m_ST;
+}
+
+qint32 STText::Margin() const
+{
+    return d->m_Margin;
 }
 
 void STText::ST_Open()
 {
-    m_Margin = 0;
+    d->m_Margin = 0;
 }
 
 void STText::Open()
 {
     // Opened as made: a window's own opening step keeps what was set since.
-    if (m_opened)
+    if (d->m_opened)
         return;
-    m_opened = true;
+    d->m_opened = true;
     ST_Open();
     SetTextMargin(0);
     SetTextAlign(0);
@@ -56,70 +99,70 @@ void STText::Open()
 
 QString STText::text() const
 {
-    return m_ST->text();
+    return d->m_ST->text();
 }
 
 void STText::SetText(const QString &text)
 {
-    m_ST->setText(text);
-    nameBuddy();
-    Resize();
+    d->m_ST->setText(text);
+    d->nameBuddy();
+    d->Resize();
 }
 
 void STText::SetTextFont(const QString &name)
 {
-    m_fontName = name;
-    QFont f = m_ST->font();
+    d->m_fontName = name;
+    QFont f = d->m_ST->font();
     KitText::applyFontName(f, name);
-    m_ST->setFont(f);
+    d->m_ST->setFont(f);
 }
 
 void STText::SetTextSize(qint32 size)
 {
-    m_fontSize = size;
-    QFont f = m_ST->font();
+    d->m_fontSize = size;
+    QFont f = d->m_ST->font();
     KitText::applyFontSize(f, size);
-    m_ST->setFont(f);
+    d->m_ST->setFont(f);
 }
 
 void STText::SetTextColor(const QColor &colour)
 {
-    KitColours::applyTo(m_ST, QPalette::WindowText, colour);
+    KitColours::applyTo(d->m_ST, QPalette::WindowText, colour);
 }
 
 void STText::SetTextMargin(qint32 margin)
 {
-    m_Margin = margin;
+    d->m_Margin = margin;
 }
 
 void STText::SetTextBold(bool bold)
 {
-    m_bold = bold;
-    QFont f = m_ST->font();
+    d->m_bold = bold;
+    QFont f = d->m_ST->font();
     f.setBold(bold);
-    m_ST->setFont(f);
+    d->m_ST->setFont(f);
 }
 
 void STText::SetTextItalic(bool italic)
 {
-    m_italic = italic;
-    QFont f = m_ST->font();
+    d->m_italic = italic;
+    QFont f = d->m_ST->font();
     f.setItalic(italic);
-    m_ST->setFont(f);
+    d->m_ST->setFont(f);
 }
 
 void STText::SetTextUnderline(bool underline)
 {
-    m_underline = underline;
-    QFont f = m_ST->font();
+    d->m_underline = underline;
+    QFont f = d->m_ST->font();
     f.setUnderline(underline);
-    m_ST->setFont(f);
+    d->m_ST->setFont(f);
 }
 
 void STText::ReSetText(const QString &text)
 {
-    m_ST->setText(text);
-    nameBuddy();
+    d->m_ST->setText(text);
+    d->nameBuddy();
 }
 
 void STText::SetTextAlign(qint32 align)
@@ -129,7 +172,7 @@ void STText::SetTextAlign(qint32 align)
         horizontal = Qt::AlignHCenter;
     else if (align == 3)
         horizontal = Qt::AlignRight;
-    m_ST->setAlignment(horizontal | Qt::AlignTop);
+    d->m_ST->setAlignment(horizontal | Qt::AlignTop);
 }
 
 void STText::SetTextTransparent(bool transparent)
@@ -140,9 +183,9 @@ void STText::SetTextTransparent(bool transparent)
 void STText::SetText(const QString &text, const TFont &font)
 {
     SetTextFont(font);
-    m_ST->setText(text);
-    nameBuddy();
-    Resize();
+    d->m_ST->setText(text);
+    d->nameBuddy();
+    d->Resize();
 }
 
 void STText::SetTextFont(const TFont &font)
@@ -157,24 +200,24 @@ qint32 STText::labelWidth(double stringWidth, qint32 textHeight, bool bold)
     return Fw::toInt32(stringWidth);
 }
 
-void STText::Resize()
+void STTextPrivate::Resize()
 {
     if (m_ST->text().isEmpty())
         m_ST->resize(0, m_ST->height());
     else
         SetSTWhidth();
 
-    KitGeometry::placeAround(this, m_ST, m_Margin, m_neededSize);
+    KitGeometry::placeAround(q, m_ST, m_Margin, m_neededSize);
 }
 
 QSize STText::sizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
 }
 
 QSize STText::minimumSizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
 }
 
 void STText::changeEvent(QEvent *event)
@@ -183,39 +226,39 @@ void STText::changeEvent(QEvent *event)
     // any Qt label. Otherwise the desktop's font changed, and the text's own
     // font, given in design sizes, grows or shrinks with it. The text is
     // measured again in its new font.
-    if (event->type() == QEvent::FontChange && m_ST) {
-        const QFont f = testAttribute(Qt::WA_SetFont) ? font() : designFont();
-        if (m_ST->font() != f)
-            m_ST->setFont(f);
-        Resize();
+    if (event->type() == QEvent::FontChange && d->m_ST) {
+        const QFont f = testAttribute(Qt::WA_SetFont) ? font() : d->designFont();
+        if (d->m_ST->font() != f)
+            d->m_ST->setFont(f);
+        d->Resize();
     }
     QWidget::changeEvent(event);
 }
 
-QFont STText::designFont() const
+QFont STTextPrivate::designFont() const
 {
     return KitText::fontFor(m_fontName, m_fontSize, m_bold, m_italic, m_underline);
 }
 
-void STText::SetSTWhidth()
+void STTextPrivate::SetSTWhidth()
 {
     // The label is one line: a text with line breaks is still measured one line high.
     const QFont f = m_ST->font();
     const qint32 height = KitText::TextHeight(m_ST, f);
     // At least as wide as the text inks: the advance alone cuts a glyph
     // that reaches past it at some sizes.
-    const qint32 width = std::max(labelWidth(KitText::StringWidth(m_ST, f, m_ST->text()), height, f.bold()),
+    const qint32 width = std::max(STText::labelWidth(KitText::StringWidth(m_ST, f, m_ST->text()), height, f.bold()),
                                   KitText::InkWidth(m_ST, f, m_ST->text()));
     m_ST->resize(width, height);
 }
 
 void STText::SetBuddy(QWidget *buddy)
 {
-    m_buddy = buddy;
-    nameBuddy();
+    d->m_buddy = buddy;
+    d->nameBuddy();
 }
 
-void STText::nameBuddy()
+void STTextPrivate::nameBuddy()
 {
     if (m_buddy)
         m_buddy->setAccessibleName(m_ST->text());

@@ -3,9 +3,10 @@
 #include "kit/KitExport.h"
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
+
+#include <memory>
 
 class QLabel;
 class TFont;
@@ -30,14 +31,15 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit STText(QWidget *parent = nullptr);
+    ~STText() override;
 
-    QLabel *ST() const { return m_ST; }
+    QLabel *ST() const;
     QString text() const;
     void setText(const QString &text) { SetText(text); }
     // What a layout is told: the size the last SetText gave the control.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
-    qint32 Margin() const { return m_Margin; }
+    qint32 Margin() const;
 
     // The label's own opening (sets Margin to 0); Open runs it first.
     virtual void ST_Open();
@@ -76,22 +78,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void Resize();
-    void SetSTWhidth();
-    void nameBuddy();
-
-    // The text's font as the font setters describe it, at the design font:
-    // a new desktop font makes it again from these, as SetText would now.
-    QFont designFont() const;
-
-    QLabel *m_ST = nullptr;
-    QString m_fontName = QStringLiteral("System");
-    qint32 m_fontSize = 0;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
-    qint32 m_Margin = 1;
-    bool m_opened = false;
-    QSize m_neededSize;
-    QPointer<QWidget> m_buddy;
+    std::unique_ptr<class STTextPrivate> const d;
 };

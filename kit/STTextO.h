@@ -11,7 +11,7 @@
 #include <QString>
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 
 // One line of text turned by 0, 90, -90 or 180 degrees (counter-clockwise on
 // screen; any other angle is taken as 0), the control sized to the turned
@@ -33,6 +33,7 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit STTextO(QWidget *parent = nullptr);
+    ~STTextO() override;
 
     virtual void Open();
     virtual void SetText(const QString &text, qint32 angle, const TFont &font);
@@ -41,13 +42,13 @@ public:
     virtual void SetText(const QString &text, qint32 angle);
 
     // The text of the last SetText; empty before the first.
-    QString Text() const { return m_SH ? m_SH->Text : QString(); }
-    void setText(const QString &text) { SetText(text, m_Rot); }
-    void setAngle(int angle) { SetText(Text(), angle); }
-    qint32 Rot() const { return m_Rot; }
-    qint32 Margin() const { return m_Margin; }
-    qint32 TextAscent() const { return m_TextAscent; }
-    qint32 TextHeight() const { return m_TextHeight; }
+    QString Text() const;
+    void setText(const QString &text);
+    void setAngle(int angle);
+    qint32 Rot() const;
+    qint32 Margin() const;
+    qint32 TextAscent() const;
+    qint32 TextHeight() const;
     // The text's turn in radians, clockwise positive; 0 before the first SetText.
     double Rotation() const;
 
@@ -73,26 +74,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // What is drawn: the text in its font and colour, turned by Rotation radians.
-    struct StringShape
-    {
-        QString Text;
-        QFont Font;
-        QColor FillColor;
-        double Rotation = 0;
-    };
-
-    void SetGeometry(const QString &text, qint32 angle);
-
-    qint32 m_Rot = 0;
-    std::optional<StringShape> m_SH;
-    qint32 m_Margin = 0;
-    qint32 m_TextAscent = 0;
-    qint32 m_TextHeight = 0;
-    // The text is in the default font, which follows the control's own.
-    bool m_defaultFont = true;
-    // The font of the last SetText, in the design's sizes: the text takes it
-    // again, scaled to a new desktop font, as a SetText then would.
-    TFont m_font;
-    QSize m_neededSize;
+    std::unique_ptr<class STTextOPrivate> const d;
 };

@@ -7,6 +7,8 @@
 #include <QEvent>
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -15,17 +17,37 @@ constexpr double kWrapWidth = 1000;
 
 } // namespace
 
+class TPBPrivate
+{
+public:
+    explicit TPBPrivate(TPB *q)
+        : q(q)
+    {
+    }
+
+    // The size Resize gives: the caption's in the button's font, within
+    // the width bounds of the last Resize that had any.
+    QSize neededSize() const;
+
+    TPB *const q;
+    std::optional<std::pair<qint32, qint32>> m_widthBounds;
+};
+
 TPB::TPB(QWidget *parent)
     : QPushButton(parent)
+    , d(std::make_unique<TPBPrivate>(this))
 {
     Resize();
 }
 
 TPB::TPB(const QString &caption, QWidget *parent)
     : QPushButton(caption, parent)
+    , d(std::make_unique<TPBPrivate>(this))
 {
     Resize();
 }
+
+TPB::~TPB() = default;
 
 void TPB::Open()
 {
@@ -50,24 +72,25 @@ qint32 TPB::boundedWidth(qint32 width, qint32 minWidth, qint32 maxWidth)
     return std::min(maxWidth, std::max(minWidth, width));
 }
 
-QSize TPB::neededSize() const
+QSize TPBPrivate::neededSize() const
 {
-    const QFont f = font();
-    const QString caption = text();
-    const QSize natural = sizeFor(KitText::StringWidth(this, f, caption), KitText::StringHeight(this, f, caption, kWrapWidth));
+    const QFont f = q->font();
+    const QString caption = q->text();
+    const QSize natural =
+        TPB::sizeFor(KitText::StringWidth(q, f, caption), KitText::StringHeight(q, f, caption, kWrapWidth));
     if (!m_widthBounds)
         return natural;
-    return {boundedWidth(natural.width(), m_widthBounds->first, m_widthBounds->second), natural.height()};
+    return {TPB::boundedWidth(natural.width(), m_widthBounds->first, m_widthBounds->second), natural.height()};
 }
 
 QSize TPB::sizeHint() const
 {
-    return neededSize();
+    return d->neededSize();
 }
 
 QSize TPB::minimumSizeHint() const
 {
-    return neededSize();
+    return d->neededSize();
 }
 
 void TPB::changeEvent(QEvent *event)
@@ -78,7 +101,7 @@ void TPB::changeEvent(QEvent *event)
     // the caption needs either way.
     if (event->type() == QEvent::FontChange) {
         if (!testAttribute(Qt::WA_SetFont))
-            resize(neededSize());
+            resize(d->neededSize());
         updateGeometry();
     }
     QPushButton::changeEvent(event);
@@ -86,8 +109,8 @@ void TPB::changeEvent(QEvent *event)
 
 void TPB::Resize()
 {
-    m_widthBounds.reset();
-    resize(neededSize());
+    d->m_widthBounds.reset();
+    resize(d->neededSize());
     updateGeometry();
 }
 
@@ -105,8 +128,8 @@ void TPB::SetText(const QString &caption, const TFont &font)
 
 void TPB::Resize(qint32 minWidth, qint32 maxWidth)
 {
-    m_widthBounds = std::make_pair(minWidth, maxWidth);
-    resize(neededSize());
+    d->m_widthBounds = std::make_pair(minWidth, maxWidth);
+    resize(d->neededSize());
     updateGeometry();
 }
 

@@ -6,8 +6,7 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-#include <utility>
+#include <memory>
 
 class TFont;
 
@@ -32,6 +31,7 @@ public:
 
     explicit TPB(QWidget *parent = nullptr);
     explicit TPB(const QString &caption, QWidget *parent = nullptr);
+    ~TPB() override;
 
     virtual void Open();
     virtual void SetText(const QString &caption);
@@ -59,8 +59,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // The size Resize gives: the caption's in the button's font, within
-    // the width bounds of the last Resize that had any.
-    QSize neededSize() const;
-    std::optional<std::pair<qint32, qint32>> m_widthBounds;
+    std::unique_ptr<class TPBPrivate> const d;
 };

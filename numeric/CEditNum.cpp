@@ -1,11 +1,13 @@
 #include "numeric/CEditNum.h"
 
+#include "kit/AskedValue.h"
 #include "kit/KitColours.h"
 #include "kit/KitGeometry.h"
 #include "kit/KitLanguage.h"
 #include "kit/KitScale.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
+#include "numeric/NumericEntry.h"
 #include "platform/TextFunctions.h"
 #include "platform/UiService.h"
 
@@ -39,34 +41,115 @@ Qt::Alignment alignmentFor(qint32 code)
 
 } // namespace
 
+class CEditNumPrivate
+{
+public:
+    explicit CEditNumPrivate(CEditNum *q)
+        : q(q)
+    {
+    }
+
+    // Resize with EF's width as it is to be on screen, already scaled.
+    void resizeTo(qint32 margin, qint32 fieldWidth,
+                  KitGeometry::GivenSize given = KitGeometry::GivenSize::Replace);
+    // EF as wide as the control's width allows beyond its hint.
+    void widenToRoom();
+    bool refusesKey(const QKeyEvent &event) const;
+    void EF_Open();
+    void Event_Open();
+    void Event_Activate();
+
+    bool scanText(Mode mode);
+    // commit, with no beep for a text already warned of (a field that is
+    // left says nothing new about it).
+    bool commitText(bool quietWhenWarned);
+    void showBoundWarning(const BoundTest &test, Mode mode);
+    void stepOnce(Direction direction);
+    void writeGuarded(const QString &text);
+    void writeChecked(const QString &text);
+    void applyStyle();
+    void applyTextColor(const QColor &colour);
+    // Sets the field's colours again where its palette lost them.
+    void keepOwnColours();
+    void applyFont();
+    // The field's width at the desktop's font of the moment.
+    qint32 fieldWidth() const;
+
+    CEditNum *const q;
+    QLineEdit *m_ef = nullptr;
+    qint32 m_margin = 0;
+    double m_dPas = 0.0;
+    QString m_aFormat;
+    qint32 m_iPas = 0;
+    // EF's width at the size hint, as Resize gave it (scaled); a layout may
+    // make EF wider.
+    qint32 m_fieldWidth = 80;
+    double m_value = 0.0;
+    // The last value a form gave, whole: an integer field shows it rounded,
+    // and a form that makes the field real afterwards gets it back.
+    AskedValue m_askedValue;
+    bool m_opened = false;
+    QSize m_neededSize;
+    bool m_textCanChange = false;
+    qint32 m_type = Integer;
+    Bounds m_bounds;
+    QString m_strMin;
+    QString m_strMax;
+    bool m_warningFired = false;
+    // The text being written is a committed one (a step), not one being typed.
+    bool m_committing = false;
+    // The text has changed through the entry checks since the last SetValue.
+    bool m_typed = false;
+    double m_lastValue = -0.123456;
+    QColor m_backColor = QColor(0, 0, 0);
+    QColor m_textColor = QColor(0, 0, 0);
+    // The text colour the field shows now: its own, or the warning's red.
+    QColor m_shownTextColor = QColor(0, 0, 0);
+    QString m_fontName = QStringLiteral("System");
+    qint32 m_fontSize = 0;
+    // The field's width as Resize was given it, at the design font; 0 before.
+    qint32 m_designWidth = 0;
+    bool m_bold = false;
+    bool m_italic = false;
+    bool m_underline = false;
+};
+
 CEditNum::CEditNum(QWidget *parent)
     : QWidget(parent)
-    , m_ef(new QLineEdit(this))
+    , d(std::make_unique<CEditNumPrivate>(this))
 {
+    d->m_ef = new QLineEdit(this);
     setGeometry(0, 0, 80, 22);
-    m_ef->setGeometry(0, 0, m_fieldWidth, 22);
+    d->m_ef->setGeometry(0, 0, d->m_fieldWidth, 22);
     // Wider, the text box shows more of a long value; taller, nothing more.
     setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_ef->setAlignment(alignmentFor(CenteredAlignment));
-    m_ef->setFrame(true);
-    applyStyle();
-    connect(m_ef, &QLineEdit::textChanged, this, &CEditNum::EF_TextChange);
-    m_ef->installEventFilter(this);
+    d->m_ef->setAlignment(alignmentFor(CenteredAlignment));
+    d->m_ef->setFrame(true);
+    d->applyStyle();
+    connect(d->m_ef, &QLineEdit::textChanged, this, &CEditNum::EF_TextChange);
+    d->m_ef->installEventFilter(this);
     // Complete as made: opened, its entry checks on.
     Open();
 }
 
+CEditNum::~CEditNum() = default;
+
+QLineEdit *CEditNum::EF() const
+{
+    return d->m_ef;
+}
+
 bool CEditNum::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched != m_ef)
+    if (watched != d->m_ef)
         return QWidget::eventFilter(watched, event);
     // A platform theme may hand the field a whole new palette of its own:
     // the field's black on white (or its warning red) is set again over it.
     if (event->type() == QEvent::PaletteChange)
-        keepOwnColours();
+        d->keepOwnColours();
     if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (refusesKey(*key)) {
+        if (d->refusesKey(*key)) {
             UiService::Beep();
             return true;
         }
@@ -82,8 +165,8 @@ bool CEditNum::eventFilter(QObject *watched, QEvent *event)
             // under a mouse press would leave the pressed button stuck down,
             // and a button that closes the window (Cancel) wants no warning.
             QTimer::singleShot(0, this, [this] {
-                if (m_ef->isVisible() && !m_ef->hasFocus())
-                    commitText(true);
+                if (d->m_ef->isVisible() && !d->m_ef->hasFocus())
+                    d->commitText(true);
             });
         }
     }
@@ -93,7 +176,7 @@ bool CEditNum::eventFilter(QObject *watched, QEvent *event)
 // Only one typed character is judged here, and only while the entry checks
 // are open; text that comes in several characters at once (a paste, an input
 // method) still goes through the cleaning of the whole text.
-bool CEditNum::refusesKey(const QKeyEvent &event) const
+bool CEditNumPrivate::refusesKey(const QKeyEvent &event) const
 {
     if (!m_textCanChange || (m_type != Real && m_type != Integer) || m_ef->isReadOnly())
         return false;
@@ -113,49 +196,49 @@ void CEditNum::Open()
 {
     // Opened as made: a window's own opening step keeps the bounds, format
     // and style set since.
-    if (m_opened)
+    if (d->m_opened)
         return;
-    m_opened = true;
-    EF_Open();
-    Event_Open();
+    d->m_opened = true;
+    d->EF_Open();
+    d->Event_Open();
 }
 
 void CEditNum::Activate()
 {
-    Event_Activate();
+    d->Event_Activate();
 }
 
-void CEditNum::EF_Open()
+void CEditNumPrivate::EF_Open()
 {
     applyStyle();
 }
 
-void CEditNum::Event_Open()
+void CEditNumPrivate::Event_Open()
 {
-    SetLangage();
+    q->SetLangage();
     m_textCanChange = true;
-    KitGeometry::placeAround(this, m_ef, Margin, m_neededSize);
-    AFormat = QStringLiteral("-###.0##");
+    KitGeometry::placeAround(q, m_ef, m_margin, m_neededSize);
+    m_aFormat = QStringLiteral("-###.0##");
     applyStyle();
     m_bounds.hasMax = false;
     m_bounds.hasMin = false;
 }
 
-void CEditNum::Event_Activate()
+void CEditNumPrivate::Event_Activate()
 {
-    SetLangage();
+    q->SetLangage();
     // The field keeps the width it has: it was scaled when it was given, and
     // a layout may have made it wider since.
-    resizeTo(Margin, fieldWidth(), KitGeometry::GivenSize::Keep);
+    resizeTo(m_margin, fieldWidth(), KitGeometry::GivenSize::Keep);
 }
 
-qint32 CEditNum::fieldWidth() const
+qint32 CEditNumPrivate::fieldWidth() const
 {
     // A field no Resize gave a width keeps the one it has.
     return m_designWidth > 0 ? KitScale::scaled(m_designWidth) : m_fieldWidth;
 }
 
-void CEditNum::applyStyle()
+void CEditNumPrivate::applyStyle()
 {
     m_fontName = QStringLiteral("System");
     m_fontSize = 0;
@@ -170,7 +253,7 @@ void CEditNum::applyStyle()
     applyFont();
 }
 
-void CEditNum::keepOwnColours()
+void CEditNumPrivate::keepOwnColours()
 {
     QPalette palette = m_ef->palette();
     bool kept = true;
@@ -184,7 +267,7 @@ void CEditNum::keepOwnColours()
     m_ef->setPalette(palette);
 }
 
-void CEditNum::applyTextColor(const QColor &colour)
+void CEditNumPrivate::applyTextColor(const QColor &colour)
 {
     m_shownTextColor = colour;
     QPalette palette = m_ef->palette();
@@ -192,27 +275,27 @@ void CEditNum::applyTextColor(const QColor &colour)
     m_ef->setPalette(palette);
 }
 
-void CEditNum::applyFont()
+void CEditNumPrivate::applyFont()
 {
     m_ef->setFont(KitText::fontFor(m_fontName, m_fontSize, m_bold, m_italic, m_underline));
 }
 
 void CEditNum::EF_TextChange()
 {
-    if (!m_textCanChange)
+    if (!d->m_textCanChange)
         return;
-    m_typed = true;
-    m_warningFired = false;
-    if (m_type != Real && m_type != Integer)
+    d->m_typed = true;
+    d->m_warningFired = false;
+    if (d->m_type != Real && d->m_type != Integer)
         return;
-    const Mode mode = Mode(m_type);
-    if (!scanText(mode))
+    const Mode mode = Mode(d->m_type);
+    if (!d->scanText(mode))
         return;
-    const double value = valueOf(m_ef->text(), mode);
-    m_value = value;
-    if (value != m_lastValue) {
+    const double value = valueOf(d->m_ef->text(), mode);
+    d->m_value = value;
+    if (value != d->m_lastValue) {
         // Recorded before the event so that a handler calling SetValue has the last word.
-        m_lastValue = value;
+        d->m_lastValue = value;
         emit ValueChanged(value);
     }
 }
@@ -220,7 +303,7 @@ void CEditNum::EF_TextChange()
 // Takes every rejected character out in one pass and then tests the bounds on
 // what is left, so a paste never leaves a half-checked text behind; one beep
 // tells of either fault.
-bool CEditNum::scanText(Mode mode)
+bool CEditNumPrivate::scanText(Mode mode)
 {
     applyTextColor(m_textColor);
     const Cleaned cleaned = clean(m_ef->text(), mode);
@@ -245,10 +328,10 @@ bool CEditNum::scanText(Mode mode)
 
 bool CEditNum::commit()
 {
-    return commitText(false);
+    return d->commitText(false);
 }
 
-bool CEditNum::commitText(bool quietWhenWarned)
+bool CEditNumPrivate::commitText(bool quietWhenWarned)
 {
     if (!m_typed || !m_textCanChange || (m_type != Real && m_type != Integer))
         return true;
@@ -265,15 +348,15 @@ bool CEditNum::commitText(bool quietWhenWarned)
     return false;
 }
 
-void CEditNum::showBoundWarning(const BoundTest &test, Mode mode)
+void CEditNumPrivate::showBoundWarning(const BoundTest &test, Mode mode)
 {
     const QString &templateText = test.result == BoundBreak::BelowMin ? m_strMin : m_strMax;
-    UiService::MsgBox(warningMessage(templateText, mode, test.value, test.bound), 0, QString(), this);
+    UiService::MsgBox(warningMessage(templateText, mode, test.value, test.bound), 0, QString(), q);
     applyTextColor(kWarningRed);
     m_warningFired = true;
 }
 
-void CEditNum::writeGuarded(const QString &text)
+void CEditNumPrivate::writeGuarded(const QString &text)
 {
     m_textCanChange = false;
     m_ef->setText(text);
@@ -283,58 +366,63 @@ void CEditNum::writeGuarded(const QString &text)
 // A write that the entry checks see. The line edit stays silent when the text
 // does not change (a step at a bound writes the same digits again), so the
 // checks are run directly then.
-void CEditNum::writeChecked(const QString &text)
+void CEditNumPrivate::writeChecked(const QString &text)
 {
     if (m_ef->text() == text)
-        EF_TextChange();
+        q->EF_TextChange();
     else
         m_ef->setText(text);
 }
 
 void CEditNum::SetValue(double value)
 {
-    m_value = value;
-    m_textCanChange = false;
-    m_ef->setText(Fw::Format(m_value, AFormat));
-    m_type = Real;
-    m_textCanChange = true;
-    m_lastValue = m_value;
-    m_typed = false;
+    d->m_value = value;
+    d->m_textCanChange = false;
+    d->m_ef->setText(Fw::Format(d->m_value, d->m_aFormat));
+    d->m_type = Real;
+    d->m_textCanChange = true;
+    d->m_lastValue = d->m_value;
+    d->m_typed = false;
 }
 
 void CEditNum::SetValue(qint32 value)
 {
-    m_value = double(value);
-    m_textCanChange = false;
-    m_ef->setText(Fw::Str(m_value));
-    m_type = Integer;
-    m_textCanChange = true;
-    m_lastValue = m_value;
-    m_typed = false;
+    d->m_value = double(value);
+    d->m_textCanChange = false;
+    d->m_ef->setText(Fw::Str(d->m_value));
+    d->m_type = Integer;
+    d->m_textCanChange = true;
+    d->m_lastValue = d->m_value;
+    d->m_typed = false;
+}
+
+double CEditNum::GetValue() const
+{
+    return d->m_value;
 }
 
 void CEditNum::SetMaxValue(qint32 value)
 {
-    m_bounds.iMax = value;
-    m_bounds.hasMax = true;
+    d->m_bounds.iMax = value;
+    d->m_bounds.hasMax = true;
 }
 
 void CEditNum::SetMaxValue(double value)
 {
-    m_bounds.dMax = value;
-    m_bounds.hasMax = true;
+    d->m_bounds.dMax = value;
+    d->m_bounds.hasMax = true;
 }
 
 void CEditNum::SetMinValue(qint32 value)
 {
-    m_bounds.iMin = value;
-    m_bounds.hasMin = true;
+    d->m_bounds.iMin = value;
+    d->m_bounds.hasMin = true;
 }
 
 void CEditNum::SetMinValue(double value)
 {
-    m_bounds.dMin = value;
-    m_bounds.hasMin = true;
+    d->m_bounds.dMin = value;
+    d->m_bounds.hasMin = true;
 }
 
 void CEditNum::SetLangage()
@@ -342,35 +430,35 @@ void CEditNum::SetLangage()
     WarningTemplates templates;
     if (!templatesFor(KitLanguage::Current(), templates))
         return;
-    m_strMin = templates.min;
-    m_strMax = templates.max;
+    d->m_strMin = templates.min;
+    d->m_strMax = templates.max;
 }
 
 void CEditNum::SetStep(double step)
 {
-    DPas = std::fabs(step);
+    d->m_dPas = std::fabs(step);
 }
 
 void CEditNum::SetStep(qint32 step)
 {
-    IPas = absStep(step);
+    d->m_iPas = absStep(step);
 }
 
 void CEditNum::Increase()
 {
-    stepOnce(Direction::Up);
+    d->stepOnce(Direction::Up);
 }
 
 void CEditNum::Decrease()
 {
-    stepOnce(Direction::Down);
+    d->stepOnce(Direction::Down);
 }
 
-void CEditNum::stepOnce(Direction direction)
+void CEditNumPrivate::stepOnce(Direction direction)
 {
     if (m_type != Real && m_type != Integer)
         return;
-    const StepResult result = step(m_ef->text(), Mode(m_type), direction, IPas, DPas, m_bounds, AFormat);
+    const StepResult result = step(m_ef->text(), Mode(m_type), direction, m_iPas, m_dPas, m_bounds, m_aFormat);
     // A stepped value is the user's choice made: bounds that leave it no
     // room warn at once.
     m_committing = true;
@@ -383,32 +471,32 @@ void CEditNum::Resize(qint32 margin, qint32 width)
 {
     // The width is the design's, at the design font: the field's text grows
     // with the desktop's font, and so must the room that shows it whole.
-    m_designWidth = width;
-    resizeTo(margin, KitScale::scaled(width));
+    d->m_designWidth = width;
+    d->resizeTo(margin, KitScale::scaled(width));
 }
 
-void CEditNum::resizeTo(qint32 margin, qint32 fieldWidth, KitGeometry::GivenSize given)
+void CEditNumPrivate::resizeTo(qint32 margin, qint32 fieldWidth, KitGeometry::GivenSize given)
 {
     m_fieldWidth = KitGeometry::boundedSize(fieldWidth);
     m_ef->resize(m_fieldWidth, m_ef->height());
     const qint32 fieldHeight = KitGeometry::boundedSize(Fw::toInt32(1.5 * KitText::TextHeight(m_ef, m_ef->font())));
-    Margin = Fw::toInt32(std::max(double(margin), 5.0));
+    m_margin = Fw::toInt32(std::max(double(margin), 5.0));
     m_ef->resize(m_ef->width(), fieldHeight);
-    KitGeometry::placeAround(this, m_ef, Margin, m_neededSize, given);
+    KitGeometry::placeAround(q, m_ef, m_margin, m_neededSize, given);
     widenToRoom();
 }
 
 void CEditNum::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    widenToRoom();
+    d->widenToRoom();
 }
 
-void CEditNum::widenToRoom()
+void CEditNumPrivate::widenToRoom()
 {
     // The room a layout gives beyond the hint goes to the text box; never
     // narrower than the width Resize gave.
-    const qint64 room = qint64(width()) - m_neededSize.width();
+    const qint64 room = qint64(q->width()) - m_neededSize.width();
     const qint32 fieldWidth = KitGeometry::boundedSize(qint64(m_fieldWidth) + std::max<qint64>(0, room));
     if (m_ef->width() != fieldWidth)
         m_ef->resize(fieldWidth, m_ef->height());
@@ -416,12 +504,12 @@ void CEditNum::widenToRoom()
 
 QSize CEditNum::sizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
 }
 
 QSize CEditNum::minimumSizeHint() const
 {
-    return m_neededSize;
+    return d->m_neededSize;
 }
 
 void CEditNum::changeEvent(QEvent *event)
@@ -430,60 +518,60 @@ void CEditNum::changeEvent(QEvent *event)
     // a line edit. Otherwise the desktop's font changed: the field's own
     // font and width are the design's again, scaled to it, as a field made
     // now would have them. The height follows the font either way.
-    if (event->type() == QEvent::FontChange && m_opened) {
+    if (event->type() == QEvent::FontChange && d->m_opened) {
         if (testAttribute(Qt::WA_SetFont))
-            m_ef->setFont(font());
+            d->m_ef->setFont(font());
         else
-            applyFont();
-        resizeTo(Margin, fieldWidth());
+            d->applyFont();
+        d->resizeTo(d->m_margin, d->fieldWidth());
     }
     QWidget::changeEvent(event);
 }
 
 void CEditNum::SetTextColor(const QColor &colour)
 {
-    m_textColor = colour;
-    applyTextColor(colour);
+    d->m_textColor = colour;
+    d->applyTextColor(colour);
 }
 
 void CEditNum::SetBackColor(const QColor &colour)
 {
-    m_backColor = colour;
+    d->m_backColor = colour;
 }
 
 void CEditNum::SetTextBold(bool bold)
 {
-    m_bold = bold;
-    applyFont();
+    d->m_bold = bold;
+    d->applyFont();
 }
 
 void CEditNum::SetTextItalic(bool italic)
 {
-    m_italic = italic;
-    applyFont();
+    d->m_italic = italic;
+    d->applyFont();
 }
 
 void CEditNum::SetTextUnderline(bool underline)
 {
-    m_underline = underline;
-    applyFont();
+    d->m_underline = underline;
+    d->applyFont();
 }
 
 void CEditNum::SetTextSize(qint32 size)
 {
-    m_fontSize = size;
-    applyFont();
+    d->m_fontSize = size;
+    d->applyFont();
 }
 
 void CEditNum::SetTextFont(const QString &name)
 {
-    m_fontName = name;
-    applyFont();
+    d->m_fontName = name;
+    d->applyFont();
 }
 
 void CEditNum::SetTextAlign(qint32 alignment)
 {
-    m_ef->setAlignment(alignmentFor(alignment));
+    d->m_ef->setAlignment(alignmentFor(alignment));
 }
 
 void CEditNum::SetTextFont(const TFont &font)
@@ -491,20 +579,80 @@ void CEditNum::SetTextFont(const TFont &font)
     KitText::applyTFont(*this, font);
 }
 
+qint32 CEditNum::Margin() const
+{
+    return d->m_margin;
+}
+
+void CEditNum::SetMargin(qint32 margin)
+{
+    d->m_margin = margin;
+}
+
+double CEditNum::DPas() const
+{
+    return d->m_dPas;
+}
+
+void CEditNum::SetDPas(double step)
+{
+    d->m_dPas = step;
+}
+
+QString CEditNum::AFormat() const
+{
+    return d->m_aFormat;
+}
+
+void CEditNum::SetAFormat(const QString &format)
+{
+    d->m_aFormat = format;
+}
+
+qint32 CEditNum::IPas() const
+{
+    return d->m_iPas;
+}
+
+void CEditNum::SetIPas(qint32 step)
+{
+    d->m_iPas = step;
+}
+
+bool CEditNum::hasMinimum() const
+{
+    return d->m_bounds.hasMin;
+}
+
+bool CEditNum::hasMaximum() const
+{
+    return d->m_bounds.hasMax;
+}
+
 // ---- Design properties -----------------------------------------------------
+
+bool CEditNum::realValues() const
+{
+    return d->m_type == Real;
+}
 
 double CEditNum::minimum() const
 {
-    if (!m_bounds.hasMin)
+    if (!d->m_bounds.hasMin)
         return 0;
-    return realValues() ? m_bounds.dMin : m_bounds.iMin;
+    return realValues() ? d->m_bounds.dMin : d->m_bounds.iMin;
 }
 
 double CEditNum::maximum() const
 {
-    if (!m_bounds.hasMax)
+    if (!d->m_bounds.hasMax)
         return 0;
-    return realValues() ? m_bounds.dMax : m_bounds.iMax;
+    return realValues() ? d->m_bounds.dMax : d->m_bounds.iMax;
+}
+
+double CEditNum::arrowStep() const
+{
+    return realValues() ? d->m_dPas : d->m_iPas;
 }
 
 void CEditNum::setRealValues(bool real)
@@ -513,12 +661,12 @@ void CEditNum::setRealValues(bool real)
         return;
     // An integer field still showing the value asked of it, rounded, takes
     // that value back whole.
-    const double value = m_askedValue.after(m_value);
+    const double value = d->m_askedValue.after(d->m_value);
     if (real)
         SetValue(value);
     else
         SetValue(Fw::toInt32(std::round(value)));
-    m_askedValue.ask(value, m_value);
+    d->m_askedValue.ask(value, d->m_value);
 }
 
 void CEditNum::setValue(double value)
@@ -527,7 +675,7 @@ void CEditNum::setValue(double value)
         SetValue(value);
     else
         SetValue(Fw::toInt32(std::round(value)));
-    m_askedValue.ask(value, m_value);
+    d->m_askedValue.ask(value, d->m_value);
 }
 
 void CEditNum::setMinimum(double value)

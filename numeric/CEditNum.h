@@ -1,15 +1,13 @@
 #pragma once
 
-#include "kit/AskedValue.h"
 #include "kit/KitExport.h"
-#include "kit/KitGeometry.h"
-#include "numeric/NumericEntry.h"
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
-class QKeyEvent;
+#include <memory>
+
 class QLineEdit;
 class TFont;
 
@@ -47,8 +45,9 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit CEditNum(QWidget *parent = nullptr);
+    ~CEditNum() override;
 
-    QLineEdit *EF() const { return m_ef; }
+    QLineEdit *EF() const;
 
     // The opening step: the field's style defaults, the warning texts of the
     // current language, the size around the field, the real format
@@ -64,7 +63,7 @@ public:
     // to integer mode. The value also counts as the last one reported.
     void SetValue(double value);
     void SetValue(qint32 value);
-    double GetValue() const { return m_value; }
+    double GetValue() const;
 
     // Bounds take effect at the next change of the text. One switch per bound
     // serves both modes; the mode in force picks the Int32 or the Double bound.
@@ -114,19 +113,29 @@ public:
     void SetTextAlign(qint32 alignment);
     void SetTextFont(const TFont &font);
 
-    qint32 Margin = 0;
-    double DPas = 0.0;
-    QString AFormat;
-    qint32 IPas = 0;
+    // The margin around EF (at least 5 once Resize has run); 0 unless set.
+    qint32 Margin() const;
+    void SetMargin(qint32 margin);
+    // The step of Increase and Decrease in real mode, as it is; SetStep
+    // stores its size.
+    double DPas() const;
+    void SetDPas(double step);
+    // The pattern real values are written with; "-###.0##" once opened. A
+    // new pattern shows from the next write of the text.
+    QString AFormat() const;
+    void SetAFormat(const QString &format);
+    // The step of Increase and Decrease in integer mode, as it is.
+    qint32 IPas() const;
+    void SetIPas(qint32 step);
 
     // Whether a bound is in force.
-    bool hasMinimum() const { return m_bounds.hasMin; }
-    bool hasMaximum() const { return m_bounds.hasMax; }
+    bool hasMinimum() const;
+    bool hasMaximum() const;
     // The design properties' accessors; a missing bound reads as 0.
-    bool realValues() const { return m_type == NumericEntry::Real; }
+    bool realValues() const;
     double minimum() const;
     double maximum() const;
-    double arrowStep() const { return realValues() ? DPas : IPas; }
+    double arrowStep() const;
     void setRealValues(bool real);
     // The value in the field's kind (rounded for integers).
     void setValue(double value);
@@ -155,62 +164,5 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    // Resize with EF's width as it is to be on screen, already scaled.
-    void resizeTo(qint32 margin, qint32 fieldWidth,
-                  KitGeometry::GivenSize given = KitGeometry::GivenSize::Replace);
-    // EF as wide as the control's width allows beyond its hint.
-    void widenToRoom();
-    bool refusesKey(const QKeyEvent &event) const;
-    void EF_Open();
-    void Event_Open();
-    void Event_Activate();
-
-    bool scanText(NumericEntry::Mode mode);
-    // commit, with no beep for a text already warned of (a field that is
-    // left says nothing new about it).
-    bool commitText(bool quietWhenWarned);
-    void showBoundWarning(const NumericEntry::BoundTest &test, NumericEntry::Mode mode);
-    void stepOnce(NumericEntry::Direction direction);
-    void writeGuarded(const QString &text);
-    void writeChecked(const QString &text);
-    void applyStyle();
-    void applyTextColor(const QColor &colour);
-    // Sets the field's colours again where its palette lost them.
-    void keepOwnColours();
-    void applyFont();
-    // The field's width at the desktop's font of the moment.
-    qint32 fieldWidth() const;
-
-    QLineEdit *m_ef = nullptr;
-    // EF's width at the size hint, as Resize gave it (scaled); a layout may
-    // make EF wider.
-    qint32 m_fieldWidth = 80;
-    double m_value = 0.0;
-    // The last value a form gave, whole: an integer field shows it rounded,
-    // and a form that makes the field real afterwards gets it back.
-    AskedValue m_askedValue;
-    bool m_opened = false;
-    QSize m_neededSize;
-    bool m_textCanChange = false;
-    qint32 m_type = NumericEntry::Integer;
-    NumericEntry::Bounds m_bounds;
-    QString m_strMin;
-    QString m_strMax;
-    bool m_warningFired = false;
-    // The text being written is a committed one (a step), not one being typed.
-    bool m_committing = false;
-    // The text has changed through the entry checks since the last SetValue.
-    bool m_typed = false;
-    double m_lastValue = -0.123456;
-    QColor m_backColor = QColor(0, 0, 0);
-    QColor m_textColor = QColor(0, 0, 0);
-    // The text colour the field shows now: its own, or the warning's red.
-    QColor m_shownTextColor = QColor(0, 0, 0);
-    QString m_fontName = QStringLiteral("System");
-    qint32 m_fontSize = 0;
-    // The field's width as Resize was given it, at the design font; 0 before.
-    qint32 m_designWidth = 0;
-    bool m_bold = false;
-    bool m_italic = false;
-    bool m_underline = false;
+    std::unique_ptr<class CEditNumPrivate> const d;
 };

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "kit/KitExport.h"
-#include "kit/KitGeometry.h"
-#include "numeric/CombiLayout.h"
 
 #include <QColor>
 #include <QString>
 #include <QWidget>
 
+#include <memory>
+
 class CEditNum;
 class STText;
 class TFont;
+
+namespace CombiLayout {
+struct Arrangement;
+struct Parts;
+} // namespace CombiLayout
 
 // What the three combined numeric fields share: a numeric field EditNumC, a
 // caption STTextC and a pair of step arrows, the relay of the field's value as
@@ -51,13 +56,15 @@ class QUORVANE_KIT_EXPORT CombiEditNumBase : public QWidget
 public:
     static constexpr const char *Version = "2.0.5";
 
-    CEditNum *EditNumC() const { return m_EditNumC; }
-    STText *STTextC() const { return m_STTextC; }
+    ~CombiEditNumBase() override;
+
+    CEditNum *EditNumC() const;
+    STText *STTextC() const;
     // Whether the outline is drawn, in which colour and with which margin,
     // for owners and tests.
-    bool Outline() const { return m_outline; }
-    QColor OutlineColor() const { return m_outlineColor; }
-    qint32 Margin() const { return m_margin; }
+    bool Outline() const;
+    QColor OutlineColor() const;
+    qint32 Margin() const;
 
     // The opening step: the parts open in the order they were created, then
     // the arrows get their working size and the field its warning texts.
@@ -103,9 +110,11 @@ public:
     void SetTextFont(const TFont &field);
     void SetTextFont(const TFont &field, const TFont &caption);
 
-    // The sides of caption and arrows; read by the next Resize.
-    qint32 DispoLeg = 0;
-    qint32 DispoArrow = 0;
+    // The sides of caption and arrows, 0 unless set; read by the next Resize.
+    qint32 DispoLeg() const;
+    void SetDispoLeg(qint32 side);
+    qint32 DispoArrow() const;
+    void SetDispoArrow(qint32 side);
 
     // The design properties' accessors, the field's own.
     QString caption() const;
@@ -141,7 +150,7 @@ protected:
     void takeFirstForm();
     void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    QWidget *arrowPart() const { return m_arrows; }
+    QWidget *arrowPart() const;
 
     // Public in the forms that have underline setters.
     void SetTextUnderline(bool underline);
@@ -159,29 +168,6 @@ private:
     virtual CombiLayout::Arrangement arrange(const CombiLayout::Arrangement &current, const CombiLayout::Parts &parts,
                                              qint32 margin) const = 0;
 
-    void Event_Open();
-    void Event_Activate();
-    void Setlangage();
-    void arrangeParts(qint32 width);
-    // The parts arranged around the field at its hint, then widened to the
-    // control's room.
-    void Dispose(KitGeometry::GivenSize given = KitGeometry::GivenSize::Replace);
-    // Where the parts go around a field fieldWidth wide.
-    CombiLayout::Arrangement arrangementFor(qint32 fieldWidth) const;
-    void moveParts(const CombiLayout::Arrangement &arrangement);
-    // The field widened to the room the control has beyond its hint, the
-    // parts arranged around it.
-    void fitToRoom();
-
-    CEditNum *m_EditNumC = nullptr;
-    STText *m_STTextC = nullptr;
-    QWidget *m_arrows = nullptr;
-    bool m_outline = false;
-    qint32 m_margin = 0;
-    // The field's width as Resize was given it, at the design font: a new
-    // arrangement scales it again from there, not from what is on screen.
-    qint32 m_fieldWidth = 0;
-    QColor m_outlineColor = QColor(127, 127, 127);
-    bool m_opened = false;
-    QSize m_neededSize;
+    friend class CombiEditNumBasePrivate;
+    std::unique_ptr<class CombiEditNumBasePrivate> const d;
 };

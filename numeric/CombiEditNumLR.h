@@ -3,6 +3,8 @@
 #include "kit/KitExport.h"
 #include "numeric/CombiEditNumBase.h"
 
+#include <memory>
+
 class ArrowLR;
 
 // A numeric field with a caption and the kit's left and right picture arrows,
@@ -20,8 +22,9 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit CombiEditNumLR(QWidget *parent = nullptr);
+    ~CombiEditNumLR() override;
 
-    ArrowLR *ArrowLRC() const { return m_ArrowLRC; }
+    ArrowLR *ArrowLRC() const;
 
 public slots:
     // The press position inside the arrow does not matter.
@@ -35,5 +38,5 @@ private:
     CombiLayout::Arrangement arrange(const CombiLayout::Arrangement &current, const CombiLayout::Parts &parts,
                                      qint32 margin) const override;
 
-    ArrowLR *m_ArrowLRC = nullptr;
+    std::unique_ptr<class CombiEditNumLRPrivate> const d;
 };

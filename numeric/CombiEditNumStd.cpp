@@ -3,20 +3,35 @@
 #include "kit/STText.h"
 #include "kit/UpDownArrows.h"
 #include "numeric/CEditNum.h"
+#include "numeric/CombiLayout.h"
+
+class CombiEditNumStdPrivate
+{
+public:
+    UpDownArrows *m_ArrowUDC = nullptr;
+};
 
 CombiEditNumStd::CombiEditNumStd(QWidget *parent)
     : CombiEditNumBase(parent)
+    , d(std::make_unique<CombiEditNumStdPrivate>())
 {
     setGeometry(32, 32, 100, 50);
     EditNumC()->setGeometry(11, 25, 50, 22);
     STTextC()->setGeometry(11, 0, 80, 22);
-    m_ArrowUDC = new UpDownArrows(this);
-    m_ArrowUDC->setObjectName(QStringLiteral("ArrowUDC"));
-    m_ArrowUDC->setGeometry(64, 25, 11, 23);
-    setArrowPart(m_ArrowUDC);
-    connect(m_ArrowUDC, &UpDownArrows::Up, this, &CombiEditNumStd::ArrowUDC_Up);
-    connect(m_ArrowUDC, &UpDownArrows::Down, this, &CombiEditNumStd::ArrowUDC_Down);
+    d->m_ArrowUDC = new UpDownArrows(this);
+    d->m_ArrowUDC->setObjectName(QStringLiteral("ArrowUDC"));
+    d->m_ArrowUDC->setGeometry(64, 25, 11, 23);
+    setArrowPart(d->m_ArrowUDC);
+    connect(d->m_ArrowUDC, &UpDownArrows::Up, this, &CombiEditNumStd::ArrowUDC_Up);
+    connect(d->m_ArrowUDC, &UpDownArrows::Down, this, &CombiEditNumStd::ArrowUDC_Down);
     takeFirstForm();
+}
+
+CombiEditNumStd::~CombiEditNumStd() = default;
+
+UpDownArrows *CombiEditNumStd::ArrowUDC() const
+{
+    return d->m_ArrowUDC;
 }
 
 void CombiEditNumStd::ArrowUDC_Up()
@@ -49,5 +64,5 @@ qint32 CombiEditNumStd::fieldMargin(bool outline) const
 CombiLayout::Arrangement CombiEditNumStd::arrange(const CombiLayout::Arrangement &current,
                                                   const CombiLayout::Parts &parts, qint32 margin) const
 {
-    return CombiLayout::disposeUpDown(current, parts, DispoLeg, DispoArrow, margin);
+    return CombiLayout::disposeUpDown(current, parts, DispoLeg(), DispoArrow(), margin);
 }

@@ -3,6 +3,8 @@
 #include "kit/KitExport.h"
 #include "numeric/CombiEditNumBase.h"
 
+#include <memory>
+
 class UpDownArrows;
 
 // A numeric field with a caption and a pair of up/down arrow buttons; each
@@ -17,8 +19,9 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit CombiEditNumStd(QWidget *parent = nullptr);
+    ~CombiEditNumStd() override;
 
-    UpDownArrows *ArrowUDC() const { return m_ArrowUDC; }
+    UpDownArrows *ArrowUDC() const;
 
     using CombiEditNumBase::SetTextUnderline;
 
@@ -33,5 +36,5 @@ private:
     CombiLayout::Arrangement arrange(const CombiLayout::Arrangement &current, const CombiLayout::Parts &parts,
                                      qint32 margin) const override;
 
-    UpDownArrows *m_ArrowUDC = nullptr;
+    std::unique_ptr<class CombiEditNumStdPrivate> const d;
 };

@@ -3,6 +3,8 @@
 #include "kit/KitExport.h"
 #include "numeric/CombiEditNumBase.h"
 
+#include <memory>
+
 class ArrowUD;
 
 // A numeric field with a caption and the kit's picture arrows up and down;
@@ -17,8 +19,9 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit CombiEditNumUD(QWidget *parent = nullptr);
+    ~CombiEditNumUD() override;
 
-    ArrowUD *ArrowUDC() const { return m_ArrowUDC; }
+    ArrowUD *ArrowUDC() const;
 
     using CombiEditNumBase::SetTextUnderline;
 
@@ -34,5 +37,5 @@ private:
     CombiLayout::Arrangement arrange(const CombiLayout::Arrangement &current, const CombiLayout::Parts &parts,
                                      qint32 margin) const override;
 
-    ArrowUD *m_ArrowUDC = nullptr;
+    std::unique_ptr<class CombiEditNumUDPrivate> const d;
 };

@@ -314,8 +314,8 @@ void MW::CreateControls0()
 
     CEditNum1 = new CEditNum(client);
     named(CEditNum1, "CEditNum1", QRect(786, 20, 80, 22));
-    CEditNum1->Margin = 0;
-    CEditNum1->IPas = 0;
+    CEditNum1->SetMargin(0);
+    CEditNum1->SetIPas(0);
     connect(CEditNum1, &CEditNum::ValueChanged, this, &MW::CEditNum1_ValueChanged);
 
     CombiEditNumStd1 = new CombiEditNumStd(client);
@@ -326,8 +326,8 @@ void MW::CreateControls0()
     named(CombiEditNumLR1, "CombiEditNumLR1", QRect(766, 178, 100, 50));
     for (CombiEditNumBase *combined :
          std::initializer_list<CombiEditNumBase *>{CombiEditNumStd1, CombiEditNumUD1, CombiEditNumLR1}) {
-        combined->DispoLeg = 0;
-        combined->DispoArrow = 0;
+        combined->SetDispoLeg(0);
+        combined->SetDispoArrow(0);
     }
 
     TPB1 = new TPB(QStringLiteral("Exemple très large"), client);
@@ -559,8 +559,8 @@ void MW::Event_Open()
     CEditNum1->SetLangage();
 
     // Caption below, framework arrows left of the field.
-    CombiEditNumStd1->DispoLeg = 3;
-    CombiEditNumStd1->DispoArrow = 1;
+    CombiEditNumStd1->SetDispoLeg(3);
+    CombiEditNumStd1->SetDispoArrow(1);
     CombiEditNumStd1->SetText(QStringLiteral("Hauteur relative (en pixels)"));
     CombiEditNumStd1->Resize(3, 50, KitColours::kOutlineGrey);
     CombiEditNumStd1->SetValue(3.14);
@@ -569,8 +569,8 @@ void MW::Event_Open()
     CombiEditNumStd1->SetStep(1.0);
 
     // Picture arrows up and down.
-    CombiEditNumUD1->DispoLeg = 3;
-    CombiEditNumUD1->DispoArrow = 1;
+    CombiEditNumUD1->SetDispoLeg(3);
+    CombiEditNumUD1->SetDispoArrow(1);
     CombiEditNumUD1->EditNumC()->SetLangage();
     CombiEditNumUD1->SetText(QStringLiteral("Height (in pixels)"));
     CombiEditNumUD1->Resize(3, 50, rgb(0x0000FF));
@@ -580,8 +580,8 @@ void MW::Event_Open()
     CombiEditNumUD1->SetStep(0.1);
 
     // Picture arrows left and right, caption left of the field.
-    CombiEditNumLR1->DispoLeg = 1;
-    CombiEditNumLR1->DispoArrow = 0;
+    CombiEditNumLR1->SetDispoLeg(1);
+    CombiEditNumLR1->SetDispoArrow(0);
     CombiEditNumLR1->EditNumC()->SetLangage();
     CombiEditNumLR1->SetText(QStringLiteral("Width (pixels)"));
     CombiEditNumLR1->Resize(3, 50, rgb(0xFF00FF));

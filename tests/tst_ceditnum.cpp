@@ -78,14 +78,14 @@ private slots:
         RecordingUi ui;
         CEditNum field;
         QSignalSpy spy(&field, &CEditNum::ValueChanged);
-        QCOMPARE(field.AFormat, QStringLiteral("-###.0##"));
+        QCOMPARE(field.AFormat(), QStringLiteral("-###.0##"));
         QTest::keyClicks(field.EF(), QStringLiteral("4x"));
         QCOMPARE(field.EF()->text(), QStringLiteral("4"));
         QCOMPARE(spy.size(), 1);
         QCOMPARE(ui.beeps, 1);
-        field.AFormat = QStringLiteral("-#.0");
+        field.SetAFormat(QStringLiteral("-#.0"));
         field.Open();
-        QCOMPARE(field.AFormat, QStringLiteral("-#.0"));
+        QCOMPARE(field.AFormat(), QStringLiteral("-#.0"));
         QTest::keyClicks(field.EF(), QStringLiteral("2"));
         QCOMPARE(field.EF()->text(), QStringLiteral("42"));
     }
@@ -778,7 +778,7 @@ private slots:
         OpenedField f;
         f.field.SetValue(0.1);
         f.field.SetStep(-0.2);
-        QCOMPARE(f.field.DPas, 0.2);
+        QCOMPARE(f.field.DPas(), 0.2);
         f.field.Increase();
         QCOMPARE(f.field.EF()->text(), QStringLiteral(".3"));
         QCOMPARE(reported(f.spy), QList<double>{0.3});
@@ -792,7 +792,7 @@ private slots:
         const qint32 max = std::numeric_limits<qint32>::max();
         const qint32 min = std::numeric_limits<qint32>::min();
         f.field.SetStep(min);
-        QCOMPARE(f.field.IPas, max);
+        QCOMPARE(f.field.IPas(), max);
         f.field.SetValue(max);
         f.field.Increase();
         QCOMPARE(f.field.EF()->text(), QStringLiteral("2147483647"));
@@ -801,7 +801,7 @@ private slots:
         QCOMPARE(f.field.EF()->text(), QStringLiteral("-2147483648"));
         QCOMPARE(f.field.GetValue(), double(min));
         f.field.SetStep(-3);
-        QCOMPARE(f.field.IPas, 3);
+        QCOMPARE(f.field.IPas(), 3);
     }
 
     void stepWithoutStepRewrites()
@@ -839,7 +839,7 @@ private slots:
         field.move(7, 9);
         field.Resize(margin, width);
         const int height = int(1.5 * QFontMetrics(field.EF()->font()).height());
-        QCOMPARE(field.Margin, expectedMargin);
+        QCOMPARE(field.Margin(), expectedMargin);
         // Nothing is placed or sized beyond what a widget can be.
         const int placed = qBound(-QWIDGETSIZE_MAX, expectedMargin, QWIDGETSIZE_MAX);
         const int boxWidth = qBound(0, width, QWIDGETSIZE_MAX);
@@ -849,7 +849,7 @@ private slots:
                                                              bounded(height + 2 * qint64(placed)))));
         // The next activation lays the field out again from what Resize kept.
         field.Activate();
-        QCOMPARE(field.Margin, expectedMargin);
+        QCOMPARE(field.Margin(), expectedMargin);
         QCOMPARE(field.EF()->pos(), QPoint(placed, placed));
     }
 
@@ -889,7 +889,7 @@ private slots:
         field.SetTextSize(30);
         field.Activate();
         const int height = int(1.5 * QFontMetrics(field.EF()->font()).height());
-        QCOMPARE(field.Margin, 5);
+        QCOMPARE(field.Margin(), 5);
         QCOMPARE(field.EF()->geometry(), QRect(5, 5, 80, height));
         QCOMPARE(field.size(), QSize(90, height + 10));
     }

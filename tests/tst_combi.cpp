@@ -7,6 +7,7 @@
 #include "kit/UpDownArrows.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumLR.h"
+#include "numeric/CombiLayout.h"
 #include "numeric/CombiEditNumStd.h"
 #include "numeric/CombiEditNumUD.h"
 #include "support/RecordingUi.h"
@@ -217,8 +218,8 @@ private slots:
         c->setParent(&window);
         QWidget *arrows = arrowsOf(c.get(), kind);
         c->Open();
-        c->DispoLeg = dispoLeg;
-        c->DispoArrow = dispoArrow;
+        c->SetDispoLeg(dispoLeg);
+        c->SetDispoArrow(dispoArrow);
         c->SetText(QStringLiteral("Minutes"));
         c->STTextC()->resize(caption);
         const CombiLayout::Arrangement before = arrangementOf(c.get(), arrows);
@@ -256,7 +257,7 @@ private slots:
         auto b = make(kind);
         for (CombiEditNumBase *c : {a.get(), b.get()}) {
             c->Open();
-            c->DispoLeg = 1;
+            c->SetDispoLeg(1);
             c->SetText(QStringLiteral("Seconds"));
         }
         a->Resize(6, 40);
@@ -272,7 +273,7 @@ private slots:
         auto c = make(kind);
         QWidget *arrows = arrowsOf(c.get(), kind);
         c->Open();
-        c->DispoLeg = 4;
+        c->SetDispoLeg(4);
         const CombiLayout::Arrangement before = arrangementOf(c.get(), arrows);
         c->Resize(3, 50);
         QVERIFY(arrangementOf(c.get(), arrows) == before);
@@ -285,8 +286,8 @@ private slots:
     {
         CombiEditNumLR c;
         c.Open();
-        c.DispoLeg = 1;
-        c.DispoArrow = 0;
+        c.SetDispoLeg(1);
+        c.SetDispoArrow(0);
         c.Resize(3, 51);
         QCOMPARE(c.STTextC()->size(), QSize(100, 22));
         QCOMPARE(c.EditNumC()->pos().x(), 3 + 100 + 3);
@@ -296,7 +297,7 @@ private slots:
     {
         CombiEditNumStd c;
         c.Open();
-        c.DispoLeg = 1;
+        c.SetDispoLeg(1);
         c.SetText(QStringLiteral("A"));
         c.Resize(3, 50);
         const CombiLayout::Arrangement before = arrangementOf(&c, c.ArrowUDC());
@@ -518,7 +519,7 @@ private slots:
         c->Resize(3, 50);
         c->SetValue(1.5, QStringLiteral("-###.000"));
         QCOMPARE(c->EditNumC()->EF()->text(), QStringLiteral("1.5"));
-        QCOMPARE(c->EditNumC()->AFormat, QStringLiteral("-###.000"));
+        QCOMPARE(c->EditNumC()->AFormat(), QStringLiteral("-###.000"));
         c->SetStep(1.0);
         pressArrow(c.get(), kind, true);
         QCOMPARE(c->EditNumC()->EF()->text(), QStringLiteral("2.500"));
@@ -560,7 +561,7 @@ private slots:
         QVERIFY(ui.boxes.last().text.startsWith(QStringLiteral("La valeur")));
         // Activation keeps the field's size from Resize while its font is unchanged.
         QCOMPARE(c->EditNumC()->size().width(), 60);
-        QCOMPARE(c->EditNumC()->Margin, 5);
+        QCOMPARE(c->EditNumC()->Margin(), 5);
     }
 
     // A program puts the field in a grid whose cell gives it 322 pixels and

@@ -113,7 +113,7 @@ private slots:
         sliderV->move(60, 80);
         auto *field = new CombiEditNumStd(&window);
         field->Open();
-        field->DispoLeg = 3;
+        field->SetDispoLeg(3);
         field->SetText(QStringLiteral("Height"));
         field->Resize(3, 50, KitColours::kOutlineGrey);
         field->move(200, 100);

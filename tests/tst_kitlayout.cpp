@@ -220,7 +220,7 @@ private slots:
             {"CombiEditNumUD", make<CombiEditNumUD>(combi), Track::None},
             {"CombiEditNumLR", make<CombiEditNumLR>(combi), Track::None},
             {"CombiEditNumStd, caption left, outlined", make<CombiEditNumStd>([](CombiEditNumStd *c) {
-                 c->DispoLeg = 1;
+                 c->SetDispoLeg(1);
                  c->SetText(QStringLiteral("Width"));
                  c->Resize(3, 50, Qt::gray);
              }),

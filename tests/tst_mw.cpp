@@ -336,7 +336,7 @@ private slots:
         MW &w = MW::Instance();
         QCOMPARE(w.CEditNum1->GetValue(), 6.14);
         QCOMPARE(w.CEditNum1->EF()->text(), QStringLiteral("6.14"));
-        QCOMPARE(w.CEditNum1->Margin, 5);
+        QCOMPARE(w.CEditNum1->Margin(), 5);
         QCOMPARE(w.CEditNum1->EF()->width(), 50);
         // The combined fields start below their minimum, without a warning.
         for (CombiEditNumBase *combined :
@@ -346,10 +346,10 @@ private slots:
         QCOMPARE(w.CombiEditNumStd1->STTextC()->ST()->text(), QStringLiteral("Hauteur relative (en pixels)"));
         QCOMPARE(w.CombiEditNumUD1->STTextC()->ST()->text(), QStringLiteral("Height (in pixels)"));
         QCOMPARE(w.CombiEditNumLR1->STTextC()->ST()->text(), QStringLiteral("Width (pixels)"));
-        QCOMPARE(w.CombiEditNumStd1->DispoLeg, 3);
-        QCOMPARE(w.CombiEditNumStd1->DispoArrow, 1);
-        QCOMPARE(w.CombiEditNumLR1->DispoLeg, 1);
-        QCOMPARE(w.CombiEditNumLR1->DispoArrow, 0);
+        QCOMPARE(w.CombiEditNumStd1->DispoLeg(), 3);
+        QCOMPARE(w.CombiEditNumStd1->DispoArrow(), 1);
+        QCOMPARE(w.CombiEditNumLR1->DispoLeg(), 1);
+        QCOMPARE(w.CombiEditNumLR1->DispoArrow(), 0);
         QCOMPARE(w.TPB1->text(), QStringLiteral("A very very long button"));
 
         // The upper knob lost its outline; the lower one has it in &h777777.
