@@ -31,7 +31,8 @@ public:
 
     // Runs the activation, then the modal loop until Ok, Cancel or the close
     // box hides the dialog.
-    // The window it is opened from becomes its parent (see OpenerWindow).
+    // The window it is opened from becomes its parent: the window `opener`
+    // is in, else the modal or active window in front.
     int ShowModal(QWidget *opener = nullptr);
 
     void PBOk_Action();

@@ -45,7 +45,8 @@ public:
     QToolButton *BBPaste() const;
 
     // Runs the activation, then the modal loop until Ok or Cancel hides the dialog.
-    // The window it is opened from becomes its parent (see OpenerWindow).
+    // The window it is opened from becomes its parent: the window `opener`
+    // is in, else the modal or active window in front.
     int ShowModal(QWidget *opener = nullptr);
 
     void STMonth_MouseEnter();
