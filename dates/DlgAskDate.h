@@ -4,6 +4,8 @@
 
 #include "kit/FittedDialog.h"
 
+#include <memory>
+
 class CombiEditNumStd;
 class QPushButton;
 
@@ -21,14 +23,16 @@ public:
     static DlgAskDate &Instance();
 
     explicit DlgAskDate(QWidget *parent = nullptr);
+    ~DlgAskDate() override;
 
-    QPushButton *PBOk() const { return m_PBOk; }
-    QPushButton *PBCancel() const { return m_PBCancel; }
-    CombiEditNumStd *YearMonthChoice() const { return m_YearMonthChoice; }
+    QPushButton *PBOk() const;
+    QPushButton *PBCancel() const;
+    CombiEditNumStd *YearMonthChoice() const;
 
     // Runs the activation, then the modal loop until Ok, Cancel or the close
     // box hides the dialog.
-    // The window it is opened from becomes its parent (see OpenerWindow).
+    // The window it is opened from becomes its parent: the window `opener`
+    // is in, else the modal or active window in front.
     int ShowModal(QWidget *opener = nullptr);
 
     void PBOk_Action();
@@ -39,10 +43,17 @@ public:
     // The opening step: the controls' own, in creation order.
     void Event_Open();
 
-    bool IsOk = false;
-    qint32 Month = 0;
-    qint32 Choix = 0;
-    qint32 Year = 0;
+    // The result: false after every activation, Cancel and the close box,
+    // true after Ok.
+    bool IsOk() const;
+    // What is asked: 0 a year, 1 a month.
+    qint32 Choix() const;
+    void SetChoix(qint32 choix);
+    // The number shown at activation, and the one chosen after Ok.
+    qint32 Year() const;
+    void SetYear(qint32 year);
+    qint32 Month() const;
+    void SetMonth(qint32 month);
 
 public slots:
     // The close box and Escape end the dialog as Cancel does.
@@ -58,18 +69,5 @@ protected:
     void fitToSettings() override;
 
 private:
-    void activateOncePerShowing();
-
-    // The width the window was last given, by its opening or by the user,
-    // and the font's scale then: a new font grows or shrinks it in proportion.
-    int m_baseWidth = 0;
-    double m_baseScale = 1.0;
-    // The size the last fitting gave the window, and the font's scale then.
-    QSize m_fittedSize;
-    double m_fittedScale = 1.0;
-
-    QPushButton *m_PBOk = nullptr;
-    QPushButton *m_PBCancel = nullptr;
-    CombiEditNumStd *m_YearMonthChoice = nullptr;
-    bool m_activatedThisShowing = false;
+    std::unique_ptr<class DlgAskDatePrivate> const d;
 };

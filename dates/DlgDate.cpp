@@ -142,7 +142,73 @@ void setIcon(QToolButton *button, const QPixmap *picture)
     button->setIcon(icon);
 }
 
+void configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum)
+{
+    field->SetDispoLeg(3);
+    field->SetDispoArrow(0);
+    field->SetText(caption);
+    field->Resize(3, 30, kOutlineGrey);
+    field->SetValue(value);
+    // A red warning left from an earlier showing must not colour the fresh value.
+    field->SetTextColor(kFieldBlack);
+    field->SetMinValue(qint32(0));
+    field->SetMaxValue(maximum);
+    field->SetStep(qint32(1));
+}
+
 } // namespace
+
+class DlgDatePrivate
+{
+public:
+    explicit DlgDatePrivate(DlgDate *dialog)
+        : q(dialog)
+    {
+    }
+
+    void labelForLanguage();
+    void nameTimeFields();
+    bool timeFieldsHoldTheirValues() const;
+    void activateOncePerShowing();
+    // The grid takes a sixth row or gives it back, as its month needs.
+    void fitCalendar();
+    // Gives the controls the design's places and sizes grown by the desktop
+    // font's scale; with `keepTops` the tops that the stacking sets stay.
+    void placeForFont(bool keepTops);
+
+    DlgDate *const q;
+
+    TCalendar *m_TCalendar1 = nullptr;
+    QLabel *m_STMonth = nullptr;
+    QLabel *m_STYear = nullptr;
+    QToolButton *m_BBPlusMonth = nullptr;
+    QToolButton *m_BBPlusYear = nullptr;
+    QToolButton *m_BBMoinsMonth = nullptr;
+    QToolButton *m_BBMoinsYear = nullptr;
+    QPushButton *m_PBOk = nullptr;
+    QPushButton *m_PBCancel = nullptr;
+    CombiEditNumStd *m_CEditNumH = nullptr;
+    CombiEditNumStd *m_CEditNumS = nullptr;
+    CombiEditNumStd *m_CEditNumMN = nullptr;
+    QLabel *m_STFullDate = nullptr;
+    QToolButton *m_BBCopy = nullptr;
+    QToolButton *m_BBPaste = nullptr;
+
+    bool m_isOk = false;
+    qint32 m_hour = 0;
+    qint32 m_second = 0;
+    qint32 m_minute = 0;
+    double m_totalSeconds = 0.0;
+    double m_clipBoardTime = 0.0;
+    bool m_hasClipBoardTime = false;
+
+    bool m_pasteIconEnabled = false;
+    double m_scale = 1.0;
+    // The width the controls are placed in; the dialog itself may be
+    // narrower on a small screen, where it scrolls.
+    int m_contentWidth = 250;
+    bool m_activatedThisShowing = false;
+};
 
 DlgDate &DlgDate::Instance()
 {
@@ -151,86 +217,90 @@ DlgDate &DlgDate::Instance()
 
 DlgDate::DlgDate(QWidget *parent)
     : FittedDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+    , d(std::make_unique<DlgDatePrivate>(this))
 {
     setWindowTitle(QStringLiteral("Calandar"));
     setModal(true);
     setFixedSize(kDesignWidth, 372);
 
-    m_TCalendar1 = new TCalendar(this);
-    m_TCalendar1->setGeometry(kCalendarPlace);
-    m_STMonth = makeLabel<ActionLabel>(this, kMonthPlace);
-    m_STYear = makeLabel<ActionLabel>(this, kYearPlace);
-    m_BBPlusMonth = makeBevelButton(this, kPlusMonthPlace, QStringLiteral("+"));
-    m_BBPlusYear = makeBevelButton(this, kPlusYearPlace, QStringLiteral("+"));
-    m_BBMoinsMonth = makeBevelButton(this, kMinusMonthPlace, QStringLiteral("-"));
-    m_BBMoinsYear = makeBevelButton(this, kMinusYearPlace, QStringLiteral("-"));
-    m_PBOk = makePushButton<DefaultPushButton>(this, kOkPlace, QStringLiteral("Ok"));
-    m_PBOk->setDefault(true);
+    d->m_TCalendar1 = new TCalendar(this);
+    d->m_TCalendar1->setGeometry(kCalendarPlace);
+    d->m_STMonth = makeLabel<ActionLabel>(this, kMonthPlace);
+    d->m_STYear = makeLabel<ActionLabel>(this, kYearPlace);
+    d->m_BBPlusMonth = makeBevelButton(this, kPlusMonthPlace, QStringLiteral("+"));
+    d->m_BBPlusYear = makeBevelButton(this, kPlusYearPlace, QStringLiteral("+"));
+    d->m_BBMoinsMonth = makeBevelButton(this, kMinusMonthPlace, QStringLiteral("-"));
+    d->m_BBMoinsYear = makeBevelButton(this, kMinusYearPlace, QStringLiteral("-"));
+    d->m_PBOk = makePushButton<DefaultPushButton>(this, kOkPlace, QStringLiteral("Ok"));
+    d->m_PBOk->setDefault(true);
     // Return presses Cancel while it has the focus, as in any dialog; Ok,
     // the default button, takes it everywhere else.
-    m_PBCancel = makePushButton(this, kCancelPlace, QStringLiteral("Annuler"));
-    m_CEditNumH = makeTimeField(this, QRect(23, 200, 32, 32));
-    m_CEditNumS = makeTimeField(this, QRect(187, 200, 32, 32));
-    m_CEditNumMN = makeTimeField(this, QRect(105, 200, 32, 32));
-    m_STFullDate = makeLabel(this, kFullDatePlace);
-    m_BBCopy = makeBevelButton(this, kCopyPlace, QString());
-    m_BBPaste = makeBevelButton<PasteButton>(this, kPastePlace, QString());
-    placeForFont(false);
-    setFixedSize(m_contentWidth, KitScale::scaled(372, m_scale));
+    d->m_PBCancel = makePushButton(this, kCancelPlace, QStringLiteral("Annuler"));
+    d->m_CEditNumH = makeTimeField(this, QRect(23, 200, 32, 32));
+    d->m_CEditNumS = makeTimeField(this, QRect(187, 200, 32, 32));
+    d->m_CEditNumMN = makeTimeField(this, QRect(105, 200, 32, 32));
+    d->m_STFullDate = makeLabel(this, kFullDatePlace);
+    d->m_BBCopy = makeBevelButton(this, kCopyPlace, QString());
+    d->m_BBPaste = makeBevelButton<PasteButton>(this, kPastePlace, QString());
+    d->placeForFont(false);
+    setFixedSize(d->m_contentWidth, KitScale::scaled(372, d->m_scale));
 
     // The grid writes the dialog's own year and month labels.
-    m_TCalendar1->YearLabel = m_STYear;
-    m_TCalendar1->MonthLabel = m_STMonth;
+    d->m_TCalendar1->SetYearLabel(d->m_STYear);
+    d->m_TCalendar1->SetMonthLabel(d->m_STMonth);
 
-    for (QLabel *label : {m_STMonth, m_STYear})
+    for (QLabel *label : {d->m_STMonth, d->m_STYear})
         label->installEventFilter(this);
-    connect(static_cast<ActionLabel *>(m_STMonth), &ActionLabel::Activated, this, &DlgDate::STMonth_MouseDown);
-    connect(static_cast<ActionLabel *>(m_STYear), &ActionLabel::Activated, this, &DlgDate::STYear_MouseDown);
+    connect(static_cast<ActionLabel *>(d->m_STMonth), &ActionLabel::Activated, this, &DlgDate::STMonth_MouseDown);
+    connect(static_cast<ActionLabel *>(d->m_STYear), &ActionLabel::Activated, this, &DlgDate::STYear_MouseDown);
     // A day, month or year chosen with the grid's keys may need a sixth row.
-    connect(m_TCalendar1, &TCalendar::DateKeyed, this, &DlgDate::fitCalendar);
-    connect(m_BBPlusMonth, &QToolButton::clicked, this, &DlgDate::BBPlusMonth_Action);
-    connect(m_BBPlusYear, &QToolButton::clicked, this, &DlgDate::BBPlusYear_Action);
-    connect(m_BBMoinsMonth, &QToolButton::clicked, this, &DlgDate::BBMoinsMonth_Action);
-    connect(m_BBMoinsYear, &QToolButton::clicked, this, &DlgDate::BBMoinsYear_Action);
-    connect(m_PBOk, &QPushButton::clicked, this, &DlgDate::PBOk_Action);
-    connect(m_PBCancel, &QPushButton::clicked, this, &DlgDate::PBCancel_Action);
-    connect(m_BBCopy, &QToolButton::clicked, this, &DlgDate::BBCopy_Action);
-    connect(m_BBPaste, &QToolButton::clicked, this, &DlgDate::BBPaste_Action);
+    connect(d->m_TCalendar1, &TCalendar::DateKeyed, this, [this] { d->fitCalendar(); });
+    connect(d->m_BBPlusMonth, &QToolButton::clicked, this, &DlgDate::BBPlusMonth_Action);
+    connect(d->m_BBPlusYear, &QToolButton::clicked, this, &DlgDate::BBPlusYear_Action);
+    connect(d->m_BBMoinsMonth, &QToolButton::clicked, this, &DlgDate::BBMoinsMonth_Action);
+    connect(d->m_BBMoinsYear, &QToolButton::clicked, this, &DlgDate::BBMoinsYear_Action);
+    connect(d->m_PBOk, &QPushButton::clicked, this, &DlgDate::PBOk_Action);
+    connect(d->m_PBCancel, &QPushButton::clicked, this, &DlgDate::PBCancel_Action);
+    connect(d->m_BBCopy, &QToolButton::clicked, this, &DlgDate::BBCopy_Action);
+    connect(d->m_BBPaste, &QToolButton::clicked, this, &DlgDate::BBPaste_Action);
 
     // Keyboard order, as the dialog is read: the year row, the grid, the
     // month row, hour, minute and second, copy and paste, Ok and Cancel.
-    KitTabOrder::chain({m_BBMoinsYear, m_STYear, m_BBPlusYear, m_TCalendar1, m_BBMoinsMonth, m_STMonth,
-                        m_BBPlusMonth, m_CEditNumH->EditNumC()->EF(), m_CEditNumMN->EditNumC()->EF(),
-                        m_CEditNumS->EditNumC()->EF(), m_BBCopy, m_BBPaste, m_PBOk, m_PBCancel});
+    KitTabOrder::chain({d->m_BBMoinsYear, d->m_STYear, d->m_BBPlusYear, d->m_TCalendar1, d->m_BBMoinsMonth,
+                        d->m_STMonth, d->m_BBPlusMonth, d->m_CEditNumH->EditNumC()->EF(),
+                        d->m_CEditNumMN->EditNumC()->EF(), d->m_CEditNumS->EditNumC()->EF(), d->m_BBCopy,
+                        d->m_BBPaste, d->m_PBOk, d->m_PBCancel});
 
     // The controls' opening steps, in creation order.
-    m_TCalendar1->Open();
-    m_CEditNumH->Open();
-    m_CEditNumS->Open();
-    m_CEditNumMN->Open();
+    d->m_TCalendar1->Open();
+    d->m_CEditNumH->Open();
+    d->m_CEditNumS->Open();
+    d->m_CEditNumMN->Open();
 }
+
+DlgDate::~DlgDate() = default;
 
 int DlgDate::ShowModal(QWidget *opener)
 {
     OpenerWindow::adopt(this, opener);
-    activateOncePerShowing();
+    d->activateOncePerShowing();
     return exec();
 }
 
 void DlgDate::Event_Open()
 {
-    ClipBoardTime = 0.0;
-    HasClipBoardTime = false;
-    setIcon(m_BBCopy, Pictures::IconCopy28x28());
-    setIcon(m_BBPaste, Pictures::IconPasteDisabled28x28());
-    m_pasteIconEnabled = false;
-    m_BBPaste->setEnabled(false);
+    d->m_clipBoardTime = 0.0;
+    d->m_hasClipBoardTime = false;
+    setIcon(d->m_BBCopy, Pictures::IconCopy28x28());
+    setIcon(d->m_BBPaste, Pictures::IconPasteDisabled28x28());
+    d->m_pasteIconEnabled = false;
+    d->m_BBPaste->setEnabled(false);
 }
 
 // Runs at the showing only, never when the dialog merely gets the focus back
 // (after the year-or-month dialog, a warning box or another application):
 // starting afresh then would throw away what the user has just chosen.
-void DlgDate::activateOncePerShowing()
+void DlgDatePrivate::activateOncePerShowing()
 {
     if (m_activatedThisShowing)
         return;
@@ -238,24 +308,24 @@ void DlgDate::activateOncePerShowing()
     DefaultPushButton::startShowing(m_PBOk);
     for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN})
         field->Activate();
-    Event_Activate();
+    q->Event_Activate();
 }
 
 void DlgDate::showEvent(QShowEvent *event)
 {
     if (!event->spontaneous())
-        activateOncePerShowing();
+        d->activateOncePerShowing();
     FittedDialog::showEvent(event);
 }
 
 void DlgDate::hideEvent(QHideEvent *event)
 {
     if (!event->spontaneous())
-        m_activatedThisShowing = false;
+        d->m_activatedThisShowing = false;
     FittedDialog::hideEvent(event);
 }
 
-void DlgDate::placeForFont(bool keepTops)
+void DlgDatePrivate::placeForFont(bool keepTops)
 {
     // The scale is taken at each showing: the desktop's font may have
     // changed since the last one.
@@ -291,31 +361,31 @@ void DlgDate::placeForFont(bool keepTops)
 
 void DlgDate::Event_Activate()
 {
-    IsOk = false;
-    m_STFullDate->setText(QString());
-    m_TCalendar1->MyDate.SetTotalSeconds(TotalSeconds);
-    labelForLanguage();
+    d->m_isOk = false;
+    d->m_STFullDate->setText(QString());
+    d->m_TCalendar1->SetMyDate(Date(d->m_totalSeconds));
+    d->labelForLanguage();
 
-    const Date &date = m_TCalendar1->MyDate;
-    configureTimeField(m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);
-    configureTimeField(m_CEditNumS, QStringLiteral("s"), date.Second(), 59);
-    configureTimeField(m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
-    nameTimeFields();
+    const Date date = d->m_TCalendar1->MyDate();
+    configureTimeField(d->m_CEditNumH, QStringLiteral("h"), date.Hour(), 23);
+    configureTimeField(d->m_CEditNumS, QStringLiteral("s"), date.Second(), 59);
+    configureTimeField(d->m_CEditNumMN, QStringLiteral("mn"), date.Minute(), 59);
+    d->nameTimeFields();
 
-    Hour = date.Hour();
-    Second = date.Second();
-    Minute = date.Minute();
+    d->m_hour = date.Hour();
+    d->m_second = date.Second();
+    d->m_minute = date.Minute();
     fitToSettings();
-    m_TCalendar1->STFullDate = m_STFullDate;
+    d->m_TCalendar1->SetSTFullDate(d->m_STFullDate);
     DoUpdateDate();
 }
 
-void DlgDate::labelForLanguage()
+void DlgDatePrivate::labelForLanguage()
 {
     ZizavDate::SetLangageDate();
     m_PBOk->setText(ZizavDate::StrOkDate);
     m_PBCancel->setText(ZizavDate::StrCancelDate);
-    setWindowTitle(ZizavDate::StrCalandarTitle);
+    q->setWindowTitle(ZizavDate::StrCalandarTitle);
     // The buttons show only "+" and "-": a reader hears what they step.
     m_BBMoinsMonth->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::PreviousMonth));
     m_BBPlusMonth->setAccessibleName(KitLanguage::Text(KitLanguage::Phrase::NextMonth));
@@ -324,7 +394,7 @@ void DlgDate::labelForLanguage()
     nameTimeFields();
 }
 
-void DlgDate::nameTimeFields()
+void DlgDatePrivate::nameTimeFields()
 {
     // The time fields' captions are abbreviations, which name them for a reader:
     // it hears the word instead.
@@ -335,114 +405,102 @@ void DlgDate::nameTimeFields()
 
 void DlgDate::relabel()
 {
-    labelForLanguage();
+    d->labelForLanguage();
     // The year, the month, the weekdays and the long date, in the new
     // language; the chosen day stays.
-    m_TCalendar1->UpDateDate();
+    d->m_TCalendar1->UpDateDate();
 }
 
 void DlgDate::fitToSettings()
 {
-    placeForFont(true);
+    d->placeForFont(true);
     // The time fields take their sizes (the kit's own: the number in the
     // desktop's font, the caption 12 pixels at the design font) at the font
     // in force and measure their parts again.
-    const int fieldMargin = KitScale::scaled(kTimeFieldMargin, m_scale);
-    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN}) {
+    const int fieldMargin = KitScale::scaled(kTimeFieldMargin, d->m_scale);
+    for (CombiEditNumStd *field : {d->m_CEditNumH, d->m_CEditNumS, d->m_CEditNumMN}) {
         field->SetTextSize(0, kTimeCaptionSize);
         field->SetText(field->STTextC()->ST()->text());
         field->Resize(3, 30, kOutlineGrey);
     }
     // Their captions, written again, named them for a reader by the abbreviation.
-    nameTimeFields();
-    m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(m_contentWidth, 0, fieldMargin).hour, m_CEditNumH->y());
+    d->nameTimeFields();
+    d->m_CEditNumH->move(DateDialogLogic::PlaceTimeFields(d->m_contentWidth, 0, fieldMargin).hour, d->m_CEditNumH->y());
     const DateDialogLogic::TimeFieldLefts lefts =
-        DateDialogLogic::PlaceTimeFields(m_contentWidth, m_CEditNumS->width(), fieldMargin);
-    m_CEditNumS->move(lefts.second, m_CEditNumS->y());
-    m_CEditNumMN->move(lefts.minute, m_CEditNumMN->y());
+        DateDialogLogic::PlaceTimeFields(d->m_contentWidth, d->m_CEditNumS->width(), fieldMargin);
+    d->m_CEditNumS->move(lefts.second, d->m_CEditNumS->y());
+    d->m_CEditNumMN->move(lefts.minute, d->m_CEditNumMN->y());
     DoResize();
-    fitCalendar();
-}
-
-void DlgDate::configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum)
-{
-    field->SetDispoLeg(3);
-    field->SetDispoArrow(0);
-    field->SetText(caption);
-    field->Resize(3, 30, kOutlineGrey);
-    field->SetValue(value);
-    // A red warning left from an earlier showing must not colour the fresh value.
-    field->SetTextColor(kFieldBlack);
-    field->SetMinValue(qint32(0));
-    field->SetMaxValue(maximum);
-    field->SetStep(qint32(1));
+    d->fitCalendar();
 }
 
 void DlgDate::DoResize()
 {
-    const int buttonHeight = KitScale::scaled(kOkPlace.height(), m_scale);
-    m_PBOk->resize(m_PBOk->width(), buttonHeight);
-    m_PBCancel->resize(m_PBCancel->width(), buttonHeight);
+    const int buttonHeight = KitScale::scaled(kOkPlace.height(), d->m_scale);
+    d->m_PBOk->resize(d->m_PBOk->width(), buttonHeight);
+    d->m_PBCancel->resize(d->m_PBCancel->width(), buttonHeight);
     // One pixel short of six rows; the grid takes its month's height after.
-    m_TCalendar1->resize(m_TCalendar1->GridWidth(), m_TCalendar1->GridHeight(false) - 1);
+    d->m_TCalendar1->resize(d->m_TCalendar1->GridWidth(), d->m_TCalendar1->GridHeight(false) - 1);
 
     DateDialogLogic::DlgDateSizes sizes;
-    sizes.windowWidth = m_contentWidth;
-    sizes.calendarTop = m_TCalendar1->y();
-    sizes.calendarHeight = m_TCalendar1->height();
-    sizes.stepperHeight = m_BBPlusMonth->height();
-    sizes.hourFieldHeight = m_CEditNumH->height();
-    sizes.fullDateHeight = m_STFullDate->height();
-    sizes.copyHeight = m_BBCopy->height();
-    sizes.pasteWidth = m_BBPaste->width();
-    sizes.okHeight = m_PBOk->height();
-    sizes.scale = m_scale;
+    sizes.windowWidth = d->m_contentWidth;
+    sizes.calendarTop = d->m_TCalendar1->y();
+    sizes.calendarHeight = d->m_TCalendar1->height();
+    sizes.stepperHeight = d->m_BBPlusMonth->height();
+    sizes.hourFieldHeight = d->m_CEditNumH->height();
+    sizes.fullDateHeight = d->m_STFullDate->height();
+    sizes.copyHeight = d->m_BBCopy->height();
+    sizes.pasteWidth = d->m_BBPaste->width();
+    sizes.okHeight = d->m_PBOk->height();
+    sizes.scale = d->m_scale;
     const DateDialogLogic::DlgDatePlaces places = DateDialogLogic::StackDlgDate(sizes);
 
-    for (QWidget *monthRow : std::initializer_list<QWidget *>{m_BBMoinsMonth, m_BBPlusMonth, m_STMonth})
+    for (QWidget *monthRow : std::initializer_list<QWidget *>{d->m_BBMoinsMonth, d->m_BBPlusMonth, d->m_STMonth})
         monthRow->move(monthRow->x(), places.monthRowTop);
-    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumMN, m_CEditNumS})
+    for (CombiEditNumStd *field : {d->m_CEditNumH, d->m_CEditNumMN, d->m_CEditNumS})
         field->move(field->x(), places.timeRowTop);
-    m_STFullDate->move(m_STFullDate->x(), places.fullDateTop);
-    m_BBCopy->move(places.copyLeft, places.copyTop);
-    m_BBPaste->move(places.pasteLeft, places.pasteTop);
-    m_PBOk->move(m_PBOk->x(), places.okTop);
-    m_PBCancel->move(m_PBCancel->x(), places.okTop);
+    d->m_STFullDate->move(d->m_STFullDate->x(), places.fullDateTop);
+    d->m_BBCopy->move(places.copyLeft, places.copyTop);
+    d->m_BBPaste->move(places.pasteLeft, places.pasteTop);
+    d->m_PBOk->move(d->m_PBOk->x(), places.okTop);
+    d->m_PBCancel->move(d->m_PBCancel->x(), places.okTop);
     // On a screen too small for it the dialog scrolls, its buttons included.
-    DialogFit::setFixedContentSize(this, QSize(m_contentWidth, places.windowHeight));
+    DialogFit::setFixedContentSize(this, QSize(d->m_contentWidth, places.windowHeight));
     UpdatePaste();
 }
 
 void DlgDate::DoUpdateDate()
 {
-    m_TCalendar1->UpDateDate();
-    fitCalendar();
+    d->m_TCalendar1->UpDateDate();
+    d->fitCalendar();
 }
 
-void DlgDate::fitCalendar()
+void DlgDatePrivate::fitCalendar()
 {
-    m_TCalendar1->resize(m_TCalendar1->GridWidth(), m_TCalendar1->GridHeight(m_TCalendar1->ReduceWeek));
+    m_TCalendar1->resize(m_TCalendar1->GridWidth(), m_TCalendar1->GridHeight(m_TCalendar1->ReduceWeek()));
 }
 
 void DlgDate::UpdatePaste()
 {
-    m_pasteIconEnabled = HasClipBoardTime;
-    setIcon(m_BBPaste, m_pasteIconEnabled ? Pictures::IconPasteEnabled28x28() : Pictures::IconPasteDisabled28x28());
+    d->m_pasteIconEnabled = d->m_hasClipBoardTime;
+    setIcon(d->m_BBPaste,
+            d->m_pasteIconEnabled ? Pictures::IconPasteEnabled28x28() : Pictures::IconPasteDisabled28x28());
     // With nothing to paste the button is unavailable, as its picture shows:
     // a reader hears so, and Tab passes it by.
-    m_BBPaste->setEnabled(m_pasteIconEnabled);
+    d->m_BBPaste->setEnabled(d->m_pasteIconEnabled);
 }
 
 double DlgDate::GetValue() const
 {
-    return DateDialogLogic::ResultSeconds(m_TCalendar1->MyDate.TotalSeconds(), Hour, Minute, Second,
-                                          m_CEditNumH->GetValue(), m_CEditNumMN->GetValue(), m_CEditNumS->GetValue());
+    return DateDialogLogic::ResultSeconds(d->m_TCalendar1->MyDate().TotalSeconds(), d->m_hour, d->m_minute,
+                                          d->m_second, d->m_CEditNumH->GetValue(), d->m_CEditNumMN->GetValue(),
+                                          d->m_CEditNumS->GetValue());
 }
 
 bool DlgDate::eventFilter(QObject *watched, QEvent *event)
 {
-    const bool month = watched == m_STMonth;
-    if (month || watched == m_STYear) {
+    const bool month = watched == d->m_STMonth;
+    if (month || watched == d->m_STYear) {
         switch (event->type()) {
         case QEvent::Enter:
             month ? STMonth_MouseEnter() : STYear_MouseEnter();
@@ -462,22 +520,22 @@ bool DlgDate::eventFilter(QObject *watched, QEvent *event)
 
 void DlgDate::STMonth_MouseEnter()
 {
-    m_STMonth->setCursor(Qt::PointingHandCursor);
+    d->m_STMonth->setCursor(Qt::PointingHandCursor);
 }
 
 void DlgDate::STMonth_MouseExit()
 {
-    m_STMonth->setCursor(Qt::ArrowCursor);
+    d->m_STMonth->setCursor(Qt::ArrowCursor);
 }
 
 bool DlgDate::STMonth_MouseDown()
 {
     DlgAskDate &ask = DlgAskDate::Instance();
-    ask.Choix = 1;
-    ask.Month = m_TCalendar1->MyDate.Month();
+    ask.SetChoix(1);
+    ask.SetMonth(d->m_TCalendar1->MyDate().Month());
     ask.ShowModal(this);
-    if (ask.IsOk) {
-        m_TCalendar1->MyDate = DateDialogLogic::WithMonth(m_TCalendar1->MyDate, ask.Month);
+    if (ask.IsOk()) {
+        d->m_TCalendar1->SetMyDate(DateDialogLogic::WithMonth(d->m_TCalendar1->MyDate(), ask.Month()));
         DoUpdateDate();
     }
     return false;
@@ -485,22 +543,22 @@ bool DlgDate::STMonth_MouseDown()
 
 void DlgDate::STYear_MouseExit()
 {
-    m_STYear->setCursor(Qt::ArrowCursor);
+    d->m_STYear->setCursor(Qt::ArrowCursor);
 }
 
 void DlgDate::STYear_MouseEnter()
 {
-    m_STYear->setCursor(Qt::PointingHandCursor);
+    d->m_STYear->setCursor(Qt::PointingHandCursor);
 }
 
 bool DlgDate::STYear_MouseDown()
 {
     DlgAskDate &ask = DlgAskDate::Instance();
-    ask.Choix = 0;
-    ask.Year = m_TCalendar1->MyDate.Year();
+    ask.SetChoix(0);
+    ask.SetYear(d->m_TCalendar1->MyDate().Year());
     ask.ShowModal(this);
-    if (ask.IsOk) {
-        m_TCalendar1->MyDate = DateDialogLogic::WithYear(m_TCalendar1->MyDate, ask.Year);
+    if (ask.IsOk()) {
+        d->m_TCalendar1->SetMyDate(DateDialogLogic::WithYear(d->m_TCalendar1->MyDate(), ask.Year()));
         DoUpdateDate();
     }
     return false;
@@ -508,29 +566,29 @@ bool DlgDate::STYear_MouseDown()
 
 void DlgDate::BBPlusMonth_Action()
 {
-    m_TCalendar1->MyDate = DateDialogLogic::NextMonth(m_TCalendar1->MyDate);
+    d->m_TCalendar1->SetMyDate(DateDialogLogic::NextMonth(d->m_TCalendar1->MyDate()));
     DoUpdateDate();
 }
 
 void DlgDate::BBPlusYear_Action()
 {
-    m_TCalendar1->MyDate = DateDialogLogic::NextYear(m_TCalendar1->MyDate);
+    d->m_TCalendar1->SetMyDate(DateDialogLogic::NextYear(d->m_TCalendar1->MyDate()));
     DoUpdateDate();
 }
 
 void DlgDate::BBMoinsMonth_Action()
 {
-    m_TCalendar1->MyDate = DateDialogLogic::PreviousMonth(m_TCalendar1->MyDate);
+    d->m_TCalendar1->SetMyDate(DateDialogLogic::PreviousMonth(d->m_TCalendar1->MyDate()));
     DoUpdateDate();
 }
 
 void DlgDate::BBMoinsYear_Action()
 {
-    m_TCalendar1->MyDate = DateDialogLogic::PreviousYear(m_TCalendar1->MyDate);
+    d->m_TCalendar1->SetMyDate(DateDialogLogic::PreviousYear(d->m_TCalendar1->MyDate()));
     DoUpdateDate();
 }
 
-bool DlgDate::timeFieldsHoldTheirValues() const
+bool DlgDatePrivate::timeFieldsHoldTheirValues() const
 {
     for (const CombiEditNumStd *field : {m_CEditNumH, m_CEditNumMN, m_CEditNumS}) {
         if (!DateDialogLogic::FieldHoldsItsValue(field->EditNumC()->EF()->text(), field->GetValue()))
@@ -543,23 +601,23 @@ void DlgDate::PBOk_Action()
 {
     // Each time is taken as typed: one out of its bounds is warned of and
     // the dialog stays.
-    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumMN, m_CEditNumS}) {
+    for (CombiEditNumStd *field : {d->m_CEditNumH, d->m_CEditNumMN, d->m_CEditNumS}) {
         if (!field->EditNumC()->commit())
             return;
     }
     // An empty field or one whose typed value was refused would hand on a
     // time the user never saw; the user corrects it first.
-    if (!timeFieldsHoldTheirValues()) {
+    if (!d->timeFieldsHoldTheirValues()) {
         UiService::Beep();
         return;
     }
-    IsOk = true;
+    d->m_isOk = true;
     hide();
 }
 
 void DlgDate::PBCancel_Action()
 {
-    IsOk = false;
+    d->m_isOk = false;
     hide();
 }
 
@@ -570,25 +628,145 @@ void DlgDate::reject()
 
 void DlgDate::BBCopy_Action()
 {
-    ClipBoardTime = GetValue();
-    HasClipBoardTime = true;
+    d->m_clipBoardTime = GetValue();
+    d->m_hasClipBoardTime = true;
     UpdatePaste();
 }
 
 void DlgDate::BBPaste_Action()
 {
     // Nothing has been copied yet: the icon already says there is nothing to paste.
-    if (!HasClipBoardTime)
+    if (!d->m_hasClipBoardTime)
         return;
-    Date &date = m_TCalendar1->MyDate;
-    date.SetTotalSeconds(ClipBoardTime);
-    Hour = date.Hour();
-    Second = date.Second();
-    Minute = date.Minute();
-    m_CEditNumH->SetValue(qint32(date.Hour()));
-    m_CEditNumS->SetValue(qint32(date.Second()));
-    m_CEditNumMN->SetValue(qint32(date.Minute()));
-    for (CombiEditNumStd *field : {m_CEditNumH, m_CEditNumS, m_CEditNumMN})
+    const Date date(d->m_clipBoardTime);
+    d->m_TCalendar1->SetMyDate(date);
+    d->m_hour = date.Hour();
+    d->m_second = date.Second();
+    d->m_minute = date.Minute();
+    d->m_CEditNumH->SetValue(qint32(date.Hour()));
+    d->m_CEditNumS->SetValue(qint32(date.Second()));
+    d->m_CEditNumMN->SetValue(qint32(date.Minute()));
+    for (CombiEditNumStd *field : {d->m_CEditNumH, d->m_CEditNumS, d->m_CEditNumMN})
         field->SetTextColor(kFieldBlack);
     DoUpdateDate();
+}
+
+TCalendar *DlgDate::TCalendar1() const
+{
+    return d->m_TCalendar1;
+}
+
+QLabel *DlgDate::STMonth() const
+{
+    return d->m_STMonth;
+}
+
+QLabel *DlgDate::STYear() const
+{
+    return d->m_STYear;
+}
+
+QToolButton *DlgDate::BBPlusMonth() const
+{
+    return d->m_BBPlusMonth;
+}
+
+QToolButton *DlgDate::BBPlusYear() const
+{
+    return d->m_BBPlusYear;
+}
+
+QToolButton *DlgDate::BBMoinsMonth() const
+{
+    return d->m_BBMoinsMonth;
+}
+
+QToolButton *DlgDate::BBMoinsYear() const
+{
+    return d->m_BBMoinsYear;
+}
+
+QPushButton *DlgDate::PBOk() const
+{
+    return d->m_PBOk;
+}
+
+QPushButton *DlgDate::PBCancel() const
+{
+    return d->m_PBCancel;
+}
+
+CombiEditNumStd *DlgDate::CEditNumH() const
+{
+    return d->m_CEditNumH;
+}
+
+CombiEditNumStd *DlgDate::CEditNumS() const
+{
+    return d->m_CEditNumS;
+}
+
+CombiEditNumStd *DlgDate::CEditNumMN() const
+{
+    return d->m_CEditNumMN;
+}
+
+QLabel *DlgDate::STFullDate() const
+{
+    return d->m_STFullDate;
+}
+
+QToolButton *DlgDate::BBCopy() const
+{
+    return d->m_BBCopy;
+}
+
+QToolButton *DlgDate::BBPaste() const
+{
+    return d->m_BBPaste;
+}
+
+bool DlgDate::PasteIconEnabled() const
+{
+    return d->m_pasteIconEnabled;
+}
+
+bool DlgDate::IsOk() const
+{
+    return d->m_isOk;
+}
+
+qint32 DlgDate::Hour() const
+{
+    return d->m_hour;
+}
+
+qint32 DlgDate::Second() const
+{
+    return d->m_second;
+}
+
+qint32 DlgDate::Minute() const
+{
+    return d->m_minute;
+}
+
+double DlgDate::TotalSeconds() const
+{
+    return d->m_totalSeconds;
+}
+
+void DlgDate::SetTotalSeconds(double seconds)
+{
+    d->m_totalSeconds = seconds;
+}
+
+double DlgDate::ClipBoardTime() const
+{
+    return d->m_clipBoardTime;
+}
+
+bool DlgDate::HasClipBoardTime() const
+{
+    return d->m_hasClipBoardTime;
 }

@@ -4,6 +4,8 @@
 
 #include "kit/FittedDialog.h"
 
+#include <memory>
+
 class CombiEditNumStd;
 class QLabel;
 class QPushButton;
@@ -24,25 +26,27 @@ public:
     static DlgDate &Instance();
 
     explicit DlgDate(QWidget *parent = nullptr);
+    ~DlgDate() override;
 
-    TCalendar *TCalendar1() const { return m_TCalendar1; }
-    QLabel *STMonth() const { return m_STMonth; }
-    QLabel *STYear() const { return m_STYear; }
-    QToolButton *BBPlusMonth() const { return m_BBPlusMonth; }
-    QToolButton *BBPlusYear() const { return m_BBPlusYear; }
-    QToolButton *BBMoinsMonth() const { return m_BBMoinsMonth; }
-    QToolButton *BBMoinsYear() const { return m_BBMoinsYear; }
-    QPushButton *PBOk() const { return m_PBOk; }
-    QPushButton *PBCancel() const { return m_PBCancel; }
-    CombiEditNumStd *CEditNumH() const { return m_CEditNumH; }
-    CombiEditNumStd *CEditNumS() const { return m_CEditNumS; }
-    CombiEditNumStd *CEditNumMN() const { return m_CEditNumMN; }
-    QLabel *STFullDate() const { return m_STFullDate; }
-    QToolButton *BBCopy() const { return m_BBCopy; }
-    QToolButton *BBPaste() const { return m_BBPaste; }
+    TCalendar *TCalendar1() const;
+    QLabel *STMonth() const;
+    QLabel *STYear() const;
+    QToolButton *BBPlusMonth() const;
+    QToolButton *BBPlusYear() const;
+    QToolButton *BBMoinsMonth() const;
+    QToolButton *BBMoinsYear() const;
+    QPushButton *PBOk() const;
+    QPushButton *PBCancel() const;
+    CombiEditNumStd *CEditNumH() const;
+    CombiEditNumStd *CEditNumS() const;
+    CombiEditNumStd *CEditNumMN() const;
+    QLabel *STFullDate() const;
+    QToolButton *BBCopy() const;
+    QToolButton *BBPaste() const;
 
     // Runs the activation, then the modal loop until Ok or Cancel hides the dialog.
-    // The window it is opened from becomes its parent (see OpenerWindow).
+    // The window it is opened from becomes its parent: the window `opener`
+    // is in, else the modal or active window in front.
     int ShowModal(QWidget *opener = nullptr);
 
     void STMonth_MouseEnter();
@@ -72,17 +76,22 @@ public:
     void UpdatePaste();
 
     // Whether the paste button shows its "something to paste" picture.
-    bool PasteIconEnabled() const { return m_pasteIconEnabled; }
+    bool PasteIconEnabled() const;
 
-    bool IsOk = false;
-    qint32 Hour = 0;
-    qint32 Second = 0;
-    qint32 Minute = 0;
-    double TotalSeconds = 0.0;
-    double ClipBoardTime = 0.0;
+    // The result: false after every activation and Cancel, true after Ok.
+    bool IsOk() const;
+    // The time of day the last activation or paste started from.
+    qint32 Hour() const;
+    qint32 Second() const;
+    qint32 Minute() const;
+    // The date and time each activation starts from, set by the caller.
+    double TotalSeconds() const;
+    void SetTotalSeconds(double seconds);
+    // The date-time Copy took, which Paste gives back.
+    double ClipBoardTime() const;
     // Whether ClipBoardTime holds a copy: any date-time can be copied, the
     // origin and the years before it included, so the value cannot tell.
-    bool HasClipBoardTime = false;
+    bool HasClipBoardTime() const;
 
 public slots:
     // Escape ends the dialog as Cancel does.
@@ -100,38 +109,5 @@ protected:
     void fitToSettings() override;
 
 private:
-    void labelForLanguage();
-    void nameTimeFields();
-    void configureTimeField(CombiEditNumStd *field, const QString &caption, qint32 value, qint32 maximum);
-    void setWorkingDate(double seconds);
-    bool timeFieldsHoldTheirValues() const;
-    void activateOncePerShowing();
-    // The grid takes a sixth row or gives it back, as its month needs.
-    void fitCalendar();
-    // Gives the controls the design's places and sizes grown by the desktop
-    // font's scale; with `keepTops` the tops that the stacking sets stay.
-    void placeForFont(bool keepTops);
-
-    TCalendar *m_TCalendar1 = nullptr;
-    QLabel *m_STMonth = nullptr;
-    QLabel *m_STYear = nullptr;
-    QToolButton *m_BBPlusMonth = nullptr;
-    QToolButton *m_BBPlusYear = nullptr;
-    QToolButton *m_BBMoinsMonth = nullptr;
-    QToolButton *m_BBMoinsYear = nullptr;
-    QPushButton *m_PBOk = nullptr;
-    QPushButton *m_PBCancel = nullptr;
-    CombiEditNumStd *m_CEditNumH = nullptr;
-    CombiEditNumStd *m_CEditNumS = nullptr;
-    CombiEditNumStd *m_CEditNumMN = nullptr;
-    QLabel *m_STFullDate = nullptr;
-    QToolButton *m_BBCopy = nullptr;
-    QToolButton *m_BBPaste = nullptr;
-
-    bool m_pasteIconEnabled = false;
-    double m_scale = 1.0;
-    // The width the controls are placed in; the dialog itself may be
-    // narrower on a small screen, where it scrolls.
-    int m_contentWidth = 250;
-    bool m_activatedThisShowing = false;
+    std::unique_ptr<class DlgDatePrivate> const d;
 };

@@ -12,6 +12,8 @@
 #include <QItemSelectionModel>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -62,6 +64,39 @@ QString intText(int n)
 
 } // namespace
 
+class TCalendarPrivate
+{
+public:
+    explicit TCalendarPrivate(TCalendar *calendar)
+        : q(calendar)
+    {
+    }
+
+    // Gives the columns, rows and heading the sizes of the grid's font.
+    void fitCellsToFont();
+    // Tells a listening reader that the chosen day's cell has the focus and
+    // is selected.
+    void tellChosenDay();
+    void fillCells(const TCalendar::MonthGrid &grid);
+    void applyHeadings();
+    void applyCellLook();
+    void writeLongDate();
+    void nameForReader(int shownMonth);
+
+    TCalendar *const q;
+    qint32 selectedRow = 0;
+    qint32 selectedColumn = 0;
+    Date myDate;
+    qint32 todayYear = 0;
+    qint32 todayMonth = 0;
+    qint32 todayDay = 0;
+    QPointer<QLabel> stFullDate;
+    bool reduceWeek = false;
+    QPointer<QLabel> yearLabel;
+    QPointer<QLabel> monthLabel;
+    bool opened = false;
+};
+
 TCalendar::MonthGrid TCalendar::BuildMonth(const Date &date, int todayYear, int todayMonth, int todayDay)
 {
     MonthGrid grid;
@@ -101,6 +136,7 @@ std::optional<QColor> TCalendar::CellTextColour(const QString &tag)
 
 TCalendar::TCalendar(QWidget *parent)
     : QTableWidget(kRows, kColumns, parent)
+    , d(std::make_unique<TCalendarPrivate>(this))
 {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     // One selected cell, the chosen day, which a reader finds selected; it
@@ -133,7 +169,7 @@ TCalendar::TCalendar(QWidget *parent)
     heading->setSectionsClickable(false);
     heading->setSortIndicatorShown(false);
     heading->setHighlightSections(false);
-    fitCellsToFont();
+    d->fitCellsToFont();
 
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
@@ -142,18 +178,20 @@ TCalendar::TCalendar(QWidget *parent)
             setItem(row, column, item);
         }
     }
-    applyHeadings();
+    d->applyHeadings();
 
     connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { Event_CellClick(row, column); });
     // Complete as made: the month of today, as the opening step shows it.
     Open();
 }
 
+TCalendar::~TCalendar() = default;
+
 bool TCalendar::event(QEvent *event)
 {
     // The days are computed, never designed: a form that set its own cells,
     // rows or headings finds the month again when the grid first shows.
-    if (event->type() == QEvent::Polish && m_opened) {
+    if (event->type() == QEvent::Polish && d->opened) {
         setRowCount(kRows);
         setColumnCount(kColumns);
         UpDateDate();
@@ -165,74 +203,75 @@ void TCalendar::Open()
 {
     // Run by the constructor too, so a grid made and shown has its month; run
     // again, it takes today's date anew, as its owner asks.
-    m_opened = true;
-    MyDate = Date();
-    fitCellsToFont();
-    applyHeadings();
+    d->opened = true;
+    d->myDate = Date();
+    d->fitCellsToFont();
+    d->applyHeadings();
 
-    const MonthGrid grid = BuildMonth(MyDate, MyDate.Year(), MyDate.Month(), MyDate.Day());
-    if (YearLabel)
-        YearLabel->setText(intText(MyDate.Year()));
-    if (MonthLabel)
-        MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
-    nameForReader(grid.shownMonth);
-    fillCells(grid);
+    const Date &today = d->myDate;
+    const MonthGrid grid = BuildMonth(today, today.Year(), today.Month(), today.Day());
+    if (d->yearLabel)
+        d->yearLabel->setText(intText(today.Year()));
+    if (d->monthLabel)
+        d->monthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    d->nameForReader(grid.shownMonth);
+    d->fillCells(grid);
 
-    SelectedRow = -1;
-    SelectedColumn = -1;
+    d->selectedRow = -1;
+    d->selectedColumn = -1;
     resize(sizeHint());
 
-    TodayYear = MyDate.Year();
-    TodayMonth = MyDate.Month();
-    TodayDay = MyDate.Day();
-    applyCellLook();
+    d->todayYear = today.Year();
+    d->todayMonth = today.Month();
+    d->todayDay = today.Day();
+    d->applyCellLook();
 }
 
 void TCalendar::UpDateDate()
 {
-    const MonthGrid grid = BuildMonth(MyDate, TodayYear, TodayMonth, TodayDay);
+    const MonthGrid grid = BuildMonth(d->myDate, d->todayYear, d->todayMonth, d->todayDay);
 
-    if (YearLabel)
-        YearLabel->setText(intText(MyDate.Year()));
-    ReduceWeek = grid.reduceWeek;
-    if (MonthLabel)
-        MonthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
-    nameForReader(grid.shownMonth);
-    fillCells(grid);
+    if (d->yearLabel)
+        d->yearLabel->setText(intText(d->myDate.Year()));
+    d->reduceWeek = grid.reduceWeek;
+    if (d->monthLabel)
+        d->monthLabel->setText(ZizavDate::GetMonthStr(grid.shownMonth));
+    d->nameForReader(grid.shownMonth);
+    d->fillCells(grid);
     // The language may have changed since the last rebuild.
-    applyHeadings();
+    d->applyHeadings();
 
-    SelectedRow = -1;
-    SelectedColumn = -1;
-    writeLongDate();
+    d->selectedRow = -1;
+    d->selectedColumn = -1;
+    d->writeLongDate();
 
     for (int row = 0; row < kRows; ++row) {
         for (int column = 0; column < kColumns; ++column) {
-            if (Fw::toInt32(Fw::Val(Cell(row, column))) == MyDate.Day() && CellTag(row, column) != kTagOutside) {
-                SelectedRow = row;
-                SelectedColumn = column;
+            if (Fw::toInt32(Fw::Val(Cell(row, column))) == d->myDate.Day() && CellTag(row, column) != kTagOutside) {
+                d->selectedRow = row;
+                d->selectedColumn = column;
                 break;
             }
         }
     }
-    applyCellLook();
+    d->applyCellLook();
 }
 
 bool TCalendar::Event_CellClick(int row, int column)
 {
     if (row < 0 || row >= kRows || column < 0 || column >= kColumns)
         return false;
-    SelectedRow = row;
-    SelectedColumn = column;
+    d->selectedRow = row;
+    d->selectedColumn = column;
     if (CellTag(row, column) != kTagOutside) {
-        MyDate.SetDay(Fw::toInt32(Fw::Val(Cell(row, column))));
+        d->myDate.SetDay(Fw::toInt32(Fw::Val(Cell(row, column))));
         // The year label shows MyDate's year since the last rebuild; a label
         // that says nothing sensible leaves the year alone.
-        const qint32 labelYear = YearLabel ? Fw::toInt32(Fw::Val(YearLabel->text())) : 0;
-        MyDate.SetYear(labelYear >= 1 ? labelYear : MyDate.Year());
-        writeLongDate();
+        const qint32 labelYear = d->yearLabel ? Fw::toInt32(Fw::Val(d->yearLabel->text())) : 0;
+        d->myDate.SetYear(labelYear >= 1 ? labelYear : d->myDate.Year());
+        d->writeLongDate();
     }
-    applyCellLook();
+    d->applyCellLook();
     return false;
 }
 
@@ -241,7 +280,7 @@ void TCalendar::keyPressEvent(QKeyEvent *event)
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     const bool plain = modifiers == Qt::NoModifier;
     const bool ctrl = modifiers == Qt::ControlModifier;
-    Date chosen = MyDate;
+    Date chosen = d->myDate;
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
@@ -286,9 +325,9 @@ void TCalendar::keyPressEvent(QKeyEvent *event)
     }
     event->accept();
     // At either end of the dates the program knows, the day stays.
-    if (chosen.TotalSeconds() == MyDate.TotalSeconds())
+    if (chosen.TotalSeconds() == d->myDate.TotalSeconds())
         return;
-    MyDate = chosen;
+    d->myDate = chosen;
     UpDateDate();
     emit DateKeyed();
 }
@@ -328,25 +367,25 @@ QSize TCalendar::sizeHint() const
     return QSize(GridWidth(), GridHeight(false) - 1);
 }
 
-void TCalendar::fitCellsToFont()
+void TCalendarPrivate::fitCellsToFont()
 {
-    const int columnWidth = ColumnWidth();
-    const int rowHeight = RowHeight();
-    horizontalHeader()->setDefaultSectionSize(columnWidth);
-    horizontalHeader()->setFixedHeight(HeadingHeight());
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    for (int column = 0; column < kColumns; ++column)
-        setColumnWidth(column, columnWidth);
-    for (int row = 0; row < kRows; ++row)
-        setRowHeight(row, rowHeight);
-    updateGeometry();
+    const int columnWidth = q->ColumnWidth();
+    const int rowHeight = q->RowHeight();
+    q->horizontalHeader()->setDefaultSectionSize(columnWidth);
+    q->horizontalHeader()->setFixedHeight(q->HeadingHeight());
+    q->verticalHeader()->setDefaultSectionSize(rowHeight);
+    for (int column = 0; column < TCalendar::kColumns; ++column)
+        q->setColumnWidth(column, columnWidth);
+    for (int row = 0; row < TCalendar::kRows; ++row)
+        q->setRowHeight(row, rowHeight);
+    q->updateGeometry();
 }
 
 void TCalendar::changeEvent(QEvent *event)
 {
     QTableWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
-        fitCellsToFont();
+        d->fitCellsToFont();
 }
 
 QString TCalendar::Cell(int row, int column) const
@@ -371,17 +410,18 @@ QStringList TCalendar::Headings() const
     return headings;
 }
 
-void TCalendar::fillCells(const MonthGrid &grid)
+void TCalendarPrivate::fillCells(const TCalendar::MonthGrid &grid)
 {
-    for (int i = 0; i < kRows * kColumns; ++i) {
-        QTableWidgetItem *cell = item(i / kColumns, i % kColumns);
+    constexpr int kColumns = TCalendar::kColumns;
+    for (int i = 0; i < TCalendar::kRows * kColumns; ++i) {
+        QTableWidgetItem *cell = q->item(i / kColumns, i % kColumns);
         // A form may have put items of its own in the grid, or none.
         if (!cell) {
             cell = new QTableWidgetItem;
-            setItem(i / kColumns, i % kColumns, cell);
+            q->setItem(i / kColumns, i % kColumns, cell);
         }
         cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        const GridCell &day = grid.cells[size_t(i)];
+        const TCalendar::GridCell &day = grid.cells[size_t(i)];
         cell->setData(Qt::UserRole, day.tag);
         cell->setText(intText(day.day));
         // A reader hears the whole date, weekday first, in the words of the
@@ -391,34 +431,34 @@ void TCalendar::fillCells(const MonthGrid &grid)
     }
 }
 
-void TCalendar::applyHeadings()
+void TCalendarPrivate::applyHeadings()
 {
     const QString line = ZizavDate::GetInitialValue();
     QStringList headings;
-    for (int column = 0; column < kColumns; ++column)
+    for (int column = 0; column < TCalendar::kColumns; ++column)
         headings << Fw::NthField(line, QStringLiteral("\t"), column + 1);
-    setHorizontalHeaderLabels(headings);
+    q->setHorizontalHeaderLabels(headings);
     // The weeks have no heading on screen: without empty ones, the table
     // would give a reader the row numbers ("4 row header") as headings.
-    setVerticalHeaderLabels(QStringList(kRows, QString()));
+    q->setVerticalHeaderLabels(QStringList(TCalendar::kRows, QString()));
     // The headings show one letter, which may stand for two days: a reader
     // hears the whole weekday.
-    for (int column = 0; column < kColumns; ++column) {
-        if (QTableWidgetItem *heading = horizontalHeaderItem(column))
+    for (int column = 0; column < TCalendar::kColumns; ++column) {
+        if (QTableWidgetItem *heading = q->horizontalHeaderItem(column))
             heading->setData(Qt::AccessibleTextRole, ZizavDate::GetDayStr(column + 1));
     }
 }
 
-void TCalendar::applyCellLook()
+void TCalendarPrivate::applyCellLook()
 {
-    for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-            QTableWidgetItem *cell = item(row, column);
-            if (row == SelectedRow && column == SelectedColumn)
-                cell->setBackground(SelectedBackground());
+    for (int row = 0; row < TCalendar::kRows; ++row) {
+        for (int column = 0; column < TCalendar::kColumns; ++column) {
+            QTableWidgetItem *cell = q->item(row, column);
+            if (row == selectedRow && column == selectedColumn)
+                cell->setBackground(TCalendar::SelectedBackground());
             else
                 cell->setData(Qt::BackgroundRole, QVariant());
-            if (const std::optional<QColor> colour = CellTextColour(CellTag(row, column)))
+            if (const std::optional<QColor> colour = TCalendar::CellTextColour(q->CellTag(row, column)))
                 cell->setForeground(*colour);
             else
                 cell->setData(Qt::ForegroundRole, QVariant());
@@ -426,21 +466,21 @@ void TCalendar::applyCellLook()
     }
     // The chosen day is also the current cell, where the style draws the
     // focus ring while the grid has the focus.
-    const QModelIndex chosen = model()->index(SelectedRow, SelectedColumn);
+    const QModelIndex chosen = q->model()->index(selectedRow, selectedColumn);
     if (!chosen.isValid()) {
-        selectionModel()->clearSelection();
+        q->selectionModel()->clearSelection();
         return;
     }
     // A new current cell is told to a reader by the view itself; a new day
     // in the same cell (another month) is told here.
-    const bool sameCell = chosen == currentIndex();
-    selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
-    if (sameCell && hasFocus()) {
+    const bool sameCell = chosen == q->currentIndex();
+    q->selectionModel()->setCurrentIndex(chosen, QItemSelectionModel::ClearAndSelect);
+    if (sameCell && q->hasFocus()) {
         // Another month's day in the cell that had the focus: every day of
         // the grid is new, and so are its cells to a reader, which would
         // otherwise take the cell for the one it has already told.
         if (QAccessible::isActive()) {
-            QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+            QAccessibleTableModelChangeEvent reset(q, QAccessibleTableModelChangeEvent::ModelReset);
             QAccessible::updateAccessibility(&reset);
         }
         tellChosenDay();
@@ -456,40 +496,110 @@ void TCalendar::focusInEvent(QFocusEvent *event)
         this,
         [this] {
             if (hasFocus())
-                tellChosenDay();
+                d->tellChosenDay();
         },
         Qt::QueuedConnection);
 }
 
-void TCalendar::tellChosenDay()
+void TCalendarPrivate::tellChosenDay()
 {
-    if (!QAccessible::isActive() || SelectedRow < 0 || SelectedColumn < 0)
+    if (!QAccessible::isActive() || selectedRow < 0 || selectedColumn < 0)
         return;
-    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *grid = QAccessible::queryAccessibleInterface(q);
     QAccessibleTableInterface *table = grid ? grid->tableInterface() : nullptr;
-    QAccessibleInterface *cell = table ? table->cellAt(SelectedRow, SelectedColumn) : nullptr;
+    QAccessibleInterface *cell = table ? table->cellAt(selectedRow, selectedColumn) : nullptr;
     if (!cell)
         return;
     const int index = grid->indexOfChild(cell);
     if (index < 0)
         return;
     // As an item view tells its current cell: the focus, then the selection.
-    QAccessibleEvent focus(this, QAccessible::Focus);
+    QAccessibleEvent focus(q, QAccessible::Focus);
     focus.setChild(index);
     QAccessible::updateAccessibility(&focus);
-    QAccessibleEvent selection(this, QAccessible::Selection);
+    QAccessibleEvent selection(q, QAccessible::Selection);
     selection.setChild(index);
     QAccessible::updateAccessibility(&selection);
 }
 
-void TCalendar::nameForReader(int shownMonth)
+void TCalendarPrivate::nameForReader(int shownMonth)
 {
     // A reader hears the grid as the month and year a sighted user sees with it.
-    setAccessibleName(ZizavDate::GetMonthStr(shownMonth) + QLatin1Char(' ') + intText(MyDate.Year()));
+    q->setAccessibleName(ZizavDate::GetMonthStr(shownMonth) + QLatin1Char(' ') + intText(myDate.Year()));
 }
 
-void TCalendar::writeLongDate()
+void TCalendarPrivate::writeLongDate()
 {
-    if (STFullDate)
-        STFullDate->setText(ZizavDate::GetLongDate(MyDate.Day(), MyDate.DayOfWeek(), MyDate.Month(), MyDate.Year()));
+    if (stFullDate)
+        stFullDate->setText(ZizavDate::GetLongDate(myDate.Day(), myDate.DayOfWeek(), myDate.Month(), myDate.Year()));
+}
+
+qint32 TCalendar::SelectedRow() const
+{
+    return d->selectedRow;
+}
+
+qint32 TCalendar::SelectedColumn() const
+{
+    return d->selectedColumn;
+}
+
+Date TCalendar::MyDate() const
+{
+    return d->myDate;
+}
+
+void TCalendar::SetMyDate(const Date &date)
+{
+    d->myDate = date;
+}
+
+qint32 TCalendar::TodayYear() const
+{
+    return d->todayYear;
+}
+
+qint32 TCalendar::TodayMonth() const
+{
+    return d->todayMonth;
+}
+
+qint32 TCalendar::TodayDay() const
+{
+    return d->todayDay;
+}
+
+QLabel *TCalendar::STFullDate() const
+{
+    return d->stFullDate;
+}
+
+void TCalendar::SetSTFullDate(QLabel *label)
+{
+    d->stFullDate = label;
+}
+
+bool TCalendar::ReduceWeek() const
+{
+    return d->reduceWeek;
+}
+
+QLabel *TCalendar::YearLabel() const
+{
+    return d->yearLabel;
+}
+
+void TCalendar::SetYearLabel(QLabel *label)
+{
+    d->yearLabel = label;
+}
+
+QLabel *TCalendar::MonthLabel() const
+{
+    return d->monthLabel;
+}
+
+void TCalendar::SetMonthLabel(QLabel *label)
+{
+    d->monthLabel = label;
 }

@@ -5,11 +5,11 @@
 
 #include <QColor>
 #include <QLabel>
-#include <QPointer>
 #include <QSize>
 #include <QTableWidget>
 
 #include <array>
+#include <memory>
 #include <optional>
 
 // The month grid of the date dialog: six weeks of seven days, Sunday first,
@@ -52,6 +52,7 @@ public:
     static QColor SelectedBackground() { return QColor(0xC0, 0xC0, 0xC0); }
 
     explicit TCalendar(QWidget *parent = nullptr);
+    ~TCalendar() override;
 
     // The opening step: the working date becomes now, the columns and headings
     // are set, a first grid is filled and today's date is fixed for the run.
@@ -82,19 +83,30 @@ public:
     // The heading texts as shown, Sunday first.
     QStringList Headings() const;
 
-    qint32 SelectedRow = 0;
-    qint32 SelectedColumn = 0;
-    Date MyDate;
-    qint32 TodayYear = 0;
-    qint32 TodayMonth = 0;
-    qint32 TodayDay = 0;
-    QPointer<QLabel> STFullDate;
-    bool ReduceWeek = false;
+    // The cell drawn as chosen; -1 for both when no cell is.
+    qint32 SelectedRow() const;
+    qint32 SelectedColumn() const;
+    // The working date: the grid shows its month. Setting it does not
+    // rebuild the grid; UpDateDate does.
+    Date MyDate() const;
+    void SetMyDate(const Date &date);
+    // The date on which the grid opened.
+    qint32 TodayYear() const;
+    qint32 TodayMonth() const;
+    qint32 TodayDay() const;
+    // The host's long-date label, which a rebuild and a click rewrite.
+    QLabel *STFullDate() const;
+    void SetSTFullDate(QLabel *label);
+    // Whether the sixth row lies wholly in the next month, as the last
+    // rebuild found.
+    bool ReduceWeek() const;
 
     // The host's year and month labels, which every rebuild rewrites and from
     // which a click takes the year back. The date dialog hands its own.
-    QPointer<QLabel> YearLabel;
-    QPointer<QLabel> MonthLabel;
+    QLabel *YearLabel() const;
+    void SetYearLabel(QLabel *label);
+    QLabel *MonthLabel() const;
+    void SetMonthLabel(QLabel *label);
 
 signals:
     // A key chose another day, month or year: MyDate holds it and the grid
@@ -113,15 +125,5 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    // Gives the columns, rows and heading the sizes of the grid's font.
-    void fitCellsToFont();
-    // Tells a listening reader that the chosen day's cell has the focus and
-    // is selected.
-    void tellChosenDay();
-    void fillCells(const MonthGrid &grid);
-    void applyHeadings();
-    void applyCellLook();
-    void writeLongDate();
-    void nameForReader(int shownMonth);
-    bool m_opened = false;
+    std::unique_ptr<class TCalendarPrivate> const d;
 };

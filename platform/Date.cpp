@@ -1,5 +1,7 @@
 #include "platform/Date.h"
 
+#include "platform/Date_p.h"
+
 #include <QDateTime>
 
 #include <algorithm>
@@ -21,9 +23,9 @@ double clampedTotal(double seconds)
     return std::clamp(seconds, Date::earliestSeconds(), Date::latestSeconds());
 }
 
-Date::Clock &clockOverride()
+DateHooks::Clock &clockOverride()
 {
-    static Date::Clock clock;
+    static DateHooks::Clock clock;
     return clock;
 }
 
@@ -42,6 +44,49 @@ double systemNow()
     return Date::secondsOf(now.date(), t.hour(), t.minute(), t.second()) + t.msec() / 1000.0;
 }
 
+// A total a hair below a whole second (-1e-20) has a fraction that rounds to
+// exactly 1; it then belongs to the next second, so the fraction stays in [0, 1).
+qint64 wholeSeconds(double total)
+{
+    const double whole = std::floor(total);
+    return qint64(whole) + (total - whole >= 1.0 ? 1 : 0);
+}
+
+double fraction(double total)
+{
+    const double whole = std::floor(total);
+    const double rest = total - whole;
+    return rest >= 1.0 ? 0.0 : rest;
+}
+
+qint64 timeOfDay(double total)
+{
+    return wholeSeconds(total) - floorDiv(wholeSeconds(total), kSecondsPerDay) * kSecondsPerDay;
+}
+
+// Year, month and day as the setters receive them, any Int32 each: the sums
+// are formed in 64 bits, and a date outside the supported years is clamped
+// before the calendar is asked about it. The time of day of `total` stays.
+double withFields(double total, qint64 year, qint64 month, qint64 day)
+{
+    const qint64 monthIndex = year * 12 + (month - 1);
+    const qint64 normalisedYear = floorDiv(monthIndex, 12);
+    if (normalisedYear < kFirstYear || normalisedYear > kLastYear) {
+        // The day of month given by SetYear and SetMonth is 1 to 31, so it
+        // cannot bring such a month back into range; SetDay keeps the year.
+        return normalisedYear < kFirstYear ? Date::earliestSeconds() : Date::latestSeconds();
+    }
+    const int normalisedMonth = int(monthIndex - normalisedYear * 12) + 1;
+    const qint64 days = QDate(int(normalisedYear), normalisedMonth, 1).toJulianDay() + (day - 1) - kEpoch.toJulianDay();
+    const double whole = double(days * kSecondsPerDay + timeOfDay(total));
+    double result = whole + fraction(total);
+    // Far from the origin a fraction a hair below 1 rounds up to the next
+    // whole second (at 23:59:59, to the next day): the clock keeps its second.
+    if (result >= whole + 1.0)
+        result = std::nextafter(whole + 1.0, whole);
+    return result;
+}
+
 } // namespace
 
 Date::Date()
@@ -52,6 +97,11 @@ Date::Date()
 Date::Date(double totalSeconds)
     : m_totalSeconds(clampedTotal(totalSeconds))
 {
+}
+
+double Date::TotalSeconds() const
+{
+    return m_totalSeconds;
 }
 
 void Date::SetTotalSeconds(double seconds)
@@ -71,7 +121,7 @@ double Date::latestSeconds()
     return seconds;
 }
 
-void Date::setClock(Clock clock)
+void DateHooks::setClock(Clock clock)
 {
     clockOverride() = std::move(clock);
 }
@@ -81,29 +131,9 @@ double Date::secondsOf(const QDate &date, int hour, int minute, int second)
     return double(kEpoch.daysTo(date)) * kSecondsPerDay + hour * 3600.0 + minute * 60.0 + second;
 }
 
-// A total a hair below a whole second (-1e-20) has a fraction that rounds to
-// exactly 1; it then belongs to the next second, so the fraction stays in [0, 1).
-qint64 Date::wholeSeconds() const
-{
-    const double whole = std::floor(m_totalSeconds);
-    return qint64(whole) + (m_totalSeconds - whole >= 1.0 ? 1 : 0);
-}
-
-double Date::fraction() const
-{
-    const double whole = std::floor(m_totalSeconds);
-    const double rest = m_totalSeconds - whole;
-    return rest >= 1.0 ? 0.0 : rest;
-}
-
-qint64 Date::timeOfDay() const
-{
-    return wholeSeconds() - floorDiv(wholeSeconds(), kSecondsPerDay) * kSecondsPerDay;
-}
-
 QDate Date::calendarDate() const
 {
-    return kEpoch.addDays(floorDiv(wholeSeconds(), kSecondsPerDay));
+    return kEpoch.addDays(floorDiv(wholeSeconds(m_totalSeconds), kSecondsPerDay));
 }
 
 int Date::Year() const { return calendarDate().year(); }
@@ -112,17 +142,17 @@ int Date::Day() const { return calendarDate().day(); }
 
 int Date::Hour() const
 {
-    return int(timeOfDay() / 3600);
+    return int(timeOfDay(m_totalSeconds) / 3600);
 }
 
 int Date::Minute() const
 {
-    return int(timeOfDay() % 3600 / 60);
+    return int(timeOfDay(m_totalSeconds) % 3600 / 60);
 }
 
 int Date::Second() const
 {
-    return int(timeOfDay() % 60);
+    return int(timeOfDay(m_totalSeconds) % 60);
 }
 
 int Date::DayOfWeek() const
@@ -131,30 +161,6 @@ int Date::DayOfWeek() const
     return calendarDate().dayOfWeek() % 7 + 1;
 }
 
-// Year, month and day as the setters receive them, any Int32 each: the sums
-// are formed in 64 bits, and a date outside the supported years is clamped
-// before the calendar is asked about it.
-void Date::setFields(qint64 year, qint64 month, qint64 day)
-{
-    const qint64 monthIndex = year * 12 + (month - 1);
-    const qint64 normalisedYear = floorDiv(monthIndex, 12);
-    if (normalisedYear < kFirstYear || normalisedYear > kLastYear) {
-        // The day of month given by SetYear and SetMonth is 1 to 31, so it
-        // cannot bring such a month back into range; SetDay keeps the year.
-        m_totalSeconds = normalisedYear < kFirstYear ? earliestSeconds() : latestSeconds();
-        return;
-    }
-    const int normalisedMonth = int(monthIndex - normalisedYear * 12) + 1;
-    const qint64 days = QDate(int(normalisedYear), normalisedMonth, 1).toJulianDay() + (day - 1) - kEpoch.toJulianDay();
-    const double whole = double(days * kSecondsPerDay + timeOfDay());
-    double total = whole + fraction();
-    // Far from the origin a fraction a hair below 1 rounds up to the next
-    // whole second (at 23:59:59, to the next day): the clock keeps its second.
-    if (total >= whole + 1.0)
-        total = std::nextafter(whole + 1.0, whole);
-    SetTotalSeconds(total);
-}
-
-void Date::SetYear(int year) { setFields(year, Month(), Day()); }
-void Date::SetMonth(int month) { setFields(Year(), month, Day()); }
-void Date::SetDay(int day) { setFields(Year(), Month(), day); }
+void Date::SetYear(int year) { SetTotalSeconds(withFields(m_totalSeconds, year, Month(), Day())); }
+void Date::SetMonth(int month) { SetTotalSeconds(withFields(m_totalSeconds, Year(), month, Day())); }
+void Date::SetDay(int day) { SetTotalSeconds(withFields(m_totalSeconds, Year(), Month(), day)); }

@@ -4,8 +4,6 @@
 
 #include <QDate>
 
-#include <functional>
-
 // A wall-clock date and time: TotalSeconds counts seconds from 1904-01-01
 // 00:00:00 in local calendar time, every day exactly 86,400 seconds long, so
 // adding k x 86,400 moves exactly k calendar days at the same clock time
@@ -17,11 +15,11 @@
 class QUORVANE_KIT_EXPORT Date
 {
 public:
-    // The current local date and time (from the clock, which tests can set).
+    // The current local date and time.
     Date();
     explicit Date(double totalSeconds);
 
-    double TotalSeconds() const { return m_totalSeconds; }
+    double TotalSeconds() const;
     void SetTotalSeconds(double seconds);
 
     int Year() const;
@@ -49,16 +47,6 @@ public:
     static double earliestSeconds();
     static double latestSeconds();
 
-    // The clock behind Date(): seconds since 1904 of "now". Tests install a
-    // fixed clock; passing an empty function restores the system clock.
-    using Clock = std::function<double()>;
-    static void setClock(Clock clock);
-
 private:
-    void setFields(qint64 year, qint64 month, qint64 day);
-    qint64 wholeSeconds() const;
-    double fraction() const;
-    qint64 timeOfDay() const;
-
     double m_totalSeconds = 0.0;
 };

@@ -1065,9 +1065,9 @@ void MW::PBGetDate_Action()
     if (!CurrentDate)
         CurrentDate = Date();
     DlgDate &dialog = DlgDate::Instance();
-    dialog.TotalSeconds = CurrentDate->TotalSeconds();
+    dialog.SetTotalSeconds(CurrentDate->TotalSeconds());
     dialog.ShowModal(this);
-    if (dialog.IsOk)
+    if (dialog.IsOk())
         CurrentDate->SetTotalSeconds(dialog.GetValue());
 }
 

@@ -170,7 +170,7 @@ void lookAtDateDialog(qint32 language, double seconds, const std::function<void(
 {
     setLanguage(language);
     DlgDate &dialog = DlgDate::Instance();
-    dialog.TotalSeconds = seconds;
+    dialog.SetTotalSeconds(seconds);
     ModalDialogs::whenShown(dialog, [&dialog, &look] {
         look(dialog);
         dialog.hide();
@@ -275,9 +275,9 @@ private slots:
             break;
         case Window::AskYear:
         case Window::AskMonth:
-            DlgAskDate::Instance().Choix = window == Window::AskYear ? 0 : 1;
-            DlgAskDate::Instance().Year = 2026;
-            DlgAskDate::Instance().Month = 2;
+            DlgAskDate::Instance().SetChoix(window == Window::AskYear ? 0 : 1);
+            DlgAskDate::Instance().SetYear(2026);
+            DlgAskDate::Instance().SetMonth(2);
             walk(DlgAskDate::Instance());
             DlgAskDate::Instance().ShowModal();
             break;
@@ -621,8 +621,7 @@ private slots:
     void pasteDateUnavailableUntilACopy()
     {
         DlgDate &date = DlgDate::Instance();
-        date.HasClipBoardTime = false;
-        date.ClipBoardTime = 0.0;
+        date.Event_Open();
         bool before = true;
         bool after = false;
         lookAtDateDialog(0, 3.7e9, [&](DlgDate &dialog) {
@@ -634,8 +633,7 @@ private slots:
         });
         QVERIFY(!before);
         QVERIFY(after);
-        date.HasClipBoardTime = false;
-        date.ClipBoardTime = 0.0;
+        date.Event_Open();
     }
 
     // The language list is named by the caption above it: a reader finds

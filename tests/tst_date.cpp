@@ -1,4 +1,5 @@
 #include "platform/Date.h"
+#include "platform/Date_p.h"
 
 #include <QtTest>
 
@@ -27,7 +28,7 @@ class TestDate : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { Date::setClock({}); }
+    void cleanup() { DateHooks::setClock({}); }
 
     void fieldsFromSeconds_data()
     {
@@ -261,15 +262,15 @@ private slots:
     void clockSeam()
     {
         const double fixed = Date::secondsOf(QDate(2026, 2, 14), 9, 30, 0);
-        Date::setClock([fixed] { return fixed; });
+        DateHooks::setClock([fixed] { return fixed; });
         QCOMPARE(Date().TotalSeconds(), fixed);
-        Date::setClock({});
+        DateHooks::setClock({});
         const Date now;
         QCOMPARE(now.calendarDate(), QDate::currentDate());
         // A clock that says nothing sensible still gives a date in range.
-        Date::setClock([] { return std::numeric_limits<double>::quiet_NaN(); });
+        DateHooks::setClock([] { return std::numeric_limits<double>::quiet_NaN(); });
         QCOMPARE(Date().TotalSeconds(), 0.0);
-        Date::setClock([] { return 1e300; });
+        DateHooks::setClock([] { return 1e300; });
         QCOMPARE(Date().calendarDate(), QDate(9999, 12, 31));
     }
 };

@@ -51,11 +51,11 @@ private:
         ZizavDate::SetLangageDate();
         DlgAskDate &ask = DlgAskDate::Instance();
         ask.hide();
-        ask.Choix = choix;
+        ask.SetChoix(choix);
         if (choix == 0)
-            ask.Year = number;
+            ask.SetYear(number);
         else if (choix == 1)
-            ask.Month = number;
+            ask.SetMonth(number);
         ask.show();
         return ask;
     }
@@ -93,9 +93,9 @@ private slots:
         QVERIFY(ask.PBOk()->isDefault());
         QVERIFY(ask.windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(ask.minimumSize(), QSize(64, 64));
-        QVERIFY(!ask.IsOk);
-        QCOMPARE(ask.Year, 0);
-        QCOMPARE(ask.Month, 0);
+        QVERIFY(!ask.IsOk());
+        QCOMPARE(ask.Year(), 0);
+        QCOMPARE(ask.Month(), 0);
     }
 
     void modes_data()
@@ -123,7 +123,7 @@ private slots:
         QFETCH(QString, cancel);
         KitLanguage::SetCurrent(langage);
         DlgAskDate &ask = open(choix, number);
-        QVERIFY(!ask.IsOk);
+        QVERIFY(!ask.IsOk());
         QCOMPARE(ask.windowTitle(), title);
         QCOMPARE(::caption(ask)->text(), caption);
         QVERIFY(::caption(ask)->font().bold());
@@ -211,17 +211,17 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(int, result);
         DlgAskDate &ask = DlgAskDate::Instance();
-        ask.Year = 1950;
-        ask.Month = 5;
+        ask.SetYear(1950);
+        ask.SetMonth(5);
         open(choix, number);
         if (!typed.isEmpty())
             typeInto(edit(ask), typed);
         QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
-        QVERIFY(ask.IsOk);
+        QVERIFY(ask.IsOk());
         QVERIFY(!ask.isVisible());
         // Only the number of the mode in force changes.
-        QCOMPARE(ask.Year, choix == 0 ? result : 1950);
-        QCOMPARE(ask.Month, choix == 1 ? result : 5);
+        QCOMPARE(ask.Year(), choix == 0 ? result : 1950);
+        QCOMPARE(ask.Month(), choix == 1 ? result : 5);
     }
 
     void bounds_data()
@@ -277,8 +277,8 @@ private slots:
         QCOMPARE(edit(ask)->palette().color(QPalette::Text), QColor(0, 0, 0));
         QTest::keyClick(edit(ask), Qt::Key_Return);
         QVERIFY(m_ui->boxes.isEmpty());
-        QVERIFY(ask.IsOk);
-        QCOMPARE(choix == 0 ? ask.Year : ask.Month, typed.toInt());
+        QVERIFY(ask.IsOk());
+        QCOMPARE(choix == 0 ? ask.Year() : ask.Month(), typed.toInt());
     }
 
     // A number on its way is taken when the user is done: Return or Ok
@@ -320,14 +320,14 @@ private slots:
         QCOMPARE(m_ui->beeps, beeps + 1);
         QCOMPARE(edit(ask)->palette().color(QPalette::Text), QColor(255, 0, 0));
         QVERIFY(ask.isVisible());
-        QVERIFY(!ask.IsOk);
+        QVERIFY(!ask.IsOk());
         // Ok again on the same text: a beep, no second box.
         QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
         QCoreApplication::processEvents();
         QCOMPARE(m_ui->boxes.size(), 1);
         QCOMPARE(m_ui->beeps, beeps + 2);
         QVERIFY(ask.isVisible());
-        QCOMPARE(choix == 0 ? ask.Year : ask.Month, choix == 0 ? 2010 : 3);
+        QCOMPARE(choix == 0 ? ask.Year() : ask.Month(), choix == 0 ? 2010 : 3);
         ask.PBCancel_Action();
     }
 
@@ -342,7 +342,7 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(m_ui->boxes.isEmpty());
         QVERIFY(!ask.isVisible());
-        QCOMPARE(ask.Year, 2010);
+        QCOMPARE(ask.Year(), 2010);
     }
 
     // A number the field refused (red), or no number at all, is no answer.
@@ -371,8 +371,8 @@ private slots:
         QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
         QCOMPARE(m_ui->beeps, beeps + 1);
         QVERIFY(ask.isVisible());
-        QVERIFY(!ask.IsOk);
-        QCOMPARE(choix == 0 ? ask.Year : ask.Month, choix == 0 ? 2010 : 3);
+        QVERIFY(!ask.IsOk());
+        QCOMPARE(choix == 0 ? ask.Year() : ask.Month(), choix == 0 ? 2010 : 3);
     }
 
     // A caller's number outside the bounds is shown as it is, but Ok does not
@@ -397,8 +397,8 @@ private slots:
         QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
         QCOMPARE(m_ui->beeps, beeps + 1);
         QVERIFY(ask.isVisible());
-        QVERIFY(!ask.IsOk);
-        QCOMPARE(choix == 0 ? ask.Year : ask.Month, number);
+        QVERIFY(!ask.IsOk());
+        QCOMPARE(choix == 0 ? ask.Year() : ask.Month(), number);
     }
 
     void cancelAndCloseBox_data()
@@ -412,7 +412,7 @@ private slots:
     {
         QFETCH(QString, how);
         DlgAskDate &ask = DlgAskDate::Instance();
-        ask.Year = 1950;
+        ask.SetYear(1950);
         open(1, 4);
         typeInto(edit(ask), QStringLiteral("9"));
         if (how == QLatin1String("cancel"))
@@ -422,9 +422,9 @@ private slots:
         else
             QTest::keyClick(&ask, Qt::Key_Escape);
         QVERIFY(!ask.isVisible());
-        QVERIFY(!ask.IsOk);
-        QCOMPARE(ask.Month, 4);
-        QCOMPARE(ask.Year, 1950);
+        QVERIFY(!ask.IsOk());
+        QCOMPARE(ask.Month(), 4);
+        QCOMPARE(ask.Year(), 1950);
         // The instance stays for the next question.
         QCOMPARE(&open(0, 2000), &ask);
         QCOMPARE(edit(ask)->text(), QStringLiteral("2000"));
@@ -436,8 +436,8 @@ private slots:
         const QPoint fieldPlace = ask.YearMonthChoice()->pos();
         ask.hide();
         KitLanguage::SetCurrent(2);
-        ask.Year = 1999;
-        ask.Month = 8;
+        ask.SetYear(1999);
+        ask.SetMonth(8);
         open(2, -1);
         QCOMPARE(ask.windowTitle(), QStringLiteral("Month choice"));
         QCOMPARE(caption(ask)->text(), QStringLiteral("Month"));
@@ -447,9 +447,9 @@ private slots:
         QCOMPARE(ask.PBCancel()->text(), QStringLiteral("Abbrechen"));
         QCOMPARE(ask.PBOk()->y(), fieldPlace.y() + ask.YearMonthChoice()->height() + 10);
         QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
-        QVERIFY(ask.IsOk);
-        QCOMPARE(ask.Year, 1999);
-        QCOMPARE(ask.Month, 8);
+        QVERIFY(ask.IsOk());
+        QCOMPARE(ask.Year(), 1999);
+        QCOMPARE(ask.Month(), 8);
     }
 
     // Activation runs at the showing only: a warning box closing over the dialog
@@ -463,7 +463,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(edit(ask)->text(), QStringLiteral("10"));
         QTest::mouseClick(ask.PBOk(), Qt::LeftButton);
-        QCOMPARE(ask.Month, 10);
+        QCOMPARE(ask.Month(), 10);
     }
 
     void showModalClosedByATimer()
@@ -471,8 +471,8 @@ private slots:
         ZizavDate::SetLangageDate();
         DlgAskDate &ask = DlgAskDate::Instance();
         ask.hide();
-        ask.Choix = 0;
-        ask.Year = 2010;
+        ask.SetChoix(0);
+        ask.SetYear(2010);
         QString title;
         QTimer::singleShot(0, &ask, [&] {
             title = ask.windowTitle();
@@ -483,8 +483,8 @@ private slots:
         });
         ask.ShowModal();
         QCOMPARE(title, QStringLiteral("Year choice"));
-        QVERIFY(ask.IsOk);
-        QCOMPARE(ask.Year, 2468);
+        QVERIFY(ask.IsOk());
+        QCOMPARE(ask.Year(), 2468);
     }
 
     void placesWithoutWidgets_data()

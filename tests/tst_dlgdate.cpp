@@ -7,6 +7,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/Date.h"
+#include "platform/Date_p.h"
 #include "platform/FileRef.h"
 #include "platform/FileRef_p.h"
 #include "support/RecordingUi.h"
@@ -94,7 +95,7 @@ private:
     {
         DlgDate &dlg = dialog();
         dlg.hide();
-        dlg.TotalSeconds = seconds;
+        dlg.SetTotalSeconds(seconds);
         dlg.show();
         return dlg;
     }
@@ -114,13 +115,13 @@ private slots:
             QVERIFY(image.save(m_resources.filePath(picture.first)));
         }
         FileRefHooks::setResourcesFolderForTests(m_resources.path());
-        Date::setClock([] { return at(2026, 2, 14, 9, 0, 0); });
+        DateHooks::setClock([] { return at(2026, 2, 14, 9, 0, 0); });
     }
     void cleanupTestCase()
     {
         DlgDate::Instance().hide();
         FileRefHooks::setResourcesFolderForTests(QString());
-        Date::setClock({});
+        DateHooks::setClock({});
     }
     // Every test runs with recorded boxes: the fields warn of a number out of
     // their bounds, and no box may ever wait for a click here.
@@ -143,10 +144,10 @@ private slots:
     {
         DlgDate &dlg = dialog();
         QCOMPARE(&dlg, &DlgDate::Instance());
-        QCOMPARE(dlg.ClipBoardTime, 0.0);
-        QVERIFY(!dlg.HasClipBoardTime);
-        QCOMPARE(dlg.TotalSeconds, 0.0);
-        QVERIFY(!dlg.IsOk);
+        QCOMPARE(dlg.ClipBoardTime(), 0.0);
+        QVERIFY(!dlg.HasClipBoardTime());
+        QCOMPARE(dlg.TotalSeconds(), 0.0);
+        QVERIFY(!dlg.IsOk());
         QVERIFY(!dlg.isVisible());
         QVERIFY(!dlg.PasteIconEnabled());
         QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOffColour));
@@ -196,13 +197,13 @@ private slots:
         QCOMPARE(dlg.CEditNumH()->height(), dlg.CEditNumS()->height());
 
         const Date date(seconds);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), seconds);
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), seconds);
         QCOMPARE(edit(dlg.CEditNumH())->text(), QString::number(date.Hour()));
         QCOMPARE(edit(dlg.CEditNumMN())->text(), QString::number(date.Minute()));
         QCOMPARE(edit(dlg.CEditNumS())->text(), QString::number(date.Second()));
-        QCOMPARE(dlg.Hour, date.Hour());
-        QCOMPARE(dlg.Minute, date.Minute());
-        QCOMPARE(dlg.Second, date.Second());
+        QCOMPARE(dlg.Hour(), date.Hour());
+        QCOMPARE(dlg.Minute(), date.Minute());
+        QCOMPARE(dlg.Second(), date.Second());
         QCOMPARE(dlg.STYear()->text(), QString::number(date.Year()));
         QCOMPARE(dlg.STMonth()->text(), ZizavDate::GetMonthStr(date.Month()));
         QCOMPARE(dlg.STFullDate()->text(),
@@ -240,12 +241,12 @@ private slots:
         QTest::mouseClick(dlg.BBPlusMonth(), Qt::LeftButton);
         typeInto(edit(dlg.CEditNumH()), QStringLiteral("3"));
         QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
-        QVERIFY(dlg.IsOk);
+        QVERIFY(dlg.IsOk());
         QVERIFY(!dlg.isVisible());
         // No new input: the next showing starts from the same TotalSeconds again.
         dlg.show();
-        QVERIFY(!dlg.IsOk);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
+        QVERIFY(!dlg.IsOk());
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
         QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("10"));
         QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 15));
     }
@@ -263,7 +264,7 @@ private slots:
         QCoreApplication::sendEvent(&dlg, &activate);
         dlg.activateWindow();
         QCoreApplication::processEvents();
-        QCOMPARE(dlg.TCalendar1()->MyDate.Year(), 2027);
+        QCOMPARE(dlg.TCalendar1()->MyDate().Year(), 2027);
         QCOMPARE(edit(dlg.CEditNumMN())->text(), QStringLiteral("45"));
         QCOMPARE(dlg.GetValue(), at(2027, 2, 14, 10, 45, 15));
     }
@@ -300,15 +301,15 @@ private slots:
                                                                    : dlg.BBMoinsYear();
         for (int i = 0; i < clicks; ++i)
             QTest::mouseClick(target, Qt::LeftButton);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), result);
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), result);
         QCOMPARE(dlg.GetValue(), result);
         const Date date(result);
         QCOMPARE(dlg.STMonth()->text(), ZizavDate::GetMonthStr(date.Month()));
         QCOMPARE(dlg.STYear()->text(), QString::number(date.Year()));
-        QCOMPARE(dlg.TCalendar1()->height(), DateDialogLogic::CalendarHeight(dlg.TCalendar1()->ReduceWeek));
+        QCOMPARE(dlg.TCalendar1()->height(), DateDialogLogic::CalendarHeight(dlg.TCalendar1()->ReduceWeek()));
         QCOMPARE(dlg.BBPlusMonth()->y(), 174);
         // The time fields and the remembered time are untouched by navigation.
-        QCOMPARE(dlg.Hour, Date(seconds).Hour());
+        QCOMPARE(dlg.Hour(), Date(seconds).Hour());
         QCOMPARE(edit(dlg.CEditNumH())->text(), QString::number(Date(seconds).Hour()));
     }
 
@@ -361,7 +362,7 @@ private slots:
         for (int key : keys)
             QTest::keyClick(grid, Qt::Key(key & ~int(Qt::KeyboardModifierMask)),
                             Qt::KeyboardModifiers(key & int(Qt::KeyboardModifierMask)));
-        QCOMPARE(grid->MyDate.TotalSeconds(), result);
+        QCOMPARE(grid->MyDate().TotalSeconds(), result);
         const Date date(result);
         QCOMPARE(dlg.STMonth()->text(), ZizavDate::GetMonthStr(date.Month()));
         QCOMPARE(dlg.STYear()->text(), QString::number(date.Year()));
@@ -370,7 +371,7 @@ private slots:
         QCOMPARE(selected.size(), 1);
         QCOMPARE(selected.at(0)->text(), QString::number(date.Day()));
         QCOMPARE(grid->currentItem(), selected.at(0));
-        QCOMPARE(grid->height(), DateDialogLogic::CalendarHeight(grid->ReduceWeek));
+        QCOMPARE(grid->height(), DateDialogLogic::CalendarHeight(grid->ReduceWeek()));
         QCOMPARE(dlg.GetValue(), result);
     }
 
@@ -379,7 +380,7 @@ private slots:
     void tabReachesEveryControl()
     {
         DlgDate &dlg = dialog();
-        dlg.HasClipBoardTime = false;
+        dlg.Event_Open();
         open(at(2026, 2, 14, 10));
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         // With nothing to paste, Tab passes Paste by, as any disabled button.
@@ -419,7 +420,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         dlg.BBPlusYear()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dlg.BBPlusYear(), Qt::Key_Space);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2027, 3, 31, 11, 22, 33));
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2027, 3, 31, 11, 22, 33));
         DlgAskDate &ask = DlgAskDate::Instance();
         for (const Qt::Key key : {Qt::Key_Space, Qt::Key_Return}) {
             whenShown(&ask, [&ask] {
@@ -428,9 +429,9 @@ private slots:
             });
             dlg.STMonth()->setFocus(Qt::TabFocusReason);
             QTest::keyClick(dlg.STMonth(), key);
-            QVERIFY(ask.IsOk);
-            QCOMPARE(ask.Choix, 1);
-            QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2027, 4, 30, 11, 22, 33));
+            QVERIFY(ask.IsOk());
+            QCOMPARE(ask.Choix(), 1);
+            QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2027, 4, 30, 11, 22, 33));
             // The dialog is still open: Return went to the label, not to Ok.
             QVERIFY(dlg.isVisible());
         }
@@ -444,7 +445,7 @@ private slots:
         // The reader's call has returned; the choice opens from the event loop.
         QVERIFY(!ask.isVisible());
         whenShown(&ask, [&] {
-            opened = ask.Choix == 0;
+            opened = ask.Choix() == 0;
             ask.PBCancel_Action();
         });
         QTRY_VERIFY(opened);
@@ -458,13 +459,13 @@ private slots:
         dlg.PBCancel()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dlg.PBCancel(), Qt::Key_Return);
         QVERIFY(!dlg.isVisible());
-        QVERIFY(!dlg.IsOk);
+        QVERIFY(!dlg.IsOk());
         open(at(2026, 2, 14, 10));
         QVERIFY(QTest::qWaitForWindowActive(&dlg));
         dlg.BBPlusMonth()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dlg.BBPlusMonth(), Qt::Key_Return);
         QVERIFY(!dlg.isVisible());
-        QVERIFY(dlg.IsOk);
+        QVERIFY(dlg.IsOk());
     }
 
     // The stepping buttons show "+" and "-"; a reader hears what they step.
@@ -505,9 +506,9 @@ private slots:
         });
         QTest::mouseClick(dlg.STMonth(), Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Month choice"));
-        QVERIFY(ask.IsOk);
-        QCOMPARE(ask.Choix, 1);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 7, 31, 11, 22, 33));
+        QVERIFY(ask.IsOk());
+        QCOMPARE(ask.Choix(), 1);
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2026, 7, 31, 11, 22, 33));
         QCOMPARE(dlg.STMonth()->text(), QStringLiteral("July"));
 
         // Back in the date dialog: the focus returns, the choice stays.
@@ -527,7 +528,7 @@ private slots:
             DlgAskDate::Instance().PBOk_Action();
         });
         dlg.STMonth_MouseDown();
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 6, 30, 8));
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2026, 6, 30, 8));
     }
 
     void yearLabelChoosesAYear()
@@ -556,9 +557,9 @@ private slots:
         QVERIFY(ui.boxes.first().text.contains(QLatin1String("1904")));
         QCOMPARE(beepsAtRefusedOk, 1);
         QVERIFY(stayedOpen);
-        QVERIFY(ask.IsOk);
-        QCOMPARE(ask.Year, 2023);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2023, 2, 28, 9, 10, 11));
+        QVERIFY(ask.IsOk());
+        QCOMPARE(ask.Year(), 2023);
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2023, 2, 28, 9, 10, 11));
         QCOMPARE(dlg.STYear()->text(), QStringLiteral("2023"));
     }
 
@@ -587,9 +588,9 @@ private slots:
         });
         month ? dlg.STMonth_MouseDown() : dlg.STYear_MouseDown();
         QVERIFY(!ask.isVisible());
-        QVERIFY(!ask.IsOk);
-        QCOMPARE(ask.Month, month ? 3 : ask.Month);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), seconds);
+        QVERIFY(!ask.IsOk());
+        QCOMPARE(ask.Month(), month ? 3 : ask.Month());
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), seconds);
         QCOMPARE(dlg.STMonth()->text(), QStringLiteral("March"));
         QCOMPARE(dlg.STYear()->text(), QStringLiteral("2026"));
         QVERIFY(dlg.isVisible());
@@ -618,8 +619,7 @@ private slots:
     void pasteBeforeAnyCopyDoesNothing()
     {
         DlgDate &dlg = dialog();
-        dlg.ClipBoardTime = 0.0;
-        dlg.HasClipBoardTime = false;
+        dlg.Event_Open();
         open(at(2026, 2, 14, 10, 30, 15));
         QVERIFY(!dlg.PasteIconEnabled());
         QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOffColour));
@@ -628,7 +628,7 @@ private slots:
         const QImage drawn = dlg.BBPaste()->grab().toImage();
         QVERIFY(near(drawn.pixelColor(drawn.width() / 2, drawn.height() / 2), kPasteOffColour));
         QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
         QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("10"));
         QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 15));
     }
@@ -636,12 +636,11 @@ private slots:
     void copyChangePaste()
     {
         DlgDate &dlg = dialog();
-        dlg.ClipBoardTime = 0.0;
-        dlg.HasClipBoardTime = false;
+        dlg.Event_Open();
         open(at(2026, 2, 14, 10, 30, 15));
         typeInto(edit(dlg.CEditNumS()), QStringLiteral("59"));
         QTest::mouseClick(dlg.BBCopy(), Qt::LeftButton);
-        QCOMPARE(dlg.ClipBoardTime, at(2026, 2, 14, 10, 30, 59));
+        QCOMPARE(dlg.ClipBoardTime(), at(2026, 2, 14, 10, 30, 59));
         QVERIFY(dlg.PasteIconEnabled());
         QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOnColour));
         QVERIFY(dlg.BBPaste()->isEnabled());
@@ -651,14 +650,14 @@ private slots:
         QCOMPARE(dlg.GetValue(), at(2026, 3, 14, 22, 30, 59));
 
         QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), at(2026, 2, 14, 10, 30, 59));
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), at(2026, 2, 14, 10, 30, 59));
         QCOMPARE(edit(dlg.CEditNumH())->text(), QStringLiteral("10"));
         QCOMPARE(edit(dlg.CEditNumMN())->text(), QStringLiteral("30"));
         QCOMPARE(edit(dlg.CEditNumS())->text(), QStringLiteral("59"));
-        QCOMPARE(dlg.Second, 59);
+        QCOMPARE(dlg.Second(), 59);
         QCOMPARE(dlg.STMonth()->text(), QStringLiteral("February"));
         QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 59));
-        QCOMPARE(dlg.ClipBoardTime, at(2026, 2, 14, 10, 30, 59));
+        QCOMPARE(dlg.ClipBoardTime(), at(2026, 2, 14, 10, 30, 59));
 
         // The copy is the dialog's own: it outlives the showing, not the system clipboard.
         QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
@@ -668,7 +667,7 @@ private slots:
         QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
         QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 10, 30, 59));
         QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
-        QVERIFY(dlg.IsOk);
+        QVERIFY(dlg.IsOk());
     }
 
     // Any copied date-time pastes back exactly, the origin and the days before
@@ -691,13 +690,12 @@ private slots:
         QFETCH(double, copied);
         QFETCH(QString, month);
         DlgDate &dlg = dialog();
-        dlg.ClipBoardTime = 0.0;
-        dlg.HasClipBoardTime = false;
+        dlg.Event_Open();
         open(start);
         if (monthBack)
             QTest::mouseClick(dlg.BBMoinsMonth(), Qt::LeftButton);
         QTest::mouseClick(dlg.BBCopy(), Qt::LeftButton);
-        QCOMPARE(dlg.ClipBoardTime, copied);
+        QCOMPARE(dlg.ClipBoardTime(), copied);
         QVERIFY(dlg.PasteIconEnabled());
         QVERIFY(near(iconColour(dlg.BBPaste()), kPasteOnColour));
 
@@ -705,7 +703,7 @@ private slots:
         typeInto(edit(dlg.CEditNumH()), QStringLiteral("22"));
         QVERIFY(dlg.GetValue() != copied);
         QTest::mouseClick(dlg.BBPaste(), Qt::LeftButton);
-        QCOMPARE(dlg.TCalendar1()->MyDate.TotalSeconds(), copied);
+        QCOMPARE(dlg.TCalendar1()->MyDate().TotalSeconds(), copied);
         QCOMPARE(dlg.GetValue(), copied);
         const Date date(copied);
         QCOMPARE(edit(dlg.CEditNumH())->text(), QString::number(date.Hour()));
@@ -737,11 +735,11 @@ private slots:
         QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
         QCOMPARE(ui.beeps, beeps + 1);
         QVERIFY(dlg.isVisible());
-        QVERIFY(!dlg.IsOk);
+        QVERIFY(!dlg.IsOk());
         typeInto(edit(dlg.CEditNumH()), QStringLiteral("12"));
         QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
         QVERIFY(!dlg.isVisible());
-        QVERIFY(dlg.IsOk);
+        QVERIFY(dlg.IsOk());
         QCOMPARE(dlg.GetValue(), at(2026, 2, 14, 12, 30, 15));
     }
 
@@ -776,7 +774,7 @@ private slots:
         }
         QCOMPARE(m_ui->boxes.size(), boxes);
         QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
-        QCOMPARE(dlg.IsOk, boxes == 0);
+        QCOMPARE(dlg.IsOk(), boxes == 0);
         if (boxes > 0) {
             QCOMPARE(m_ui->boxes.size(), 1);
             QVERIFY(dlg.isVisible());
@@ -798,18 +796,18 @@ private slots:
         open(at(2026, 2, 14, 10, 30, 15));
         QCOMPARE(edit(dlg.CEditNumH())->palette().color(QPalette::Text), QColor(0, 0, 0));
         QTest::mouseClick(dlg.PBOk(), Qt::LeftButton);
-        QVERIFY(dlg.IsOk);
+        QVERIFY(dlg.IsOk());
     }
 
     void cancelAndEscape()
     {
         DlgDate &dlg = open(at(2026, 2, 14, 10, 30, 15));
         QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
-        QVERIFY(!dlg.IsOk);
+        QVERIFY(!dlg.IsOk());
         QVERIFY(!dlg.isVisible());
         open(at(2026, 2, 14, 10, 30, 15));
         QTest::keyClick(&dlg, Qt::Key_Escape);
-        QVERIFY(!dlg.IsOk);
+        QVERIFY(!dlg.IsOk());
         QVERIFY(!dlg.isVisible());
     }
 
@@ -819,27 +817,27 @@ private slots:
         DlgDate &dlg = dialog();
         dlg.hide();
         const double seconds = at(2026, 2, 14, 10, 30, 15) + 0.25;
-        dlg.TotalSeconds = seconds;
+        dlg.SetTotalSeconds(seconds);
         whenShown(&dlg, [&] { QTest::mouseClick(dlg.PBOk(), Qt::LeftButton); });
         dlg.ShowModal();
         QVERIFY(!dlg.isVisible());
-        QVERIFY(dlg.IsOk);
+        QVERIFY(dlg.IsOk());
         QCOMPARE(dlg.GetValue(), seconds);
-        QCOMPARE(dlg.TotalSeconds, seconds);
+        QCOMPARE(dlg.TotalSeconds(), seconds);
     }
 
     void showModalAndCancel()
     {
         DlgDate &dlg = dialog();
         dlg.hide();
-        dlg.TotalSeconds = at(2026, 2, 14, 10, 30, 15);
+        dlg.SetTotalSeconds(at(2026, 2, 14, 10, 30, 15));
         whenShown(&dlg, [&] {
             QTest::mouseClick(dlg.BBPlusMonth(), Qt::LeftButton);
             QTest::mouseClick(dlg.PBCancel(), Qt::LeftButton);
         });
         dlg.ShowModal();
-        QVERIFY(!dlg.IsOk);
-        QCOMPARE(dlg.TotalSeconds, at(2026, 2, 14, 10, 30, 15));
+        QVERIFY(!dlg.IsOk());
+        QCOMPARE(dlg.TotalSeconds(), at(2026, 2, 14, 10, 30, 15));
     }
 
     // At 11 points the date line holds every date of its language whole: the

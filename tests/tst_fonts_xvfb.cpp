@@ -106,14 +106,14 @@ void checkGrid()
 {
     DlgDate &dialog = DlgDate::Instance();
     // December 2026: days to the 31st, today's month when the test was written.
-    dialog.TotalSeconds = 3'880'000'000.0;
+    dialog.SetTotalSeconds(3'880'000'000.0);
     dialog.show();
     QTest::qWait(400);
     const QImage screen = screenShot();
     TCalendar *grid = dialog.TCalendar1();
     XvfbChild::say(QStringLiteral("GRID CELL:%1x%2").arg(grid->columnWidth(0)).arg(grid->rowHeight(0)));
     const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
-    const int rows = grid->ReduceWeek ? TCalendar::kRows - 1 : TCalendar::kRows;
+    const int rows = grid->ReduceWeek() ? TCalendar::kRows - 1 : TCalendar::kRows;
     int checked = 0;
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < TCalendar::kColumns; ++column) {

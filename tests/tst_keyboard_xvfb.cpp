@@ -255,11 +255,11 @@ QString keysAt(QWidget *stop)
     if (std::optional<Operated> operated = valueControlOf(stop))
         return stepsWithKeys(*operated) ? QStringLiteral("up and down") : QString();
     if (auto *grid = qobject_cast<TCalendar *>(stop)) {
-        const double before = grid->MyDate.TotalSeconds();
+        const double before = grid->MyDate().TotalSeconds();
         tap(kRight);
-        const bool moved = grid->MyDate.TotalSeconds() != before;
+        const bool moved = grid->MyDate().TotalSeconds() != before;
         tap(kLeft);
-        return moved && grid->MyDate.TotalSeconds() == before ? QStringLiteral("arrows") : QString();
+        return moved && grid->MyDate().TotalSeconds() == before ? QStringLiteral("arrows") : QString();
     }
     if (qobject_cast<QAbstractButton *>(stop) || qobject_cast<ActionLabel *>(stop))
         return QStringLiteral("space");

@@ -289,7 +289,7 @@ private slots:
                  "the date dialog's pictures must be found in the build's Resources folder");
         KitLanguage::SetCurrent(1);
         DlgDate &dialog = DlgDate::Instance();
-        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0);
+        dialog.SetTotalSeconds(Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0));
         QStringList texts;
         bool iconsShown = false;
         ModalDialogs::whenShown(dialog, [&] {
@@ -299,7 +299,7 @@ private slots:
             QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
         });
         dialog.ShowModal();
-        QVERIFY(!dialog.IsOk);
+        QVERIFY(!dialog.IsOk());
         QCOMPARE(texts, (QStringList{QStringLiteral("Calendrier"), QStringLiteral("Annuler"),
                                      QString::fromUtf8("Février"), QStringLiteral("Copier la date"),
                                      QStringLiteral("DLMMJVS")}));

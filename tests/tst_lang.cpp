@@ -205,7 +205,7 @@ private slots:
         applyLanguage(language == 0 ? 1 : 0);
         applyLanguage(language);
         DlgDate &dialog = DlgDate::Instance();
-        dialog.TotalSeconds = Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0);
+        dialog.SetTotalSeconds(Date::secondsOf(QDate(2026, 2, 14), 10, 0, 0));
         dialog.show();
         const QStringList shown{dialog.windowTitle(), dialog.STMonth()->text()};
         dialog.hide();

@@ -169,14 +169,14 @@ private:
         };
         if (name == QLatin1String("DlgDate")) {
             DlgDate &date = DlgDate::Instance();
-            date.TotalSeconds = 3'400'000'000.0;
+            date.SetTotalSeconds(3'400'000'000.0);
             return WindowTexts::whileShown(date, [&date] { date.ShowModal(); }, [&] { look(&date); });
         }
         if (name.startsWith(QLatin1String("DlgAskDate"))) {
             DlgAskDate &ask = DlgAskDate::Instance();
-            ask.Choix = name.endsWith(QLatin1String("year")) ? 0 : 1;
-            ask.Year = 2010;
-            ask.Month = 9;
+            ask.SetChoix(name.endsWith(QLatin1String("year")) ? 0 : 1);
+            ask.SetYear(2010);
+            ask.SetMonth(9);
             return WindowTexts::whileShown(ask, [&ask] { ask.ShowModal(); }, [&] { look(&ask); });
         }
         if (name == QLatin1String("PrefsDlg")) {

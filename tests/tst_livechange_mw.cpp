@@ -342,7 +342,7 @@ private slots:
     void fontChangesInARowUnderADialog()
     {
         DlgDate &date = DlgDate::Instance();
-        date.TotalSeconds = 3'400'000'000.0;
+        date.SetTotalSeconds(3'400'000'000.0);
         bool changed = false;
         ModalDialogs::whenShown(date, [&] {
             for (const double points : {14.0, 18.0, 11.0, 16.0, 14.0}) {

@@ -17,6 +17,7 @@
 #include "numeric/CombiEditNumStd.h"
 #include "numeric/CombiEditNumUD.h"
 #include "platform/Date.h"
+#include "platform/Date_p.h"
 #include "platform/Screen.h"
 #include "platform/TextFunctions.h"
 #include "shell/ZizavBasic.h"
@@ -163,7 +164,7 @@ private slots:
     {
         m_fixture = std::make_unique<ShellFixture>();
         Screen::setAvailableGeometry(QRect(0, 0, 1280, 1024));
-        Date::setClock([] { return kNow; });
+        DateHooks::setClock([] { return kNow; });
 
         ShellFixture::buildApplication();
         MW &window = MW::Instance();
@@ -181,7 +182,7 @@ private slots:
 
     void cleanupTestCase()
     {
-        Date::setClock({});
+        DateHooks::setClock({});
         m_fixture.reset();
     }
 
@@ -776,7 +777,7 @@ private slots:
         DlgDate &dialog = DlgDate::Instance();
         double shownWith = 0;
         ModalDialogs::whenShown(dialog, [&] {
-            shownWith = dialog.TotalSeconds;
+            shownWith = dialog.TotalSeconds();
             QTest::mouseClick(dialog.BBPlusYear(), Qt::LeftButton);
             QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
         });
@@ -804,7 +805,7 @@ private slots:
         // The next opening starts from the chosen day and time.
         double shownWith = 0;
         ModalDialogs::whenShown(dialog, [&] {
-            shownWith = dialog.TotalSeconds;
+            shownWith = dialog.TotalSeconds();
             QTest::mouseClick(dialog.PBCancel(), Qt::LeftButton);
         });
         QTest::mouseClick(window.PBGetDate, Qt::LeftButton);

@@ -101,12 +101,12 @@ private slots:
         m_light = QApplication::palette();
         MW::Instance().show();
         DlgDate &date = DlgDate::Instance();
-        date.TotalSeconds = 3'000'000'000.0;
+        date.SetTotalSeconds(3'000'000'000.0);
         date.show();
         ZizavDate::SetLangageDate();
         DlgAskDate &ask = DlgAskDate::Instance();
-        ask.Choix = 0;
-        ask.Year = 2010;
+        ask.SetChoix(0);
+        ask.SetYear(2010);
         ask.show();
         PrefsDlg::Instance().show();
         AboutDlg::Instance().show();

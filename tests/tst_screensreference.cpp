@@ -109,15 +109,15 @@ private slots:
         }
 
         DlgDate &date = DlgDate::Instance();
-        date.TotalSeconds = 3'400'000'000.0;
+        date.SetTotalSeconds(3'400'000'000.0);
         date.show();
         expectScreen(&date, QStringLiteral("DlgDate"));
         date.hide();
         for (int mode : {0, 1}) {
             DlgAskDate &ask = DlgAskDate::Instance();
-            ask.Choix = mode;
-            ask.Year = 2010;
-            ask.Month = 3;
+            ask.SetChoix(mode);
+            ask.SetYear(2010);
+            ask.SetMonth(3);
             ask.show();
             expectScreen(&ask, QStringLiteral("DlgAskDate-%1").arg(mode));
             ask.hide();

@@ -2,6 +2,7 @@
 #include "dates/ZizavDate.h"
 #include "kit/KitLanguage.h"
 #include "platform/Date.h"
+#include "platform/Date_p.h"
 
 #include <QHeaderView>
 #include <QtTest>
@@ -24,19 +25,19 @@ QDate cellDate(const TCalendar::GridCell &cell)
 struct Fixture {
     explicit Fixture(double now)
     {
-        Date::setClock([now] { return now; });
-        calendar.YearLabel = &year;
-        calendar.MonthLabel = &month;
-        calendar.STFullDate = &fullDate;
+        DateHooks::setClock([now] { return now; });
+        calendar.SetYearLabel(&year);
+        calendar.SetMonthLabel(&month);
+        calendar.SetSTFullDate(&fullDate);
         calendar.Open();
-        Date::setClock({});
+        DateHooks::setClock({});
         window.resize(260, 200);
         calendar.setParent(&window);
         calendar.move(20, 32);
     }
     void show(double workingDate)
     {
-        calendar.MyDate.SetTotalSeconds(workingDate);
+        calendar.SetMyDate(Date(workingDate));
         calendar.UpDateDate();
         calendar.resize(210, 137);
     }
@@ -67,7 +68,7 @@ private slots:
     void init() { KitLanguage::SetCurrent(0); }
     void cleanup()
     {
-        Date::setClock({});
+        DateHooks::setClock({});
         setTimeZone(m_originalZone);
     }
     void initTestCase() { m_originalZone = qgetenv("TZ"); }
@@ -157,9 +158,9 @@ private slots:
         QFETCH(QDate, shown);
         QFETCH(QString, tag);
         Fixture f(Date::secondsOf(today, 9, 30, 0));
-        QCOMPARE(f.calendar.TodayYear, today.year());
-        QCOMPARE(f.calendar.TodayMonth, today.month());
-        QCOMPARE(f.calendar.TodayDay, today.day());
+        QCOMPARE(f.calendar.TodayYear(), today.year());
+        QCOMPARE(f.calendar.TodayMonth(), today.month());
+        QCOMPARE(f.calendar.TodayDay(), today.day());
         f.show(Date::secondsOf(shown, 12, 0, 0));
         int tagged = 0;
         for (int row = 0; row < 6; ++row) {
@@ -179,9 +180,9 @@ private slots:
     void openFillsTheCurrentMonth()
     {
         Fixture f(at(2026, 2, 14, 10, 11, 12));
-        QCOMPARE(f.calendar.MyDate.TotalSeconds(), at(2026, 2, 14, 10, 11, 12));
-        QCOMPARE(f.calendar.SelectedRow, -1);
-        QCOMPARE(f.calendar.SelectedColumn, -1);
+        QCOMPARE(f.calendar.MyDate().TotalSeconds(), at(2026, 2, 14, 10, 11, 12));
+        QCOMPARE(f.calendar.SelectedRow(), -1);
+        QCOMPARE(f.calendar.SelectedColumn(), -1);
         QCOMPARE(f.calendar.Cell(0, 0), QStringLiteral("1"));
         QCOMPARE(f.calendar.CellTag(1, 6), QStringLiteral("Today"));
         QCOMPARE(f.year.text(), QStringLiteral("2026"));
@@ -212,9 +213,9 @@ private slots:
         QFETCH(QString, longDate);
         Fixture f(at(2026, 2, 14));
         f.show(working);
-        QCOMPARE(f.calendar.MyDate.TotalSeconds(), working);
-        QCOMPARE(f.calendar.SelectedRow, row);
-        QCOMPARE(f.calendar.SelectedColumn, column);
+        QCOMPARE(f.calendar.MyDate().TotalSeconds(), working);
+        QCOMPARE(f.calendar.SelectedRow(), row);
+        QCOMPARE(f.calendar.SelectedColumn(), column);
         QCOMPARE(f.fullDate.text(), longDate);
         QCOMPARE(f.year.text(), QString::number(Date(working).Year()));
         QCOMPARE(f.calendar.item(row, column)->background().color(), TCalendar::SelectedBackground());
@@ -226,17 +227,17 @@ private slots:
         f.show(at(2026, 4, 9, 17, 45, 30));
         f.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        const double before = f.calendar.MyDate.TotalSeconds();
-        QCOMPARE(f.calendar.SelectedRow, 1);
-        QCOMPARE(f.calendar.SelectedColumn, 4);
+        const double before = f.calendar.MyDate().TotalSeconds();
+        QCOMPARE(f.calendar.SelectedRow(), 1);
+        QCOMPARE(f.calendar.SelectedColumn(), 4);
 
         // 20 April 2026 is a Monday, row 3 column 1.
         QCOMPARE(f.calendar.Cell(3, 1), QStringLiteral("20"));
         QTest::mouseClick(f.calendar.viewport(), Qt::LeftButton, {}, f.calendar.visualItemRect(f.calendar.item(3, 1)).center());
-        QCOMPARE(f.calendar.MyDate.TotalSeconds(), before + 11 * 86400.0);
+        QCOMPARE(f.calendar.MyDate().TotalSeconds(), before + 11 * 86400.0);
         QCOMPARE(f.fullDate.text(), QStringLiteral("Monday, April 20, 2026"));
-        QCOMPARE(f.calendar.SelectedRow, 3);
-        QCOMPARE(f.calendar.SelectedColumn, 1);
+        QCOMPARE(f.calendar.SelectedRow(), 3);
+        QCOMPARE(f.calendar.SelectedColumn(), 1);
         QCOMPARE(f.calendar.item(3, 1)->background().color(), TCalendar::SelectedBackground());
         QCOMPARE(f.calendar.item(1, 4)->background().style(), Qt::NoBrush);
         // The grid is not rebuilt by a click.
@@ -257,14 +258,14 @@ private slots:
         const QString fullDate = f.fullDate.text();
         QCOMPARE(f.calendar.CellTag(0, 0), QStringLiteral("Outside"));
         QCOMPARE(f.calendar.Event_CellClick(0, 0), false);
-        QCOMPARE(f.calendar.MyDate.TotalSeconds(), at(2026, 4, 9, 17, 45, 30));
+        QCOMPARE(f.calendar.MyDate().TotalSeconds(), at(2026, 4, 9, 17, 45, 30));
         QCOMPARE(f.fullDate.text(), fullDate);
-        QCOMPARE(f.calendar.SelectedRow, 0);
-        QCOMPARE(f.calendar.SelectedColumn, 0);
+        QCOMPARE(f.calendar.SelectedRow(), 0);
+        QCOMPARE(f.calendar.SelectedColumn(), 0);
         QCOMPARE(f.calendar.item(0, 0)->background().color(), TCalendar::SelectedBackground());
         // Out-of-range cells from a stray call change nothing.
         QCOMPARE(f.calendar.Event_CellClick(6, 7), false);
-        QCOMPARE(f.calendar.SelectedRow, 0);
+        QCOMPARE(f.calendar.SelectedRow(), 0);
     }
 
     void headingClickNeverSorts()
@@ -305,7 +306,7 @@ private slots:
     void todayStaysTheDayTheGridOpened()
     {
         Fixture f(at(2026, 2, 14, 23, 59, 59));
-        Date::setClock([] { return at(2026, 2, 15, 0, 0, 5); });
+        DateHooks::setClock([] { return at(2026, 2, 15, 0, 0, 5); });
         f.show(at(2026, 2, 20));
         QCOMPARE(f.calendar.CellTag(1, 6), QStringLiteral("Today"));
         QCOMPARE(f.calendar.CellTag(2, 0), QString());
@@ -329,7 +330,7 @@ private slots:
         const double seconds = Date::secondsOf(working, 2, 30, 0);
         Fixture f(seconds);
         f.show(seconds);
-        QCOMPARE(f.calendar.MyDate.TotalSeconds(), seconds);
+        QCOMPARE(f.calendar.MyDate().TotalSeconds(), seconds);
         const TCalendar::MonthGrid grid = TCalendar::BuildMonth(Date(seconds), 0, 0, 0);
         const QDate first = cellDate(grid.cells[0]);
         QCOMPARE(first.dayOfWeek(), 7);

@@ -256,14 +256,14 @@ bool visitEveryWindow(const std::function<void(QWidget *, const QString &)> &loo
     }
     // The date dialog sets the date texts that the year-or-month dialog reads.
     DlgDate &date = DlgDate::Instance();
-    date.TotalSeconds = 3'400'000'000.0;
+    date.SetTotalSeconds(3'400'000'000.0);
     if (!visit(&date, QStringLiteral("DlgDate")))
         return true;
     for (int mode : {0, 1}) {
         DlgAskDate &ask = DlgAskDate::Instance();
-        ask.Choix = mode;
-        ask.Year = 2010;
-        ask.Month = 3;
+        ask.SetChoix(mode);
+        ask.SetYear(2010);
+        ask.SetMonth(3);
         if (!visit(&ask, QStringLiteral("DlgAskDate-%1").arg(mode)))
             return true;
     }
