@@ -17,13 +17,14 @@
 # functions and variables of the public version node. The private node's
 # symbols are left out (packaging/abi/private.abignore).
 #
-# The check compares it, with abidiff, with packaging/abi/<SONAME>.abi and
-# prints abidiff's report. A function or variable removed or changed, a
+# The check compares it, with abidiff, with packaging/abi/<SONAME>.abi.xz
+# (kept compressed: abidw's XML repeats each type for every source file that
+# uses it, some 5 MB) and prints abidiff's report. A function or variable removed or changed, a
 # public class that changed size, layout or virtual functions fails the
 # check; what is only added passes. A SONAME for which nothing is kept yet is
 # a new interface: nothing to compare, and the check says to keep it.
 #
-# --update writes packaging/abi/<SONAME>.abi and the Debian symbols file of
+# --update writes packaging/abi/<SONAME>.abi.xz and the Debian symbols file of
 # the library package (debian/<package>.symbols) from <from>: each symbol of
 # the public node by its demangled name, as Debian's Qt and KDE packages list
 # them, a symbol already listed keeping the version it came with and a new
@@ -82,7 +83,7 @@ if [ ! -d "${headers}" ] || [ -z "${library}" ]; then
     exit 2
 fi
 soname="$(objdump -p "${library}" | awk '$1 == "SONAME" { print $2 }')"
-baseline="${abi_dir}/${soname}.abi"
+baseline="${abi_dir}/${soname}.abi.xz"
 echo "ABI of ${soname} ($(basename "${library}")), public headers ${headers#"${root}"}"
 
 # Debug information: in the library itself (a build), or under usr/lib/debug
@@ -100,14 +101,14 @@ fi
 
 if ${update}; then
     mkdir -p "${abi_dir}"
-    cp "${work}/current.abi" "${baseline}"
+    xz -9 -T1 -c "${work}/current.abi" >"${baseline}"
     echo "Kept: ${baseline#"${source_dir}/"}"
     "${source_dir}/packaging/write-symbols.sh" "${fresh[@]}" "${library}" "${soname}"
     exit 0
 fi
 
 if [ ! -f "${baseline}" ]; then
-    kept="$(cd "${abi_dir}" && ls -- *.abi 2>/dev/null | tr '\n' ' ')"
+    kept="$(cd "${abi_dir}" && ls -- *.abi.xz 2>/dev/null | tr '\n' ' ')"
     echo "No interface is kept for ${soname} (kept: ${kept:-none}): the SONAME moved, so this is a new"
     echo "interface with nothing to keep compatible with. Keep it with packaging/update-abi.sh."
     exit 0
@@ -119,12 +120,13 @@ fi
 # 4 alone, which is as much a break for a program that makes, derives from
 # or embeds it. So the check fails on 4 too, once added functions and
 # variables, which break no program, are left out of the comparison.
+xz -dc "${baseline}" >"${work}/kept.abi"
 status=0
 abidiff --suppressions "${suppressions}" --drop-private-types --no-show-locs \
-    "${baseline}" "${work}/current.abi" >"${work}/report.txt" 2>&1 || status=$?
+    "${work}/kept.abi" "${work}/current.abi" >"${work}/report.txt" 2>&1 || status=$?
 breaking=0
 abidiff --suppressions "${suppressions}" --drop-private-types --no-added-syms \
-    "${baseline}" "${work}/current.abi" >/dev/null 2>&1 || breaking=$?
+    "${work}/kept.abi" "${work}/current.abi" >/dev/null 2>&1 || breaking=$?
 echo "--- abidiff ${baseline#"${source_dir}/"} (kept) against this build, exit ${status}:"
 cat "${work}/report.txt"
 echo "---"
