@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Keeps the kit's binary interface of a build as the one later builds are
-# checked against: packaging/abi/<SONAME>.abi (libabigail's abidw over the
+# checked against: packaging/abi/<SONAME>.abi.xz (libabigail's abidw over the
 # installed headers) and the library package's symbols file
 # (debian/libquorvane-kit<N>.symbols). A release runs it once its interface
 # is settled (see the README, "Keeping the kit's binary interface"):
