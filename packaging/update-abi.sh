@@ -3,7 +3,7 @@
 # checked against: packaging/abi/<SONAME>.abi.xz (libabigail's abidw over the
 # installed headers) and the library package's symbols file
 # (debian/libquorvane-kit<N>.symbols). A release runs it once its interface
-# is settled (see the README, "Keeping the kit's binary interface"):
+# is settled (see the README, "What the kit promises"):
 #   packaging/update-abi.sh [--fresh] [build folder | folder of .deb files | root]
 # with `build` when no folder is given; the build must be whole, as
 # `cmake --install` needs it. A symbol the symbols file lists keeps the
