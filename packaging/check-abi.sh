@@ -77,7 +77,7 @@ else
 fi
 headers="${root}/usr/include/quorvane"
 library="$(find "${root}/usr/lib" -path "${root}/usr/lib/debug" -prune -o \
-    -name 'libquorvane_kit.so.*' -type f -print | head -n 1)"
+    -name 'libquorvane_kit.so.*' -type f -print -quit)"
 if [ ! -d "${headers}" ] || [ -z "${library}" ]; then
     echo "No usr/include/quorvane or libquorvane_kit.so.* below ${root}" >&2
     exit 2
