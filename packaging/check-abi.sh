@@ -19,9 +19,9 @@
 #
 # The check compares it, with abidiff, with packaging/abi/<SONAME>.abi.xz
 # (kept compressed: abidw's XML repeats each type for every source file that
-# uses it, some 5 MB) and prints abidiff's report. A function or variable removed or changed, a
-# public class that changed size, layout or virtual functions fails the
-# check; what is only added passes. A SONAME for which nothing is kept yet is
+# uses it, some 5 MB) and prints abidiff's report. A function or variable
+# removed or changed, a public class that changed size, layout or virtual
+# functions fails the check; what is only added passes. A SONAME for which nothing is kept yet is
 # a new interface: nothing to compare, and the check says to keep it.
 #
 # --update writes packaging/abi/<SONAME>.abi.xz and the Debian symbols file of
