@@ -31,7 +31,10 @@ XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local
 
-.PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean install uninstall deb
+# abigail-tools: the check of the kit's binary interface (abidw, abidiff).
+PACKAGES       += abigail-tools
+
+.PHONY: run test test-sanitize bench fuzz fuzz-smoke fuzz-deps build deps clean install uninstall deb abi-check abi-update
 
 # Installs the Debian packages of $(1) that the machine lacks: as root with
 # apt-get, otherwise through sudo, or by printing the line to run as root.
@@ -105,7 +108,21 @@ uninstall:
 # cleanly, and `make uninstall` leaves the packages' files alone.
 deb: deps
 	packaging/build-deb.sh $(DEB_DIR) $(JOBS)
+	packaging/check-abi.sh $(DEB_DIR)
 	packaging/check-deb.sh $(DEB_DIR)
+
+# The kit's binary interface, read from a build (here) or from the packages
+# (`make deb`, with the library's -dbgsym package), against the one the
+# repository keeps in packaging/abi/: abidiff's report is printed, and a
+# removed or changed function or variable, or a public class changed in
+# size, layout or virtual functions, fails unless the SONAME moved. Additions
+# pass. `make abi-update` keeps this build's interface and the symbols file
+# instead: a release does it once its interface is settled.
+abi-check: build
+	packaging/check-abi.sh $(BUILD_DIR)
+
+abi-update: build
+	packaging/update-abi.sh $(BUILD_DIR)
 
 # Quorvane against a plain-Qt reference window on a virtual X display of its own;
 # BENCH_ARGS may set --runs N and --moves N. valgrind: callgrind counts the

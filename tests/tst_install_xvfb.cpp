@@ -38,6 +38,16 @@ namespace {
 constexpr const char *kChildArgument = "--compare-windows";
 const QString kPrefix = QStringLiteral("/usr/local");
 
+// The headers the kit promises to other programs (QUORVANE_KIT_PUBLIC_HEADERS
+// of the top CMakeLists.txt), below include/quorvane.
+QStringList publicHeaders()
+{
+    QStringList headers = QStringLiteral(QUORVANE_KIT_PUBLIC_HEADERS).split(u',');
+    headers << QStringLiteral("kit/KitExport.h");
+    headers.sort();
+    return headers;
+}
+
 struct Run
 {
     bool started = false;
@@ -205,6 +215,7 @@ private slots:
     void installsProgramKitAndDesktopFiles_data();
     void installsProgramKitAndDesktopFiles();
     void programResourcesLinkToTheData();
+    void installsThePublicHeadersOnly();
     void publicHeadersIncludeOnlyWhatIsInstalled();
     void noTestOnlyHeaderIsInstalled_data();
     void noTestOnlyHeaderIsInstalled();
@@ -291,7 +302,7 @@ void TestInstallXvfb::installsProgramKitAndDesktopFiles_data()
             .arg(QUORVANE_VERSION_MAJOR)
             .arg(QUORVANE_VERSION_MINOR)
             .arg(QUORVANE_VERSION_PATCH),
-        "lib/libquorvane_kit.so.1", "lib/libquorvane_kit.so",
+        QStringLiteral("lib/libquorvane_kit.so.%1").arg(QUORVANE_KIT_SOVERSION), "lib/libquorvane_kit.so",
         "share/doc/quorvane/copyright", "share/doc/quorvane/changelog.gz", "share/man/man1/quorvane.1.gz",
     };
     for (const char *size : {"16x16", "22x22", "24x24", "32x32", "48x48", "64x64", "128x128"})
@@ -321,6 +332,20 @@ void TestInstallXvfb::programResourcesLinkToTheData()
     QVERIFY(m_installed.filter(QStringLiteral("/lib/quorvane/Resources/")).isEmpty());
 }
 
+void TestInstallXvfb::installsThePublicHeadersOnly()
+{
+    // The application's window policy, the backends and the tests' hooks
+    // stay in the source tree: a header installed by mistake would become a
+    // promise to every program built on the kit.
+    const QString include = root() + QStringLiteral("/include/quorvane");
+    QStringList installed;
+    QDirIterator it(include, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        installed << QDir(include).relativeFilePath(it.next());
+    installed.sort();
+    QCOMPARE(installed, publicHeaders());
+}
+
 void TestInstallXvfb::publicHeadersIncludeOnlyWhatIsInstalled()
 {
     const QString include = root() + QStringLiteral("/include/quorvane");
@@ -341,7 +366,7 @@ void TestInstallXvfb::publicHeadersIncludeOnlyWhatIsInstalled()
                      qPrintable(QStringLiteral("%1 includes %2").arg(header, named)));
         }
     }
-    QVERIFY(headers > 40);
+    QCOMPARE(headers, publicHeaders().size());
 }
 
 void TestInstallXvfb::noTestOnlyHeaderIsInstalled_data()
@@ -377,7 +402,7 @@ void TestInstallXvfb::noInstalledHeaderNamesATestHook()
         const QByteArray text = file.readAll();
         QVERIFY2(!text.contains("ForTests"), qPrintable(header));
     }
-    QVERIFY(headers > 40);
+    QCOMPARE(headers, publicHeaders().size());
 }
 
 void TestInstallXvfb::kitPicturesAreNotFiles()
