@@ -36,28 +36,38 @@ if ! grep -q "^${user}:" /etc/subuid || ! grep -q "^${user}:" /etc/subgid; then
     usermod --add-subuids "${first}-${last}" --add-subgids "${first}-${last}" root
 fi
 
-# The packages of debian/tests/control's Depends lines that the archive has
-# (not ours: they are the ones tested, installed in each run).
 ours="$(sed -n 's/^Package: //p' "${source_dir}/debian/control")"
-needed="$(sed -n -E '/^Depends:/,/^[A-Z][A-Za-z-]*:/ {/^Restrictions:/d; s/^Depends://; p}' \
-        "${source_dir}/debian/tests/control" | tr ',' '\n' | sed -E 's/^ *//; s/[ (].*//' | grep -v -E '^(@|$)' \
-        | grep -v -x -F -e "${ours}" | sort -u | paste -sd, -)"
+debs=()
+for package in ${ours}; do
+    debs+=("${out}/${package}_${version}_${arch}.deb")
+done
 if [ ! -f "${testbed}" ]; then
+    # What the tests and our packages depend on, from the archive (ours are
+    # the ones tested: they are installed in each run).
+    needed="$({
+        sed -n -E '/^Depends:/,/^[A-Z][A-Za-z-]*:/ {/^Restrictions:/d; s/^Depends://; p}' \
+            "${source_dir}/debian/tests/control"
+        for deb in "${debs[@]}"; do
+            dpkg-deb --field "${deb}" Depends Pre-Depends | sed -E 's/^[A-Za-z-]+://'
+        done
+    } | tr ',' '\n' | sed -E 's/^ *//; s/[ (|].*//' | grep -v -E '^(@|$)' | grep -v -x -F -e "${ours}" \
+        | sort -u | paste -sd, -)"
     echo "Making the autopkgtest testbed ${testbed} (${release}, ${arch}) from Debian's archive"
     mkdir -p "$(dirname "${testbed}")"
     rm -f "${testbed}.part"
-    mmdebstrap --variant=apt --architectures="${arch}" --include="${needed}" --format=tar \
+    # dpkg-dev: autopkgtest unpacks the source package in the testbed.
+    mmdebstrap --variant=apt --architectures="${arch}" --include="dpkg-dev,${needed}" --format=tar \
         "${release}" "${testbed}.part"
     mv "${testbed}.part" "${testbed}"
 fi
 
-debs=()
-for package in $(sed -n 's/^Package: //p' "${source_dir}/debian/control"); do
-    debs+=("${out}/${package}_${version}_${arch}.deb")
-done
 rm -rf "${out}/autopkgtest"
 status=0
+# The testbed's package lists are fetched anew each run (mmdebstrap leaves
+# none), so whatever a test needs that the root lacks comes from the archive
+# as it is today.
 autopkgtest --output-dir "${out}/autopkgtest" --summary-file "${out}/autopkgtest.summary" \
+    --setup-commands "apt-get update" \
     "${debs[@]}" "${out}/quorvane_${version}.dsc" \
     -- unshare --release "${release}" --arch "${arch}" --tarball "${testbed}" || status=$?
 echo "autopkgtest against the packages of ${version}:"

@@ -200,7 +200,20 @@ ${report}"
     unprotected="$(hardening-check --verbose "${file}" | sed -n 's/^\tunprotected: //p' \
         | grep -v -x -E 'memcpy|memmove|memset' || true)"
     [ -z "${unprotected}" ] || fail "${file#"${work}/elf/"}: functions left unfortified: ${unprotected}"
+    # Installed in /usr, every library is in a folder the loader searches.
+    runpath="$(readelf --dynamic "${file}" | grep -E '\((RPATH|RUNPATH)\)' || true)"
+    [ -z "${runpath}" ] || fail "${file#"${work}/elf/"}: has a search path: ${runpath}"
 done < <(find "${work}/elf" -type f -print0)
+# The build tree's binaries find its libraries relative to themselves: an
+# absolute build RUNPATH, blanked at install, would leave its length behind
+# as padding, and the packages would differ with the folder built in.
+while IFS= read -r -d '' file; do
+    head -c 4 "${file}" | grep -q -a $'^\x7fELF' || continue
+    if readelf --dynamic "${file}" | grep -E '\((RPATH|RUNPATH)\)' | grep -q -F -e "${out}"; then
+        fail "${file#"${build}/"} in the build tree has a search path into it: $(readelf --dynamic "${file}" \
+            | grep -E '\((RPATH|RUNPATH)\)')"
+    fi
+done < <(find "${build}" -type f \( -name '*.so*' -o -perm -u+x \) -print0)
 [ "${elfs}" = 5 ] || fail "${elfs} ELF files in the packages, not 5 (the kit, the plugin, the program and its two modules)"
 # The build's compile and link lines, as dpkg-buildpackage logged them.
 if ! blhc "${out}/build.log" >"${work}/blhc.log" 2>&1; then
