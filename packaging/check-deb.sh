@@ -12,10 +12,14 @@
 #   `make install`'s; the -dbgsym packages are there;
 # - every ELF file is hardened: immediate binding, the stack protector and
 #   fortified functions where the compiler could use them (hardening-check),
-#   and every compile line had Debian's flags (blhc);
-# - the single quorvane 1.0.0 package, installed on a root of its own, is
-#   upgraded to the four by one dpkg run with no error, dpkg -V finds them
-#   whole, the program finds its Resources, and purging them leaves nothing;
+#   and every compile line had Debian's flags (blhc); no installed ELF file
+#   has a search path, and none of the build tree has one into the build
+#   folder (its length would stay in the packages as padding);
+# - the single quorvane 1.0.0 package, and 1.0.1's four packages, each
+#   installed on a root of its own, are upgraded to the four by one dpkg run
+#   with no error (1.0.1's libquorvane-kit1 stays beside them), dpkg -V finds
+#   them whole, the program finds its Resources, no file is left that no
+#   package owns, and purging everything leaves nothing;
 # - `make uninstall PREFIX=/usr` run over the packages' files, which it did
 #   not install, removes none of them, even where `make install` had put the
 #   same files there before the packages were unpacked over them.
@@ -85,6 +89,19 @@ depends_on() {
     grep -q -F -x -e "$3" <<<"$(sed 's/, */\n/g' <<<"${value}")" \
         || fail "$1: $2 '${value}' lacks '$3'"
 }
+# needs_kit <package>: it depends on libquorvane-kit2 of a version from the
+# first of SONAME 2 (1.1.0) to this one: the symbols file gives each program
+# the version that brought the newest symbol it uses.
+needs_kit() {
+    local value relation least
+    value="$(dpkg-deb --field "${deb[$1]}" Depends)"
+    relation="$(sed 's/, */\n/g' <<<"${value}" | grep -E '^libquorvane-kit2 \(>= [^)]+\)$' || true)"
+    least="$(sed -E 's/.*>= ([^)]+)\)/\1/' <<<"${relation}")"
+    if [ -z "${relation}" ] || ! dpkg --compare-versions "${least}" ge 1.1.0~ \
+            || ! dpkg --compare-versions "${least}" le "${version}"; then
+        fail "$1: Depends '${value}' lacks libquorvane-kit2 (>= 1.1.0 to ${version})"
+    fi
+}
 # holds <package> <path>...: the package holds each path (file or link).
 holds() {
     local package="$1" contents
@@ -126,12 +143,12 @@ holds libquorvane-kit-dev "${libdir}/libquorvane_kit.so" usr/include/quorvane/ki
 
 field libquorvane-kit-designer Section libs
 field libquorvane-kit-designer Multi-Arch same
-depends_on libquorvane-kit-designer Depends "libquorvane-kit2 (>= ${version})"
+needs_kit libquorvane-kit-designer
 holds libquorvane-kit-designer "${libdir}/qt6/plugins/designer/libquorvane_designer.so" \
     usr/share/doc/libquorvane-kit-designer/copyright
 
 field quorvane Section x11
-depends_on quorvane Depends "libquorvane-kit2 (>= ${version})"
+needs_kit quorvane
 field quorvane Recommends xdg-utils
 field quorvane Suggests pdf-viewer
 holds quorvane usr/bin/quorvane usr/lib/quorvane/bin/quorvane usr/lib/quorvane/bin/libquorvane_network.so \
@@ -415,7 +432,7 @@ grep -q "installed by the Debian package" "${work}/uninstall.log" \
 $(head -20 "${work}/uninstall.log")"
 
 if [ "${failed}" = 0 ]; then
-    echo "The packages are lintian clean, hold what they must and are hardened; 1.0.0 upgrades to them and they"
-    echo "purge cleanly; make uninstall leaves their files alone"
+    echo "The packages are lintian clean, hold what they must and are hardened; 1.0.0 and 1.0.1 upgrade to them"
+    echo "and everything purges cleanly; make uninstall leaves their files alone"
 fi
 exit "${failed}"
