@@ -71,5 +71,5 @@ autopkgtest --output-dir "${out}/autopkgtest" --summary-file "${out}/autopkgtest
     "${debs[@]}" "${out}/quorvane_${version}.dsc" \
     -- unshare --release "${release}" --arch "${arch}" --tarball "${testbed}" || status=$?
 echo "autopkgtest against the packages of ${version}:"
-cat "${out}/autopkgtest.summary"
+cat "${out}/autopkgtest.summary" 2>/dev/null || echo "(no summary: the testbed did not start)"
 exit "${status}"
