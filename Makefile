@@ -24,9 +24,12 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # run dpkg on a scratch root when make is not run as root; weston and
 # qt6-wayland: the test that runs the program on a Wayland desktop (weston,
 # its output a window of the virtual display) with Qt's wayland plugin.
+# autopkgtest, mmdebstrap and uidmap: `make deb` runs debian/tests against
+# the packages in a throwaway Debian root entered in a user namespace.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
                   dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
-                  orca openbox dpkg-dev debhelper lintian devscripts blhc fakeroot weston qt6-wayland
+                  orca openbox dpkg-dev debhelper lintian devscripts blhc fakeroot weston qt6-wayland \
+                  autopkgtest mmdebstrap uidmap
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local
@@ -99,17 +102,19 @@ install:
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DQUORVANE_PREFIX="$(PREFIX)" -P packaging/Uninstall.cmake
 
-# The Debian packages of the kit (libquorvane-kit1, libquorvane-kit-dev,
+# The Debian packages of the kit (libquorvane-kit2, libquorvane-kit-dev,
 # libquorvane-kit-designer) and of the program (quorvane), with their -dbgsym
 # packages: the source package (debian/) built by dpkg-buildpackage -b from a
 # copy of this tree in $(DEB_DIR) (no tests), then checked: lintian finds no
 # error nor warning, each package holds what it must, every binary is
-# hardened, the single 1.0.0 package upgrades to them and they purge
-# cleanly, and `make uninstall` leaves the packages' files alone.
+# hardened, 1.0.0's and 1.0.1's packages upgrade to them and everything
+# purges cleanly, and `make uninstall` leaves the packages' files alone;
+# then debian/tests (autopkgtest) runs against them in a throwaway testbed.
 deb: deps
 	packaging/build-deb.sh $(DEB_DIR) $(JOBS)
 	packaging/check-abi.sh $(DEB_DIR)
 	packaging/check-deb.sh $(DEB_DIR)
+	packaging/autopkgtest-deb.sh $(DEB_DIR)
 
 # The kit's binary interface, read from a build (here) or from the packages
 # (`make deb`, with the library's -dbgsym package), against the one the

@@ -14,8 +14,11 @@ out="$(cd "$1" && pwd)"
 jobs="${2:-$(nproc)}"
 version="$(dpkg-parsechangelog -l "${source_dir}/debian/changelog" -S Version)"
 tree="${out}/quorvane-${version}"
-rm -rf "${tree}"
-rm -f "${out}"/*.deb "${out}"/*.ddeb "${out}"/*.changes "${out}"/*.buildinfo "${out}/build.log"
+# Whatever an earlier run left, finished or interrupted, goes first: its
+# tree, packages, source package, logs and autopkgtest results.
+rm -rf "${tree}" "${out}/autopkgtest"
+rm -f "${out}"/*.deb "${out}"/*.ddeb "${out}"/*.changes "${out}"/*.buildinfo "${out}"/*.dsc "${out}"/*.tar.* \
+    "${out}/build.log" "${out}/autopkgtest.summary"
 mkdir -p "${tree}"
 
 # The sources: what git knows of (tracked files and new ones it does not
@@ -41,5 +44,8 @@ if command -v ccache >/dev/null 2>&1 && [ -z "${CCACHE_DIR:-}" ]; then
     export CCACHE_DIR
 fi
 export DEB_BUILD_OPTIONS="parallel=${jobs}${DEB_BUILD_OPTIONS:+ ${DEB_BUILD_OPTIONS}}"
+# The source package too, made from the tree before anything is built in
+# it: autopkgtest (packaging/autopkgtest-deb.sh) takes its tests from it.
+(cd "${out}" && dpkg-source --build "quorvane-${version}" >/dev/null)
 cd "${tree}"
 dpkg-buildpackage -b -us -uc 2>&1 | tee "${out}/build.log"

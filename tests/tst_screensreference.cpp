@@ -9,11 +9,13 @@
 #include "dialogs/UpdateModule.h"
 #include "shell/App.h"
 #include "shell/NetworkInfo.h"
+#include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QLabel>
 #include <QtTest>
 
 #include <functional>
@@ -104,6 +106,13 @@ private slots:
         applyLanguage(0);
         for (QDialog *dialog : std::initializer_list<QDialog *>{&PrefsDlg::Instance(), &AboutDlg::Instance()}) {
             dialog->show();
+            if (dialog == &AboutDlg::Instance()) {
+                // The version comes from debian/changelog and moves with every
+                // release; the picture keeps the one it was drawn with.
+                QLabel *version = AboutDlg::Instance().STVersion;
+                QCOMPARE(version->text(), ZizavBasic::STVersionText + App::LongVersion());
+                version->setText(ZizavBasic::STVersionText + QStringLiteral("1.0.1 (Build 1)"));
+            }
             expectScreen(dialog, dialog->metaObject()->className());
             dialog->hide();
         }
