@@ -26,7 +26,7 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # its output a window of the virtual display) with Qt's wayland plugin.
 PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
                   dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
-                  orca openbox dpkg-dev debhelper lintian devscripts blhc fakeroot weston qt6-wayland
+                  orca openbox x11-xserver-utils dpkg-dev debhelper lintian devscripts blhc fakeroot weston qt6-wayland
 XVFB_RUN       := xvfb-run -a -s "-screen 0 1440x900x24"
 # Where `make install` puts the program and the kit; DESTDIR stages it below another root.
 PREFIX         ?= /usr/local

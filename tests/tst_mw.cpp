@@ -18,6 +18,7 @@
 #include "numeric/CombiEditNumUD.h"
 #include "platform/Date.h"
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 #include "platform/TextFunctions.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"

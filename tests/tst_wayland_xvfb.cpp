@@ -20,6 +20,7 @@
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
 #include "support/ModalDialogs.h"
+#include "support/WindowSettle.h"
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
 #include "support/XTestInput.h"
@@ -75,7 +76,8 @@ void whenMainWindowSettled(bool focused, const std::function<void(MW &)> &then)
         },
         [then] {
             // The fitting that follows the first showing is queued: it runs first.
-            QTimer::singleShot(1000, qApp, [then] { then(MW::Instance()); });
+            settle(MW::Instance());
+            then(MW::Instance());
         },
         200);
 }
