@@ -372,37 +372,44 @@ private slots:
         followChanges(dialog, Settings{}, {Settings{0, true, 0}, Settings{14, true, 0}, Settings{14, false, 0}});
     }
 
-    // The user drags the date dialog aside right after a change, before the
-    // main window has taken its new size: the dialog stays where the user
-    // put it as the main window fits itself, as the window manager answers
-    // that late, and through the next change.
+    // The user drags a dialog aside right after a change, before the main
+    // window has taken its new size: the dialog stays where the user put it
+    // as the main window fits itself, as the window manager answers that
+    // late, and through the next change. The date dialog keeps the corner it
+    // has; the update dialog places itself after a change.
+    void draggedDialogStaysThroughChanges_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("date dialog") << QStringLiteral("DlgDate");
+        QTest::newRow("update dialog") << QStringLiteral("UpdateDlg-offer");
+    }
     void draggedDialogStaysThroughChanges()
     {
-        DlgDate &date = DlgDate::Instance();
-        date.TotalSeconds = 3'400'000'000.0;
+        QFETCH(QString, dialog);
+        renewDialog(dialog);
         const QPoint user(500, 300);
-        const bool opened = WindowTexts::whileShown(date, [&date] { date.ShowModal(); }, [&] {
-            activate(&date);
-            const QPoint opening = date.frameGeometry().topLeft();
-            QVERIFY(opening != user);
+        const bool opened = open(dialog, [&](QWidget *shown) {
+            // On the screen, where a user can reach it.
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QVERIFY(shown->frameGeometry().topLeft() != user);
             QApplication::setFont(QFont(m_defaultFont.family(), 14));
             // Dragged through the window system, as the window manager
             // reports a user's drag.
-            date.windowHandle()->setFramePosition(user);
-            QTRY_COMPARE_WITH_TIMEOUT(date.frameGeometry().topLeft(), user, 30000);
+            shown->windowHandle()->setFramePosition(user);
+            QTRY_COMPARE_WITH_TIMEOUT(shown->frameGeometry().topLeft(), user, 30000);
             settle(MW::Instance());
-            settle(date);
-            QCOMPARE(date.frameGeometry().topLeft(), user);
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), user);
             // The window manager's answer to the main window's fitting.
             MW &window = MW::Instance();
             window.windowHandle()->resize(window.size() + QSize(0, 1));
             QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->size(), window.size(), 30000);
-            settle(date);
-            QCOMPARE(date.frameGeometry().topLeft(), user);
-            apply(Settings{}, &date);
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), user);
+            apply(Settings{}, shown);
             settle(MW::Instance());
-            settle(date);
-            QCOMPARE(date.frameGeometry().topLeft(), user);
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), user);
         });
         QVERIFY(opened);
     }
@@ -415,6 +422,7 @@ private slots:
         UpdateDlg *dialog = nullptr;
         QPoint fresh;
         apply(Settings{14, false, 0});
+        renew<UpdateDlg>();
         const bool freshOpened = openUpdate(QStringLiteral("offer"), [&](QWidget *shown) {
             fresh = shown->frameGeometry().topLeft();
         });
@@ -423,6 +431,7 @@ private slots:
         renew<UpdateDlg>();
         const bool opened = openUpdate(QStringLiteral("offer"), [&](QWidget *shown) {
             dialog = static_cast<UpdateDlg *>(shown);
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
             apply(Settings{14, false, 0}, shown);
             settle(*shown);
             QCOMPARE(shown->frameGeometry().topLeft(), fresh);
