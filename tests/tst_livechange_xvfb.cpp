@@ -30,6 +30,7 @@
 #include "support/XvfbChild.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
@@ -359,6 +360,7 @@ void saveUpdatePicture(const QString &which, const QString &folder, const QStrin
 // window through the change.
 void checkAndFollow(const QString &which, bool live, const QString &folder, const QString &root)
 {
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     if (which == QLatin1String("question")) {
         // The test's own listener, the same for both runs: the
         // address the question shows is the same.
@@ -642,9 +644,9 @@ private slots:
     // The update check's asking windows open while the font goes to 14
     // points and back: each is a fresh opening's at 14 points, in its picture
     // and its place on the screen, and back at 9 its first. The virtual
-    // display's pointer stands still at the screen's centre: the offer grown
-    // from its old corner, not placed again, brings its No button under it,
-    // and a button left lit there differs from a fresh opening's.
+    // display's pointer rests in a corner no window reaches: which button is
+    // lit under a pointer that stood still while a window grew and moved is
+    // the window system's and Qt's, as for any dialog.
     void updateQuestionFollowsChange_data()
     {
         QTest::addColumn<QString>("which");
