@@ -123,11 +123,19 @@ void pressInThePopup(MW &window, const std::function<void()> &then)
                 QTimer::singleShot(at, qApp, [key] { input.tapKey(key); });
                 at += 400;
             }
-            QTimer::singleShot(at + 1500, qApp, [popup, then] {
-                XvfbChild::say(QStringLiteral("POPUP-CHOSE:%1:%2")
-                                   .arg(popup->currentIndex())
-                                   .arg(popup->view()->isVisible() ? 1 : 0));
-                then();
+            // Return closes the list; whatever the keys opened has opened
+            // once the main window has handled what they asked.
+            QTimer::singleShot(at, qApp, [popup, then] {
+                XvfbChild::whenReady(
+                    [popup] { return !popup->view()->isVisible(); },
+                    [popup, then] {
+                        settle(MW::Instance());
+                        XvfbChild::say(QStringLiteral("POPUP-CHOSE:%1:%2")
+                                           .arg(popup->currentIndex())
+                                           .arg(popup->view()->isVisible() ? 1 : 0));
+                        then();
+                    },
+                    600);
             });
         },
         200);
