@@ -104,11 +104,9 @@ QRect availableArea(const QWidget *window)
     const QScreen *screen = screenOf(window);
     if (!screen)
         return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    // The first screen's area through the program's one seam for it, which
-    // tests set to any screen size.
-    const QRect area =
-        screen == QGuiApplication::primaryScreen() ? Screen::availableGeometry() : screen->availableGeometry();
-    return area.marginsRemoved(frameOf(window));
+    // Through the program's one seam for a screen's area, which tests set to
+    // any screen size.
+    return Screen::availableGeometry(screen).marginsRemoved(frameOf(window));
 }
 
 QSize contentSize(const QWidget *dialog)

@@ -4,21 +4,48 @@
 #include "kit/SettingsChange.h"
 
 #include <QEvent>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
+class FittedDialogPrivate
+{
+public:
+    explicit FittedDialogPrivate(FittedDialog *dialog)
+        : q(dialog)
+        , place(new OpeningPlace(dialog, [dialog] { dialog->placeAsOpening(); }))
+    {
+    }
+
+    void screenChanged(QScreen *screen);
+    // One fitting for the changes that arrive together (a new desktop font
+    // brings a font change, often a style or palette change too), once every
+    // control has taken the new settings.
+    void queueFit(bool relabelFirst);
+
+    FittedDialog *const q;
+    QScreen *screen = nullptr;
+    OpeningPlace *place = nullptr;
+    // The window handle whose screen changes the dialog follows.
+    QPointer<QWindow> watchedWindow;
+    bool fitQueued = false;
+    bool relabelQueued = false;
+};
+
 FittedDialog::FittedDialog(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
-    , m_place(new OpeningPlace(this, [this] { placeAsOpening(); }))
+    , d(std::make_unique<FittedDialogPrivate>(this))
 {
 }
+
+FittedDialog::~FittedDialog() = default;
 
 void FittedDialog::changeEvent(QEvent *event)
 {
     QDialog::changeEvent(event);
     const SettingsChange::Fit fit = SettingsChange::fitFor(event);
     if (fit != SettingsChange::Fit::None)
-        queueFit(fit == SettingsChange::Fit::RelabelAndRefit);
+        d->queueFit(fit == SettingsChange::Fit::RelabelAndRefit);
 }
 
 void FittedDialog::placeAsOpening()
@@ -30,39 +57,41 @@ void FittedDialog::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // Moved to another screen: its room and its scale may be others. The
     // screen it is told of as it opens is the one the opening fitted it on.
-    m_screen = screen();
-    if (QWindow *window = windowHandle())
-        connect(window, &QWindow::screenChanged, this, &FittedDialog::screenChanged, Qt::UniqueConnection);
+    d->screen = screen();
+    if (QWindow *window = windowHandle(); window && window != d->watchedWindow) {
+        d->watchedWindow = window;
+        connect(window, &QWindow::screenChanged, this, [this](QScreen *now) { d->screenChanged(now); });
+    }
 }
 
-void FittedDialog::screenChanged(QScreen *screen)
+void FittedDialogPrivate::screenChanged(QScreen *now)
 {
-    if (screen == m_screen)
+    if (now == screen)
         return;
-    m_screen = screen;
+    screen = now;
     queueFit(false);
 }
 
-void FittedDialog::queueFit(bool relabelFirst)
+void FittedDialogPrivate::queueFit(bool relabelFirst)
 {
     // A hidden dialog is fitted by its next opening.
-    if (!isVisible())
+    if (!q->isVisible())
         return;
-    m_relabelQueued = m_relabelQueued || relabelFirst;
-    if (m_fitQueued)
+    relabelQueued = relabelQueued || relabelFirst;
+    if (fitQueued)
         return;
-    m_fitQueued = true;
+    fitQueued = true;
     QMetaObject::invokeMethod(
-        this,
+        q,
         [this] {
-            m_fitQueued = false;
-            const bool relabelNow = m_relabelQueued;
-            m_relabelQueued = false;
-            if (!isVisible())
+            fitQueued = false;
+            const bool relabelNow = relabelQueued;
+            relabelQueued = false;
+            if (!q->isVisible())
                 return;
             if (relabelNow)
-                relabel();
-            fitToSettings();
+                q->relabel();
+            q->fitToSettings();
         },
         Qt::QueuedConnection);
 }

@@ -4,8 +4,7 @@
 
 #include <QDialog>
 
-class OpeningPlace;
-class QScreen;
+#include <memory>
 
 // A dialog that places its controls itself. Its one fitting step (fitToSettings)
 // gives every control its place, size and pixel font at the desktop's font,
@@ -21,6 +20,7 @@ class QUORVANE_KIT_EXPORT FittedDialog : public QDialog
 
 public:
     explicit FittedDialog(QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~FittedDialog() override;
 
 protected:
     // Places, sizes and fonts from the state and the settings in force; it
@@ -39,17 +39,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-private slots:
-    void screenChanged(QScreen *screen);
-
 private:
-    // One fitting for the changes that arrive together (a new desktop font
-    // brings a font change, often a style or palette change too), once every
-    // control has taken the new settings.
-    void queueFit(bool relabelFirst);
-
-    QScreen *m_screen = nullptr;
-    OpeningPlace *m_place = nullptr;
-    bool m_fitQueued = false;
-    bool m_relabelQueued = false;
+    friend class FittedDialogPrivate;
+    std::unique_ptr<class FittedDialogPrivate> const d;
 };

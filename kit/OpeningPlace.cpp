@@ -3,18 +3,23 @@
 #include "kit/DialogFit.h"
 #include "kit/SettingsChange.h"
 
-#include <QCursor>
 #include <QEvent>
-#include <QGuiApplication>
-#include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
 QPoint halfSize(const QWidget *window)
 {
     return QPoint(window->width() / 2, window->height() / 2);
+}
+
+bool exposed(const QWidget *window)
+{
+    const QWindow *handle = window->windowHandle();
+    return handle && handle->isExposed();
 }
 
 } // namespace
@@ -41,16 +46,44 @@ QPoint OpeningPlace::offsetFromOpener() const
     return (m_window->geometry().topLeft() + halfSize(m_window)) - (from->geometry().topLeft() + halfSize(from));
 }
 
-// The client area's corner: the frame's is known only once the window
-// manager has framed the window, and moves then without any move event.
-void OpeningPlace::note()
+void OpeningPlace::opened()
 {
-    m_placed = m_window->geometry().topLeft();
-    // The opening's place over its opener; a placing kept inside the screen
-    // since is no new one.
-    if (!m_sinceChange.isValid())
+    m_asked.clear();
+    m_userMoved = false;
+    stopFollowing();
+    asked();
+}
+
+// Qt's move() places the frame, which the window system may know only once
+// the window manager has framed the window: both corners are kept.
+void OpeningPlace::asked()
+{
+    for (const QPoint &corner : {m_window->pos(), m_window->geometry().topLeft()}) {
+        if (!m_asked.contains(corner))
+            m_asked.append(corner);
+    }
+    // The opening's place over its opener; a place the program keeps inside
+    // the screen after a change is no new one.
+    if (!m_following)
         m_offset = offsetFromOpener();
-    m_sincePlaced.start();
+}
+
+bool OpeningPlace::standsAsPlaced() const
+{
+    const QRect frame = m_window->frameGeometry();
+    const QPoint client = m_window->geometry().topLeft();
+    if (m_asked.contains(frame.topLeft()) || m_asked.contains(client))
+        return true;
+    // The window manager keeps a frame inside the screen's available area.
+    const QRect room = DialogFit::availableArea(m_window)
+                           .marginsAdded(QMargins(client.x() - frame.x(), client.y() - frame.y(),
+                                                  frame.right() - m_window->geometry().right(),
+                                                  frame.bottom() - m_window->geometry().bottom()));
+    return std::any_of(m_asked.cbegin(), m_asked.cend(), [&](const QPoint &corner) {
+        const int left = std::max(room.left(), std::min(corner.x(), room.right() + 1 - frame.width()));
+        const int top = std::max(room.top(), std::min(corner.y(), room.bottom() + 1 - frame.height()));
+        return QPoint(left, top) == frame.topLeft();
+    });
 }
 
 bool OpeningPlace::eventFilter(QObject *watched, QEvent *event)
@@ -58,56 +91,93 @@ bool OpeningPlace::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_window) {
         switch (event->type()) {
         case QEvent::Show:
-            // Noted once the opening has placed it, which it does as it shows.
-            QMetaObject::invokeMethod(this, &OpeningPlace::note, Qt::QueuedConnection);
+            opened();
             break;
         case QEvent::Move:
-            if (event->spontaneous() && m_placed && !m_sincePlaced.hasExpired(kAnswerMs))
-                note();
-            if (movedLately())
-                pointerLater();
-            break;
-        case QEvent::Enter:
-            // The window system names the control under the pointer as it
-            // was when the pointer crossed into the window, which a window
-            // grown and then moved may have left since.
-            if (movedLately())
-                pointerLater();
+            if (!event->spontaneous() || !exposed(m_window)) {
+                // The program's own placing, or the desktop's placing of a
+                // window it has not shown yet, which no user can have moved.
+                asked();
+            } else if (!standsAsPlaced()) {
+                m_userMoved = true;
+                stopFollowing();
+            }
             break;
         case QEvent::Resize:
-            if (m_sinceChange.isValid() && !m_sinceChange.hasExpired(kAnswerMs))
+            if (m_following)
                 placeLater();
+            break;
+        case QEvent::Hide:
+            stopFollowing();
             break;
         default:
             if (SettingsChange::fitFor(event) != SettingsChange::Fit::None)
                 followChange();
             break;
         }
-    } else if (watched == m_watchedOpener && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
-        if (m_sinceChange.isValid() && !m_sinceChange.hasExpired(kAnswerMs))
+        return QObject::eventFilter(watched, event);
+    }
+    if (!m_following)
+        return QObject::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::Resize:
+        // The window it opens from took its new size.
+        if (watched == opener())
             placeLater();
+        break;
+    case QEvent::Move:
+        // The program keeps the window it opens from on the screen; a move
+        // of the desktop's or the user's drags no dialog along.
+        if (watched == opener() && !event->spontaneous())
+            placeLater();
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        // The user acts: the change has settled, as far as this window goes.
+        if (event->spontaneous())
+            stopFollowing();
+        break;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
 
+void OpeningPlace::watch(QObject *object)
+{
+    if (!object || m_watched.contains(object))
+        return;
+    m_watched.append(object);
+    object->installEventFilter(this);
+}
+
 void OpeningPlace::followChange()
 {
-    // Asked before the change resizes the window: a growth kept inside the
-    // screen moves it, and that is no move of the user's.
-    const bool following = m_sinceChange.isValid() && !m_sinceChange.hasExpired(kAnswerMs);
-    if (!following && (!m_window->isVisible() || !m_placed || *m_placed != m_window->geometry().topLeft()))
+    if (!m_window->isVisible() || m_userMoved || !standsAsPlaced())
         return;
-    m_sinceChange.start();
-    if (QWidget *from = opener(); from && from != m_watchedOpener) {
-        if (m_watchedOpener)
-            m_watchedOpener->removeEventFilter(this);
-        m_watchedOpener = from;
-        from->installEventFilter(this);
+    m_following = true;
+    // The user's input reaches the program through the windows, whichever
+    // control takes it.
+    watch(m_window->windowHandle());
+    if (QWidget *from = opener()) {
+        watch(from);
+        watch(from->windowHandle());
     }
     // The window fits itself in the turn after the change; placed in the
     // turn after that, and again whenever it or the window it opens from
     // takes another size or place while the change settles.
     QMetaObject::invokeMethod(this, &OpeningPlace::placeLater, Qt::QueuedConnection);
+}
+
+void OpeningPlace::stopFollowing()
+{
+    m_following = false;
+    for (const QPointer<QObject> &object : std::as_const(m_watched)) {
+        if (object)
+            object->removeEventFilter(this);
+    }
+    m_watched.clear();
 }
 
 void OpeningPlace::placeLater()
@@ -121,63 +191,20 @@ void OpeningPlace::placeLater()
 void OpeningPlace::place()
 {
     m_placeQueued = false;
-    if (!m_window->isVisible())
+    if (!m_following || !m_window->isVisible())
         return;
-    const QPoint before = m_window->geometry().topLeft();
+    // Moved by the user since the change: it stays where the user put it.
+    if (!standsAsPlaced()) {
+        m_userMoved = true;
+        stopFollowing();
+        return;
+    }
     if (m_place)
         m_place();
     else
         keepOverOpener();
-    note();
-    if (m_window->geometry().topLeft() != before)
-        m_sinceMoved.start();
-    // Laid out anew, the window's controls stand elsewhere under a pointer
-    // that stood still, whether or not the window moved: the one lit is
-    // looked for again.
-    pointerLater();
-}
-
-bool OpeningPlace::movedLately() const
-{
-    return m_sinceMoved.isValid() && !m_sinceMoved.hasExpired(kAnswerMs);
-}
-
-void OpeningPlace::pointerLater()
-{
-    if (m_pointerQueued)
-        return;
-    m_pointerQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            m_pointerQueued = false;
-            pointerStoodStill();
-        },
-        Qt::QueuedConnection);
-}
-
-// The window moved under a pointer that stood still. The window system
-// reports a pointer only as it crosses into or out of the window, so the
-// button that was under it before the move would stay lit, and the one under
-// it now would not light up: the window is told where the pointer is now.
-void OpeningPlace::pointerStoodStill()
-{
-    if (!m_window->isVisible())
-        return;
-    QWindow *handle = m_window->windowHandle();
-    if (!handle || QGuiApplication::mouseButtons() != Qt::NoButton)
-        return;
-    const QPoint global = QCursor::pos(m_window->screen());
-    // From the place the window was given, not through mapFromGlobal(): that
-    // asks the window system, which until the window manager has carried out
-    // the move still holds the window where it stood, and the control found
-    // there would stay lit once it moves.
-    const QPointF local(global - m_window->geometry().topLeft());
-    if (!m_window->rect().contains(local.toPoint()))
-        return;
-    QMouseEvent move(QEvent::MouseMove, local, local, QPointF(global), Qt::NoButton, Qt::NoButton,
-                     QGuiApplication::keyboardModifiers());
-    QCoreApplication::sendEvent(handle, &move);
+    // Placed where it already stood, it was told of no move.
+    asked();
 }
 
 void OpeningPlace::keepOverOpener()

@@ -1,7 +1,9 @@
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 namespace Screen {
 
@@ -11,11 +13,24 @@ std::optional<QRect> g_override;
 
 QRect availableGeometry()
 {
-    if (g_override)
+    return availableGeometry(static_cast<const QScreen *>(nullptr));
+}
+
+QRect availableGeometry(const QScreen *screen)
+{
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    if (!screen)
+        screen = primary;
+    if (g_override && screen == primary)
         return *g_override;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
+    if (screen)
         return screen->availableGeometry();
     return QRect(0, 0, 1024, 768);
+}
+
+QRect availableGeometry(const QWidget *window)
+{
+    return availableGeometry(window ? window->screen() : nullptr);
 }
 
 void setAvailableGeometry(std::optional<QRect> area)

@@ -4,14 +4,19 @@
 
 #include <QRect>
 
-#include <optional>
+class QScreen;
+class QWidget;
 
-// The available area of the first screen (without panels and docks), through
-// a seam so that window placement can be tested at any screen size.
+// The available area of a screen (without panels and docks), through a seam
+// so that window placement can be tested at any screen size (Screen_p.h).
 namespace Screen QUORVANE_KIT_EXPORT {
 
+// The first screen's area.
 QRect availableGeometry();
-// Tests fix the area; std::nullopt goes back to the real screen.
-void setAvailableGeometry(std::optional<QRect> area);
+// The area of `screen`; the first screen's without one.
+QRect availableGeometry(const QScreen *screen);
+// The area of the screen `window` stands on, shown or not: where the
+// desktop places a window, that is the screen it fits.
+QRect availableGeometry(const QWidget *window);
 
 } // namespace Screen

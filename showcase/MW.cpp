@@ -539,9 +539,9 @@ MW::ScreenFit MW::FitToScreen(const QSize &available, qint32 height)
 void MW::Event_Open()
 {
     // An opening sizes the window anew: no size it had counts as the user's.
-    m_fittedSize.reset();
-    // Fit to the screen.
-    const ScreenFit fit = FitToScreen(Screen::availableGeometry().size(), Height());
+    m_askedSizes.clear();
+    // Fit to the screen it stands on.
+    const ScreenFit fit = FitToScreen(Screen::availableGeometry(this).size(), Height());
     SetWidth(fit.Width);
     if (fit.MoveToTop) {
         SetHeight(fit.Height);
@@ -814,7 +814,7 @@ void MW::FitToSettings()
     // The places the opening gives at these settings. The opening places the
     // turned texts against the update button's own height, which the
     // standard height replaces only after it.
-    const QSize available = Screen::availableGeometry().size();
+    const QSize available = Screen::availableGeometry(this).size();
     const ScreenFit fit = FitToScreen(available, kDesignHeight);
     Placement configured = CurrentPlacement();
     configured.PBCheckUpdate.setHeight(PBCheckUpdate->sizeHint().height());
@@ -833,7 +833,7 @@ void MW::FitToSettings()
     // small) or the desktop has maximised or minimised it.
     // The whole window's size: the menu bar's height follows the font and
     // the language, the window's does not.
-    const bool userSized = m_fittedSize && *m_fittedSize != size();
+    const bool userSized = !m_askedSizes.isEmpty() && !IsFittingsSize(size());
     if (!userSized && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))) {
         const QSize least = SmallestClearSize(opened, ZizavBasic::PBHeight, MinimumLogHeight());
         const QSize size = GrownToContent(QSize(fit.Width + 5, fit.Height), least, available);
@@ -841,10 +841,10 @@ void MW::FitToSettings()
         // on its own, and a half-changed size in between is no size the
         // user chose.
         const QSize whole(size.width(), Fw::saturatingAdd(size.height(), menuBarHeight()));
+        m_askedSizes.removeAll(whole);
+        m_askedSizes.append(whole);
         if (whole != this->size())
             resize(whole);
-        m_fittedSize = this->size();
-        m_fitAsked.start();
     }
 
     // Shown, the window places its controls for its size now; hidden, it
@@ -1094,7 +1094,7 @@ void MW::QueueFitToSettings()
         m_fitWhenShown = m_fitWhenShown || m_shownBefore;
         return;
     }
-    if (m_fitQueued || !m_fittedSize)
+    if (m_fitQueued || m_askedSizes.isEmpty())
         return;
     m_fitQueued = true;
     QMetaObject::invokeMethod(
@@ -1201,14 +1201,26 @@ void MW::KeepOnScreen()
     DialogFit::keepOnScreen(this);
 }
 
+bool MW::IsFittingsSize(const QSize &size) const
+{
+    // A window manager keeps a window inside the screen's available area,
+    // frame and all, cutting a side it asked for longer.
+    const QSize room = DialogFit::availableArea(this).size();
+    const auto answers = [](int got, int asked, int most) { return got == asked || (got < asked && got >= most); };
+    return std::any_of(m_askedSizes.cbegin(), m_askedSizes.cend(), [&](const QSize &asked) {
+        return answers(size.width(), asked.width(), room.width()) && answers(size.height(), asked.height(), room.height());
+    });
+}
+
 void MW::resizeEvent(QResizeEvent *event)
 {
-    // What the window manager answers the fitting step, soon after it asked,
-    // is the fitted size, whether it is what was asked, an answer to an
-    // earlier request arriving late, or a size the desktop bounds: the next
-    // change fits the window again instead of keeping it as the user's.
-    if (event->spontaneous() && m_fittedSize && m_fitAsked.isValid() && m_fitAsked.elapsed() < kFitAnswerMs)
-        m_fittedSize = event->size();
+    // The window manager answers requests in the order they were made: the
+    // answer to one is also the end of every request before it.
+    if (event->spontaneous()) {
+        const qsizetype answered = m_askedSizes.indexOf(event->size());
+        if (answered > 0)
+            m_askedSizes.remove(0, answered);
+    }
     QMainWindow::resizeEvent(event);
     Event_Resized();
 }

@@ -2,7 +2,6 @@
 
 #include "platform/Date.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPixmap>
 #include <QRect>
@@ -235,6 +234,9 @@ private:
     void QueueFitToSettings();
     // The window went to `screen`: fitted anew unless it was fitted there.
     void ScreenChanged(QScreen *screen);
+    // Whether `size` is one the fitting step asked for, or what the desktop
+    // made of one within the screen's available area.
+    bool IsFittingsSize(const QSize &size) const;
     // Whether the log's last line is in view.
     bool LogShowsLastLine() const;
     // Moves the shown window, frame and all, into the screen's available
@@ -249,14 +251,12 @@ private:
     bool m_shownBefore = false;
     // Settings changed while the window was hidden after it had been shown.
     bool m_fitWhenShown = false;
-    // The size the fitting step last gave the window: a window the user
-    // has sized otherwise since keeps the user's size, only grown where its
-    // content needs more.
-    std::optional<QSize> m_fittedSize;
-    // When the fitting step last asked the desktop for a size, and how long
-    // its answers count as the fitted size and not the user's sizing.
-    QElapsedTimer m_fitAsked;
-    static constexpr qint64 kFitAnswerMs = 2000;
+    // The sizes the fitting step asked for since the opening, oldest first,
+    // that the window manager may still answer: a window whose size is none
+    // of them, nor what the screen's bounds made of one, was sized by the
+    // user and keeps that size, however late the user sized it. Empty until
+    // the opening has fitted the window.
+    QList<QSize> m_askedSizes;
     // The screen the window was last fitted on: a window shown first is told
     // of its screen, which is no move.
     QScreen *m_fittedScreen = nullptr;

@@ -11,6 +11,7 @@
 #include "platform/FileRef.h"
 #include "platform/FileRef_p.h"
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"
 #include "shell/MenuItems.h"

@@ -7,6 +7,7 @@
 #include "support/InkContrast.h"
 #include "support/ModalDialogs.h"
 #include "support/ShellFixture.h"
+#include "support/WindowSettle.h"
 #include "support/WindowFaults.h"
 #include "support/WindowTexts.h"
 #include "dates/DlgAskDate.h"
@@ -29,6 +30,9 @@
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTimer>
+#include <QPushButton>
+#include <QToolTip>
+#include <QWindow>
 #include <QtTest>
 
 #include <functional>
@@ -366,6 +370,131 @@ private slots:
         QFETCH(QString, dialog);
         m_themeHandsPalettes = true;
         followChanges(dialog, Settings{}, {Settings{0, true, 0}, Settings{14, true, 0}, Settings{14, false, 0}});
+    }
+
+    // The user drags a dialog aside right after a change, before the main
+    // window has taken its new size: the dialog stays where the user put it
+    // as the main window fits itself, as the window manager answers that
+    // late, and through the next change. The date dialog keeps the corner it
+    // has; the update dialog places itself after a change.
+    void draggedDialogStaysThroughChanges_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("date dialog") << QStringLiteral("DlgDate");
+        QTest::newRow("update dialog") << QStringLiteral("UpdateDlg-offer");
+    }
+    void draggedDialogStaysThroughChanges()
+    {
+        QFETCH(QString, dialog);
+        renewDialog(dialog);
+        const QPoint user(500, 300);
+        const bool opened = open(dialog, [&](QWidget *shown) {
+            // On the screen, where a user can reach it.
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QVERIFY(shown->frameGeometry().topLeft() != user);
+            QApplication::setFont(QFont(m_defaultFont.family(), 14));
+            // Dragged through the window system, as the window manager
+            // reports a user's drag.
+            shown->windowHandle()->setFramePosition(user);
+            QTRY_COMPARE_WITH_TIMEOUT(shown->frameGeometry().topLeft(), user, 30000);
+            settle(MW::Instance());
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), user);
+            // The window manager's answer to the main window's fitting.
+            MW &window = MW::Instance();
+            window.windowHandle()->resize(window.size() + QSize(0, 1));
+            QTRY_COMPARE_WITH_TIMEOUT(window.windowHandle()->size(), window.size(), 30000);
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), user);
+            apply(Settings{}, shown);
+            settle(MW::Instance());
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), user);
+        });
+        QVERIFY(opened);
+    }
+
+    // A dialog that stands where its opening put it is placed again after a
+    // change, as a fresh opening places it; once the user has moved it, a
+    // change leaves it where it is.
+    void dialogLeftInPlaceIsPlacedAgain()
+    {
+        UpdateDlg *dialog = nullptr;
+        QPoint fresh;
+        apply(Settings{14, false, 0});
+        renew<UpdateDlg>();
+        const bool freshOpened = openUpdate(QStringLiteral("offer"), [&](QWidget *shown) {
+            fresh = shown->frameGeometry().topLeft();
+        });
+        QVERIFY(freshOpened);
+        apply(Settings{});
+        renew<UpdateDlg>();
+        const bool opened = openUpdate(QStringLiteral("offer"), [&](QWidget *shown) {
+            dialog = static_cast<UpdateDlg *>(shown);
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            apply(Settings{14, false, 0}, shown);
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), fresh);
+            const QPoint user = fresh + QPoint(40, 30);
+            shown->windowHandle()->setFramePosition(user);
+            QTRY_COMPARE_WITH_TIMEOUT(shown->frameGeometry().topLeft(), user, 30000);
+            apply(Settings{}, shown);
+            settle(*shown);
+            QCOMPARE(shown->frameGeometry().topLeft(), user);
+        });
+        QVERIFY(opened && dialog);
+    }
+
+    // The pointer rests on a button that has a tooltip; a font change lays
+    // the dialog out anew under it. As in a plain dialog, no tooltip shows:
+    // the program sends itself no pointer movement nor any crossing, which
+    // would wake the tooltip.
+    void changeUnderARestingPointerMovesNoPointer()
+    {
+        DlgDate &date = DlgDate::Instance();
+        date.TotalSeconds = 3'400'000'000.0;
+        const bool opened = WindowTexts::whileShown(date, [&date] { date.ShowModal(); }, [&] {
+            activate(&date);
+            QPushButton *cancel = date.PBCancel();
+            cancel->setToolTip(QStringLiteral("Leaves the date as it was"));
+            // The pointer stood there before the dialog opened under it: it
+            // has not moved since, and no tooltip is up.
+            const QPoint resting = cancel->mapToGlobal(cancel->rect().center());
+            QCursor::setPos(resting);
+            QTRY_COMPARE_WITH_TIMEOUT(QCursor::pos(), resting, 30000);
+            QVERIFY(!QToolTip::isVisible());
+
+            struct Synthetic : QObject
+            {
+                int moves = 0;
+                int crossings = 0;
+                bool eventFilter(QObject *, QEvent *event) override
+                {
+                    if (event->spontaneous())
+                        return false;
+                    switch (event->type()) {
+                    case QEvent::MouseMove:
+                        ++moves;
+                        break;
+                    case QEvent::Enter:
+                        ++crossings;
+                        break;
+                    default:
+                        break;
+                    }
+                    return false;
+                }
+            } synthetic;
+            qApp->installEventFilter(&synthetic);
+            apply(Settings{14, false, 0}, &date);
+            settle(MW::Instance());
+            settle(date);
+            qApp->removeEventFilter(&synthetic);
+            QCOMPARE(synthetic.moves, 0);
+            QCOMPARE(synthetic.crossings, 0);
+            QVERIFY(!QToolTip::isVisible());
+        });
+        QVERIFY(opened);
     }
 };
 

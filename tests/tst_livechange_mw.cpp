@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextCursor>
+#include <QWindow>
 #include <QtTest>
 
 #include <cstdlib>
@@ -361,6 +362,52 @@ private slots:
         requireFirstPicture();
     }
 
+    // The user sizes the window soon after a change has fitted it: the size
+    // is the user's and outlives the next change, the content scrolling
+    // where it needs more. Sized back to the fitted size, the window fits
+    // itself again.
+    void userSizeSoonAfterAChangeIsKept()
+    {
+        setFont(14);
+        const QSize fitted = window().size();
+        // The user is quick, but a user: a moment after the window fitted.
+        QTest::qWait(300);
+        const QSize user(1222, 700);
+        QVERIFY(user != fitted);
+        // Sized through the window system, as the window manager reports a
+        // user's sizing.
+        window().windowHandle()->resize(user);
+        QTRY_COMPARE_WITH_TIMEOUT(window().size(), user, 30000);
+        setFont(18);
+        QCOMPARE(window().size(), user);
+        setFont(14);
+        QCOMPARE(window().size(), user);
+        window().windowHandle()->resize(fitted);
+        QTRY_COMPARE_WITH_TIMEOUT(window().size(), fitted, 30000);
+        setFont(9);
+        requireFirstPicture();
+    }
+
+    // The window manager answers the fitting at 14 points only three seconds
+    // later, after the window has fitted itself to 9 points again: the size it
+    // gives is one the program asked for, and the window still counts as
+    // fitted. At the next change it is a fresh start's size.
+    void lateAnswerOfTheWindowManagerCountsAsFitted()
+    {
+        setFont(14);
+        const QSize asked = window().size();
+        setFont(9);
+        QVERIFY(window().size() != asked);
+        // The lateness itself: the answer comes after three seconds.
+        QTest::qWait(3000);
+        window().windowHandle()->resize(asked);
+        QTRY_COMPARE_WITH_TIMEOUT(window().size(), asked, 30000);
+        setFont(18);
+        compareWithFreshStart({18, false, 0});
+        setFont(9);
+        requireFirstPicture();
+    }
+
     // A log that shows its newest line shows it still in a new font, larger
     // or smaller.
     void logKeepsItsLastLineInView()
@@ -384,6 +431,7 @@ private slots:
             QVERIFY2(lastLineShown(), qPrintable(QStringLiteral("at %1 pt").arg(points)));
         }
     }
+
 };
 
 int main(int argc, char **argv)

@@ -26,9 +26,11 @@
 #include "support/LoopbackSite.h"
 #include "support/Qt6ctRun.h"
 #include "support/UpdateChecks.h"
+#include "support/WindowSettle.h"
 #include "support/XvfbChild.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QImage>
 #include <QMessageBox>
@@ -146,26 +148,53 @@ std::optional<QPoint> framePlace(const QWidget *window)
     return QPoint(*x - sides[0].trimmed().toInt(), *y - sides[2].trimmed().toInt());
 }
 
+// Where the display holds the client area of `window`: its corner on the
+// screen and its size; none while it is not shown.
+std::optional<QRect> displayPlace(const QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return std::nullopt;
+    const QStringList info =
+        XvfbChild::askDisplay(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())})
+            .split(u'\n');
+    const auto field = [&info](const QString &name) -> std::optional<int> {
+        for (const QString &line : info) {
+            if (line.trimmed().startsWith(name))
+                return line.section(u':', 1).trimmed().toInt();
+        }
+        return std::nullopt;
+    };
+    const std::optional<int> x = field(QStringLiteral("Absolute upper-left X:"));
+    const std::optional<int> y = field(QStringLiteral("Absolute upper-left Y:"));
+    const std::optional<int> width = field(QStringLiteral("Width:"));
+    const std::optional<int> height = field(QStringLiteral("Height:"));
+    if (!x || !y || !width || !height)
+        return std::nullopt;
+    return QRect(*x, *y, *width, *height);
+}
+
+// Whether `window` stands as the program asked: the program has carried
+// out the fitting its settings ask for, the window manager has framed the
+// window, and the display holds it at the place and size Qt holds.
+bool standsAsAsked(QWidget *window)
+{
+    if (!window || !window->isVisible())
+        return false;
+    settle(*window);
+    if (!framePlace(window))
+        return false;
+    const std::optional<QRect> shown = displayPlace(window);
+    return shown && *shown == QRect(window->mapToGlobal(QPoint(0, 0)), window->size());
+}
+
 // Waits until the program runs at `points` and `window` (found anew each
-// time, as a box may come and go) holds still.
+// time, as a box may come and go) stands as the program asked.
 void whenSettled(const std::function<QWidget *()> &window, double points, const std::function<void()> &then)
 {
     XvfbChild::whenReady([points] { return QApplication::font().pointSizeF() == points; }, [window, then] {
-        // The window manager answers the window's new size and frames a
-        // window it has just mapped; the window then places its controls and
-        // paints. On a busy machine the frame comes late.
-        QRect last;
-        int still = 0;
-        for (int round = 0; round < 100 && still < 3; ++round) {
-            QTest::qWait(100);
-            const QWidget *shown = window();
-            const std::optional<QPoint> frame = framePlace(shown);
-            const QRect now = frame ? QRect(*frame, shown->size()) : QRect();
-            still = round > 5 && frame && now == last ? still + 1 : 0;
-            last = now;
-        }
-        then();
-    });
+        // On a busy machine the window manager's answer comes late.
+        XvfbChild::whenReady([window] { return standsAsAsked(window()); }, then, 1200);
+    }, 1200);
 }
 
 // Waits until the program runs at `points` and its main window holds still.
@@ -331,6 +360,7 @@ void saveUpdatePicture(const QString &which, const QString &folder, const QStrin
 // window through the change.
 void checkAndFollow(const QString &which, bool live, const QString &folder, const QString &root)
 {
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight());
     if (which == QLatin1String("question")) {
         // The test's own listener, the same for both runs: the
         // address the question shows is the same.
@@ -482,10 +512,6 @@ int runFontsInARowChild(int argc, char **argv, const QString &modal, int gapMs, 
                             step(18, name + QStringLiteral(" AT 18"), [=] {
                                 step(9, name, [=] {
                                     whenAt(9, [=] {
-                                        // Answers to earlier requests may still be
-                                        // on their way: longer than the main
-                                        // window takes them as its fitting's.
-                                        QTest::qWait(2500);
                                         XvfbChild::say(QStringLiteral("%1 SIZE:%2").arg(name, sizeOf(MW::Instance())));
                                         (*round)(done + 1);
                                     });
@@ -618,9 +644,9 @@ private slots:
     // The update check's asking windows open while the font goes to 14
     // points and back: each is a fresh opening's at 14 points, in its picture
     // and its place on the screen, and back at 9 its first. The virtual
-    // display's pointer stands still at the screen's centre: the offer grown
-    // from its old corner, not placed again, brings its No button under it,
-    // and a button left lit there differs from a fresh opening's.
+    // display's pointer rests in a corner no window reaches: which button is
+    // lit under a pointer that stood still while a window grew and moved is
+    // the window system's and Qt's, as for any dialog.
     void updateQuestionFollowsChange_data()
     {
         QTest::addColumn<QString>("which");

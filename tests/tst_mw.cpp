@@ -19,6 +19,7 @@
 #include "platform/Date.h"
 #include "platform/Date_p.h"
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 #include "platform/TextFunctions.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"

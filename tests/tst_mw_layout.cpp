@@ -6,6 +6,7 @@
 #include "kit/CSliderV.h"
 #include "kit/RoundButton.h"
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/Canvas.h"
 #include "showcase/MW.h"

@@ -6,6 +6,7 @@
 #include "shell/MainMenuBar.h"
 #include "shell/Startup.h"
 #include "showcase/MW.h"
+#include "support/WindowSettle.h"
 #include "support/XvfbChild.h"
 
 #include <QAction>
@@ -38,9 +39,11 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
         XvfbChild::whenReady([logText] { return logText().contains(QStringLiteral("SliderV2 = ")); },
                   [logText, screenshotPath] {
             // The first paint's reports come right after it; what their
-            // handlers change is painted in the update that follows.
-            QTest::qWait(100);
+            // handlers change is laid out and painted in the turns that follow.
             MW &window = MW::Instance();
+            settle(window);
+            // Drawn on the display before the screenshot asks the display.
+            window.repaint();
             QWidget *client = window.Client();
             const QPoint origin = client->mapToGlobal(QPoint(0, 0));
             XvfbChild::say(QStringLiteral("CLIENT:%1,%2,%3,%4").arg(origin.x()).arg(origin.y()).arg(client->width()).arg(client->height()));
@@ -72,7 +75,8 @@ int runChild(int argc, char **argv, const QString &screenshotPath)
                 QTest::qWait(30);
             }
             QTest::mouseRelease(track, Qt::LeftButton, Qt::NoModifier, start + QPoint(60, 0));
-            QTest::qWait(200);
+            // The slider reports its value as it paints.
+            (void)QTest::qWaitFor([&] { return countOf(logText(), QStringLiteral("SliderH2 = ")) > before; }, 20000);
             XvfbChild::say(QStringLiteral("DRAGLINES:%1").arg(countOf(logText(), QStringLiteral("SliderH2 = ")) - before));
             if (QAction *quit = MainMenuBar::Instance().findChild<QAction *>(QStringLiteral("FileQuit")))
                 quit->trigger();

@@ -20,6 +20,7 @@
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
 #include "support/ModalDialogs.h"
+#include "support/WindowSettle.h"
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
 #include "support/XTestInput.h"
@@ -75,7 +76,8 @@ void whenMainWindowSettled(bool focused, const std::function<void(MW &)> &then)
         },
         [then] {
             // The fitting that follows the first showing is queued: it runs first.
-            QTimer::singleShot(1000, qApp, [then] { then(MW::Instance()); });
+            settle(MW::Instance());
+            then(MW::Instance());
         },
         200);
 }
@@ -121,11 +123,19 @@ void pressInThePopup(MW &window, const std::function<void()> &then)
                 QTimer::singleShot(at, qApp, [key] { input.tapKey(key); });
                 at += 400;
             }
-            QTimer::singleShot(at + 1500, qApp, [popup, then] {
-                XvfbChild::say(QStringLiteral("POPUP-CHOSE:%1:%2")
-                                   .arg(popup->currentIndex())
-                                   .arg(popup->view()->isVisible() ? 1 : 0));
-                then();
+            // Return closes the list; whatever the keys opened has opened
+            // once the main window has handled what they asked.
+            QTimer::singleShot(at, qApp, [popup, then] {
+                XvfbChild::whenReady(
+                    [popup] { return !popup->view()->isVisible(); },
+                    [popup, then] {
+                        settle(MW::Instance());
+                        XvfbChild::say(QStringLiteral("POPUP-CHOSE:%1:%2")
+                                           .arg(popup->currentIndex())
+                                           .arg(popup->view()->isVisible() ? 1 : 0));
+                        then();
+                    },
+                    600);
             });
         },
         200);

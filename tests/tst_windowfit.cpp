@@ -5,6 +5,7 @@
 #include "dialogs/AboutDlg.h"
 #include "platform/DesktopUi.h"
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 #include "shell/App.h"
 #include "shell/NetworkInfo.h"
 #include "shell/ZizavBasic.h"

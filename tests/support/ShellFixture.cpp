@@ -3,6 +3,7 @@
 #include "ShellFakePrinterSetup.h"
 #include "dialogs/UpdateModule.h"
 #include "platform/Screen.h"
+#include "platform/Screen_p.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"
 #include "shell/NetworkInfo.h"

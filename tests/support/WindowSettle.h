@@ -2,6 +2,7 @@
 
 class QWidget;
 
-// Lets queued re-layouts, resizes, repaints and value reports run until the
-// window holds still.
+// Waits until the window is exposed and the program has carried out every
+// re-layout, resize and move it asked for: a whole turn of the event loop
+// goes by in which none reaches the window or its controls.
 void settle(QWidget &window);
