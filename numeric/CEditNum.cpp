@@ -7,7 +7,7 @@
 #include "kit/KitText.h"
 #include "kit/TFont.h"
 #include "platform/TextFunctions.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -8,8 +8,8 @@
 // (the keys went nowhere); asking for the main window's activation before
 // openbox had answered the closing lost the next key in one round in
 // fifteen, though the main window was active.
-#include "platform/OpenerWindow.h"
-#include "platform/UiService.h"
+#include "kit/OpenerWindow.h"
+#include "kit/UiService.h"
 #include "support/ModalDialogs.h"
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
