@@ -91,18 +91,16 @@ bool PopupKeyGuard::listKey(QObject *watched, QEvent *event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::ShortcutOverride: {
-        const Press press = pressOf(*static_cast<QKeyEvent *>(event));
-        if (m_checked == press)
-            return false;
+    case QEvent::ShortcutOverride:
+        // A check that comes with the list closed is a later key's: the one
+        // that closed it has come and gone (another guard may have used it).
         if (listOpen()) {
-            m_checked = press;
+            m_checked = pressOf(*static_cast<QKeyEvent *>(event));
         } else {
             m_checked.reset();
             stopWatchingWindows();
         }
         return false;
-    }
     case QEvent::KeyPress: {
         const bool usedByClosedList = m_checked == pressOf(*static_cast<QKeyEvent *>(event)) && !listOpen();
         m_checked.reset();
