@@ -241,13 +241,8 @@ void closeAndClickAway(QWidget &window, XTestInput &input, OtherClient &other, i
 
 int runClickAwayChild(int argc, char **argv)
 {
-    const qint64 manager = XvfbChild::startWindowManager();
-    if (manager == 0) {
-        XvfbChild::say(QStringLiteral("ERROR the window manager did not start"));
-        return 1;
-    }
-    int code = 0;
-    {
+    return XvfbChild::underWindowManager([&] {
+        int code = 0;
         QApplication application(argc, argv);
         XTestInput input;
         OtherClient other;
@@ -269,20 +264,14 @@ int runClickAwayChild(int argc, char **argv)
             for (int round = 0; round < kClickAwayRounds; ++round)
                 closeAndClickAway(window, input, other, round);
         }
-    }
-    XvfbChild::stopWindowManager(manager);
-    return code;
+        return code;
+    });
 }
 
 int runChild(int argc, char **argv)
 {
-    const qint64 manager = XvfbChild::startWindowManager();
-    if (manager == 0) {
-        XvfbChild::say(QStringLiteral("ERROR the window manager did not start"));
-        return 1;
-    }
-    int code = 0;
-    {
+    return XvfbChild::underWindowManager([&] {
+        int code = 0;
         QApplication application(argc, argv);
         XTestInput input;
         QWidget window;
@@ -302,9 +291,8 @@ int runChild(int argc, char **argv)
             for (int round = 0; round < kRounds; ++round)
                 answerAndClose(window, input, round);
         }
-    }
-    XvfbChild::stopWindowManager(manager);
-    return code;
+        return code;
+    });
 }
 
 #endif // QUORVANE_HAVE_XTEST
@@ -329,50 +317,58 @@ private slots:
 
     void keyboardBackAfterAnswerClosesTheOpener()
     {
-        QTemporaryDir folder;
-        const XvfbChild::Result run = XvfbChild::runSelf(folder.path(), {QLatin1String(kChildArgument)}, 240000);
-        QVERIFY2(run.finished, "the child did not end");
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors.right(4000)));
-        int rounds = 0;
-        QStringList lost;
-        for (const QString &line : run.output.split(u'\n')) {
-            if (!line.startsWith(QLatin1String("ROUND ")))
-                continue;
-            ++rounds;
+        QStringList rounds;
+        runRounds(kChildArgument, QLatin1String("ROUND "), rounds);
+        QCOMPARE(rounds.size(), kRounds);
+        for (const QString &line : std::as_const(rounds))
             QVERIFY2(line.contains(QLatin1String(" box:1")), qPrintable(QStringLiteral("the box never had the keyboard: ") + line));
-            if (!line.contains(QLatin1String(" back:1 key:1")))
-                lost << line;
-        }
-        QCOMPARE(rounds, kRounds);
+        const QStringList lost = roundsWithout(rounds, QLatin1String(" back:1 key:1"));
         QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("the keyboard went nowhere in %1 of %2 rounds:\n")
                                                 .arg(lost.size())
-                                                .arg(rounds)
+                                                .arg(rounds.size())
                                             + lost.join(u'\n')));
     }
 
     void otherProgramKeepsTheKeyboard()
     {
-        QTemporaryDir folder;
-        const XvfbChild::Result run = XvfbChild::runSelf(folder.path(), {QLatin1String(kClickAwayArgument)}, 240000);
-        QVERIFY2(run.finished, "the child did not end");
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors.right(4000)));
-        int rounds = 0;
-        QStringList takenBack;
-        for (const QString &line : run.output.split(u'\n')) {
-            if (!line.startsWith(QLatin1String("CLICKAWAY ")))
-                continue;
-            ++rounds;
+        QStringList rounds;
+        runRounds(kClickAwayArgument, QLatin1String("CLICKAWAY "), rounds);
+        QCOMPARE(rounds.size(), kClickAwayRounds);
+        for (const QString &line : std::as_const(rounds))
             QVERIFY2(line.contains(QLatin1String(" ready:1 closed:1 took:1")),
                      qPrintable(QStringLiteral("a round did not go as the user went: ") + line));
-            if (!line.contains(QLatin1String(" kept:1 back:0")))
-                takenBack << line;
-        }
-        QCOMPARE(rounds, kClickAwayRounds);
+        const QStringList takenBack = roundsWithout(rounds, QLatin1String(" kept:1 back:0"));
         QVERIFY2(takenBack.isEmpty(),
                  qPrintable(QStringLiteral("the program took the keyboard back in %1 of %2 rounds:\n")
                                 .arg(takenBack.size())
-                                .arg(rounds)
+                                .arg(rounds.size())
                             + takenBack.join(u'\n')));
+    }
+
+private:
+    // Runs the child with `argument` on a virtual display; the lines it
+    // said of its rounds.
+    static void runRounds(const char *argument, QLatin1String prefix, QStringList &rounds)
+    {
+        QTemporaryDir folder;
+        const XvfbChild::Result run = XvfbChild::runSelf(folder.path(), {QLatin1String(argument)}, 240000);
+        QVERIFY2(run.finished, "the child did not end");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors.right(4000)));
+        const QStringList lines = run.output.split(u'\n');
+        for (const QString &line : lines) {
+            if (line.startsWith(prefix))
+                rounds << line;
+        }
+    }
+
+    static QStringList roundsWithout(const QStringList &rounds, QLatin1String good)
+    {
+        QStringList bad;
+        for (const QString &line : rounds) {
+            if (!line.contains(good))
+                bad << line;
+        }
+        return bad;
     }
 };
 

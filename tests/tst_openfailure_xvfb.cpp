@@ -23,6 +23,8 @@
 #include <QWindow>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 constexpr const char *kChildArgument = "--help-fails";
@@ -87,26 +89,17 @@ void walkThrough(Walk &walk)
 
 int runChild(int argc, char **argv)
 {
-    const qint64 manager = XvfbChild::startWindowManager();
-    if (manager == 0) {
-        XvfbChild::say(QStringLiteral("ERROR the window manager did not start"));
-        return 1;
-    }
-    int code = 0;
-    {
+    return XvfbChild::underWindowManager([&] {
         FakeOpener opener(QStringLiteral("exit 4"));
         opener.release();
-        Walk *walk = nullptr;
-        code = Startup::Run(argc, argv, [&] {
+        std::unique_ptr<Walk> walk;
+        return Startup::Run(argc, argv, [&] {
             XvfbChild::endAfter(120000);
-            walk = new Walk;
+            walk = std::make_unique<Walk>();
             walk->opener = &opener;
             QTimer::singleShot(0, qApp, [&walk] { walkThrough(*walk); });
         });
-        delete walk;
-    }
-    XvfbChild::stopWindowManager(manager);
-    return code;
+    });
 }
 
 #endif // QUORVANE_HAVE_XTEST
@@ -147,7 +140,6 @@ private slots:
             run = XvfbChild::runSelf(folder.path(), {QLatin1String(kChildArgument)}, 180000);
         }
         const QString said = run.output + run.errors.right(4000);
-        qInfo().noquote() << said;
         QVERIFY2(run.finished, qPrintable(said));
         QVERIFY2(run.exitCode == 0, qPrintable(said));
         QVERIFY2(run.output.contains(QLatin1String("FIRST-READY 1")), qPrintable(said));
