@@ -67,7 +67,9 @@ void FocusReturn::handBack(QWidget *dialog)
         qApp,
         [opener = QPointer<QWidget>(dialog->parentWidget())] {
             QWidget *window = shownOpener(opener);
-            if (!window)
+            // A window opened meanwhile takes the keyboard itself.
+            const QWidget *modal = QApplication::activeModalWidget();
+            if (!window || (modal && modal != window))
                 return;
             if (opener && opener->window() == window)
                 window->activateWindow();
