@@ -11,9 +11,9 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
-#include "platform/OpenerWindow.h"
+#include "kit/OpenerWindow.h"
 #include "platform/TextFunctions.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

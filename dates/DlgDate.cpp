@@ -17,8 +17,8 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
-#include "platform/OpenerWindow.h"
-#include "platform/UiService.h"
+#include "kit/OpenerWindow.h"
+#include "kit/UiService.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

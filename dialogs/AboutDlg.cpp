@@ -9,9 +9,9 @@
 #include "kit/KitTabOrder.h"
 #include "kit/Pictures.h"
 #include "platform/InstanceRegistry.h"
-#include "platform/OpenerWindow.h"
+#include "kit/OpenerWindow.h"
 #include "platform/TextDragBlocker.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 #include "shell/App.h"
 #include "shell/ZizavBasic.h"
 

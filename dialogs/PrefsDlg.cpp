@@ -10,7 +10,7 @@
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
-#include "platform/OpenerWindow.h"
+#include "kit/OpenerWindow.h"
 #include "platform/TextFunctions.h"
 #include "shell/App.h"
 #include "shell/AutoLangModule.h"

@@ -10,10 +10,10 @@
 #include "kit/KitTabOrder.h"
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
-#include "platform/OpenerWindow.h"
+#include "kit/OpenerWindow.h"
 #include "platform/Screen.h"
 #include "platform/TextFunctions.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 #include "shell/App.h"
 #include "shell/ZizavBasic.h"
 

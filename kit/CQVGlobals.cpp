@@ -1,7 +1,7 @@
 #include "kit/CQVGlobals.h"
 
 #include "platform/TextFunctions.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 
 namespace CQVGlobals {
 

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemModel>
 #include <QEvent>
+#include <QFont>
 #include <QStringList>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -19,21 +20,64 @@ constexpr double kWrapWidth = 1000;
 
 } // namespace
 
+class TPUMenuPrivate
+{
+public:
+    explicit TPUMenuPrivate(TPUMenu *menu)
+        : q(menu)
+    {
+    }
+
+    // Measures the rows of items (again only when they or the font changed)
+    // and returns the control's size for them, kept as its hint.
+    QSize measure(const QString &items);
+    // Takes the size the rows need, keeping the right edge when anchored there.
+    void resizeToRows(const QSize &size);
+
+    TPUMenu *const q;
+    QSize m_neededSize;
+    bool m_LockRight = false;
+    // The last rows measured, in the font they were measured in: filling the
+    // popup again with the same text measures nothing again.
+    QString m_measuredItems;
+    QFont m_measuredFont;
+    bool m_fillingMeasuredRows = false;
+    QList<TPUMenu::RowMeasure> m_measures;
+};
+
 TPUMenu::TPUMenu(QWidget *parent)
     : QComboBox(parent)
+    , d(std::make_unique<TPUMenuPrivate>(this))
 {
     // Rows added by any road (a form adds them one by one) are measured, so
     // a layout hears of the room they need.
     const auto remeasure = [this] {
-        if (!m_fillingMeasuredRows)
-            measure(items());
+        if (!d->m_fillingMeasuredRows)
+            d->measure(items());
     };
     connect(model(), &QAbstractItemModel::rowsInserted, this, remeasure);
     connect(model(), &QAbstractItemModel::rowsRemoved, this, remeasure);
     connect(model(), &QAbstractItemModel::dataChanged, this, remeasure);
     connect(model(), &QAbstractItemModel::modelReset, this, remeasure);
     // The key that chooses a row must not also reach the window beneath.
-    PopupKeyGuard::install();
+    PopupKeyGuard::guard(this);
+}
+
+TPUMenu::~TPUMenu() = default;
+
+bool TPUMenu::LockRight() const
+{
+    return d->m_LockRight;
+}
+
+void TPUMenu::SetLockRight(bool lockRight)
+{
+    d->m_LockRight = lockRight;
+}
+
+void TPUMenu::setLockRight(bool lockRight)
+{
+    SetLockRight(lockRight);
 }
 
 void TPUMenu::Open()
@@ -68,23 +112,23 @@ QSize TPUMenu::sizeAround(const QSize &room) const
     return style()->sizeFromContents(QStyle::CT_ComboBox, &option, room, this);
 }
 
-QSize TPUMenu::measure(const QString &items)
+QSize TPUMenuPrivate::measure(const QString &items)
 {
     const QStringList fields = items.isEmpty() ? QStringList() : items.split(QLatin1Char(','));
-    const QFont f = font();
+    const QFont f = q->font();
     if (m_measures.size() != fields.size() || items != m_measuredItems || f != m_measuredFont) {
-        QList<RowMeasure> measures;
+        QList<TPUMenu::RowMeasure> measures;
         measures.reserve(fields.size());
         for (const QString &t : fields)
-            measures.append({KitText::StringWidth(this, f, t), KitText::StringHeight(this, f, t, kWrapWidth)});
+            measures.append({KitText::StringWidth(q, f, t), KitText::StringHeight(q, f, t, kWrapWidth)});
         m_measures = measures;
         m_measuredItems = items;
         m_measuredFont = f;
     }
-    const QSize needed = sizeAround(sizeFor(m_measures));
+    const QSize needed = q->sizeAround(TPUMenu::sizeFor(m_measures));
     if (needed != m_neededSize) {
         m_neededSize = needed;
-        updateGeometry();
+        q->updateGeometry();
     }
     return needed;
 }
@@ -93,7 +137,7 @@ QSize TPUMenu::sizeHint() const
 {
     // Without rows the control would take no room; a layout still gets an
     // empty combo box's.
-    return m_neededSize.isEmpty() ? QComboBox::sizeHint() : m_neededSize;
+    return d->m_neededSize.isEmpty() ? QComboBox::sizeHint() : d->m_neededSize;
 }
 
 QSize TPUMenu::minimumSizeHint() const
@@ -106,10 +150,10 @@ void TPUMenu::changeEvent(QEvent *event)
     // The rows take the room they need in the new font, as SetPopup gives
     // it, and a layout hears of it.
     if (event->type() == QEvent::FontChange) {
-        const QSize needed = measure(m_measuredItems);
+        const QSize needed = d->measure(d->m_measuredItems);
         // Without rows it keeps the room it was given.
-        if (!m_measuredItems.isEmpty())
-            resizeToRows(needed);
+        if (!d->m_measuredItems.isEmpty())
+            d->resizeToRows(needed);
     }
     QComboBox::changeEvent(event);
 }
@@ -128,23 +172,23 @@ void TPUMenu::setItems(const QString &items)
     SetPopup(items, std::max(currentIndex(), 0));
 }
 
-void TPUMenu::resizeToRows(const QSize &size)
+void TPUMenuPrivate::resizeToRows(const QSize &size)
 {
-    const int oldWidth = width();
-    resize(size);
+    const int oldWidth = q->width();
+    q->resize(size);
     if (m_LockRight)
-        move(Fw::saturatingAdd(x(), oldWidth - width()), y());
+        q->move(Fw::saturatingAdd(q->x(), oldWidth - q->width()), q->y());
 }
 
 void TPUMenu::SetPopup(const QString &items, qint32 index)
 {
     // The fields of the text in order, blanks kept; an empty text has none.
     const QStringList fields = items.isEmpty() ? QStringList() : items.split(QLatin1Char(','));
-    resizeToRows(measure(items));
+    d->resizeToRows(d->measure(items));
 
     // The rows just measured: emptied and filled again, they are not
     // measured anew on the way.
-    m_fillingMeasuredRows = true;
+    d->m_fillingMeasuredRows = true;
     clear();
     addItems(fields);
     // Each row also carries its text where Designer keeps the texts of the
@@ -152,6 +196,6 @@ void TPUMenu::SetPopup(const QString &items, qint32 index)
     // writes these rows as the combo box's own, whatever set them.
     for (int i = 0; i < fields.size(); ++i)
         setItemData(i, fields.at(i), Qt::DisplayPropertyRole);
-    m_fillingMeasuredRows = false;
+    d->m_fillingMeasuredRows = false;
     setCurrentIndex(index);
 }

@@ -3,10 +3,11 @@
 #include "kit/KitExport.h"
 
 #include <QComboBox>
-#include <QFont>
 #include <QList>
 #include <QSize>
 #include <QString>
+
+#include <memory>
 
 // A popup menu filled from one comma-separated text (no blanks trimmed, so
 // "a,,b" gives an empty middle row) and sized to its rows in its own font:
@@ -37,14 +38,15 @@ public:
     static constexpr const char *Version = "2.0.5";
 
     explicit TPUMenu(QWidget *parent = nullptr);
+    ~TPUMenu() override;
 
     virtual void Open();
     // Replaces the rows by the fields of items and selects row index (from 0).
     virtual void SetPopup(const QString &items, qint32 index);
 
-    bool LockRight() const { return m_LockRight; }
-    void SetLockRight(bool lockRight) { m_LockRight = lockRight; }
-    void setLockRight(bool lockRight) { SetLockRight(lockRight); }
+    bool LockRight() const;
+    void SetLockRight(bool lockRight);
+    void setLockRight(bool lockRight);
     QString items() const;
     void setItems(const QString &items);
 
@@ -70,17 +72,5 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Measures the rows of items (again only when they or the font changed)
-    // and returns the control's size for them, kept as its hint.
-    QSize measure(const QString &items);
-    // Takes the size the rows need, keeping the right edge when anchored there.
-    void resizeToRows(const QSize &size);
-    QSize m_neededSize;
-    bool m_LockRight = false;
-    // The last rows measured, in the font they were measured in: filling the
-    // popup again with the same text measures nothing again.
-    QString m_measuredItems;
-    QFont m_measuredFont;
-    bool m_fillingMeasuredRows = false;
-    QList<RowMeasure> m_measures;
+    std::unique_ptr<class TPUMenuPrivate> const d;
 };

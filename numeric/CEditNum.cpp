@@ -9,7 +9,7 @@
 #include "kit/TFont.h"
 #include "numeric/NumericEntry.h"
 #include "platform/TextFunctions.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 
 #include <QEvent>
 #include <QFocusEvent>

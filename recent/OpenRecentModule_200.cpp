@@ -2,7 +2,7 @@
 
 #include "platform/FileRef.h"
 #include "platform/TextFunctions.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 #include "shell/App.h"
 #include "shell/MenuItems.h"
 #include "shell/ZizavBasic.h"

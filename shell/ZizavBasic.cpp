@@ -9,7 +9,7 @@
 #include "kit/TPB.h"
 #include "kit/TPUMenu.h"
 #include "platform/InstanceRegistry.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 #include "recent/OpenRecentModule_200.h"
 #include "shell/MenuItems.h"
 #include "showcase/MW.h"

@@ -30,7 +30,7 @@
 #include "platform/Screen.h"
 #include "platform/TextDragBlocker.h"
 #include "platform/TextFunctions.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
 #include "shell/ZizavBasic.h"

@@ -1,5 +1,7 @@
-// The keyboard after a question is answered with a key, under a window
-// manager (openbox) on a virtual X display: a dialog asks through the
+// The keyboard after a dialog or box closes, under a window manager
+// (openbox) on a virtual X display.
+//
+// A question answered with a key: a dialog asks through the
 // program's own message box, the box is answered with Escape pressed as a
 // user presses it, and the dialog then closes in the same turn, as the update
 // check does when told not to wait on. The window the dialog was opened from
@@ -8,8 +10,13 @@
 // (the keys went nowhere); asking for the main window's activation before
 // openbox had answered the closing lost the next key in one round in
 // fifteen, though the main window was active.
-#include "platform/OpenerWindow.h"
-#include "platform/UiService.h"
+//
+// Another program taken up right after: a dialog or a message box closes
+// with Escape, and 150 ms later the user clicks into the window of another
+// X client. That client keeps the keyboard: two seconds on it still has it,
+// and no window of the program was made active again meanwhile.
+#include "kit/OpenerWindow.h"
+#include "kit/UiService.h"
 #include "support/ModalDialogs.h"
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
@@ -20,17 +27,30 @@
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr const char *kChildArgument = "--answer-and-close";
+constexpr const char *kClickAwayArgument = "--close-and-click-away";
+constexpr const char *kOtherClientArgument = "--other-client";
 // Each round takes a fraction of a second when all goes well.
 constexpr int kRounds = 40;
+// Each takes a little over the two seconds it watches.
+constexpr int kClickAwayRounds = 20;
+// How long after the closing the user clicks into the other program, and
+// how long that program must keep the keyboard: the program took it back at
+// about half a second.
+constexpr int kUserClicksAfterMs = 150;
+constexpr int kKeptForMs = 2000;
 // Waits for the window manager's answers; they only end a wait that has
 // already gone wrong, so they hold on a busy machine.
 constexpr int kAnswerMs = 20000;
@@ -87,15 +107,171 @@ void answerAndClose(QWidget &window, XTestInput &input, int round)
                        .arg(activeName()));
 }
 
+// The other X client: a plain window that says where it stands and
+// whenever it takes or loses the keyboard. It ends when its input closes.
+int runOtherClient(int argc, char **argv)
+{
+    QApplication application(argc, argv);
+    class OtherWindow : public QWidget
+    {
+    protected:
+        bool event(QEvent *event) override
+        {
+            if (event->type() == QEvent::ActivationChange)
+                XvfbChild::say(QStringLiteral("OTHER-ACTIVE %1").arg(isActiveWindow() ? 1 : 0));
+            else if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+                sayWhere();
+            return QWidget::event(event);
+        }
+
+    private:
+        void sayWhere()
+        {
+            const QPoint centre = mapToGlobal(rect().center());
+            XvfbChild::say(QStringLiteral("OTHER-AT %1 %2").arg(centre.x()).arg(centre.y()));
+        }
+    } window;
+    window.setWindowTitle(QStringLiteral("Other program"));
+    window.setGeometry(800, 450, 400, 300);
+    window.show();
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &application, [&input] {
+        char byte = 0;
+        if (::read(0, &byte, 1) <= 0) {
+            input.setEnabled(false);
+            QCoreApplication::quit();
+        }
+    });
+    return application.exec();
+}
+
+// What the program hears of the other client.
+struct OtherClient
+{
+    QProcess process;
+    QPoint centre;
+    bool active = false;
+    // How often it has lost the keyboard so far.
+    int losses = 0;
+
+    bool start()
+    {
+        QObject::connect(&process, &QProcess::readyReadStandardOutput, &process, [this] {
+            while (process.canReadLine()) {
+                const QString line = QString::fromUtf8(process.readLine()).trimmed();
+                const QStringList fields = line.split(u' ');
+                if (fields.value(0) == QLatin1String("OTHER-AT") && fields.size() == 3)
+                    centre = QPoint(fields.at(1).toInt(), fields.at(2).toInt());
+                else if (fields.value(0) == QLatin1String("OTHER-ACTIVE")) {
+                    active = fields.value(1) == QLatin1String("1");
+                    if (!active)
+                        ++losses;
+                }
+            }
+        });
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(), {QLatin1String(kOtherClientArgument)});
+        return process.waitForStarted(kAnswerMs);
+    }
+    ~OtherClient()
+    {
+        if (process.state() == QProcess::NotRunning)
+            return;
+        process.closeWriteChannel();
+        if (!process.waitForFinished(kAnswerMs)) {
+            process.kill();
+            process.waitForFinished(kAnswerMs);
+        }
+    }
+};
+
+void clickAt(XTestInput &input, const QPoint &onScreen)
+{
+    input.moveTo(onScreen);
+    input.pressButton();
+    input.releaseButton();
+}
+
+// One round: the window made active with a click, a dialog or a message box
+// opened from it and closed with Escape, then a click into the other client
+// 150 ms later. Says whether the other client took the keyboard and kept it.
+void closeAndClickAway(QWidget &window, XTestInput &input, OtherClient &other, int round)
+{
+    const bool box = round % 2 == 1;
+    clickAt(input, window.mapToGlobal(window.rect().center()));
+    const bool ready = QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, kAnswerMs);
+
+    QDialog dialog;
+    dialog.setWindowTitle(QStringLiteral("Dialog"));
+    auto *layout = new QHBoxLayout(&dialog);
+    layout->addWidget(new QPushButton(QStringLiteral("Close"), &dialog));
+    OpenerWindow::adopt(&dialog, &window);
+    bool closedWithKey = false;
+    const auto closeWhenActive = [&](QWidget *shown) {
+        if (QTest::qWaitFor([shown] { return QApplication::activeWindow() == shown; }, kAnswerMs)) {
+            input.tapKey(kEscape);
+            closedWithKey = QTest::qWaitFor([shown] { return !shown->isVisible(); }, kAnswerMs);
+        }
+    };
+    if (box) {
+        ModalDialogs::whenMessageBoxShown(&window, closeWhenActive);
+        UiService::MsgBox(QStringLiteral("Done."), 0, QStringLiteral("Note"), &window);
+    } else {
+        QTimer::singleShot(0, &dialog, [&] { closeWhenActive(&dialog); });
+        dialog.exec();
+    }
+
+    // The user's own pace, not a wait for the program.
+    QTest::qWait(kUserClicksAfterMs);
+    clickAt(input, other.centre);
+    const bool otherTook = QTest::qWaitFor([&other] { return other.active; }, kAnswerMs);
+    const int lossesBefore = other.losses;
+    // The time the user gives it, by which the program had taken it back.
+    QTest::qWait(kKeptForMs);
+    const bool tookBack = other.losses != lossesBefore;
+    XvfbChild::say(QStringLiteral("CLICKAWAY %1 %2 ready:%3 closed:%4 took:%5 kept:%6 back:%7")
+                       .arg(round)
+                       .arg(box ? QStringLiteral("box") : QStringLiteral("dialog"))
+                       .arg(ready)
+                       .arg(closedWithKey)
+                       .arg(otherTook)
+                       .arg(other.active)
+                       .arg(tookBack));
+}
+
+int runClickAwayChild(int argc, char **argv)
+{
+    return XvfbChild::underWindowManager([&] {
+        int code = 0;
+        QApplication application(argc, argv);
+        XTestInput input;
+        OtherClient other;
+        QWidget window;
+        window.setWindowTitle(QStringLiteral("Window"));
+        window.setGeometry(40, 60, 400, 300);
+        window.show();
+        if (!input.isOpen()) {
+            XvfbChild::say(QStringLiteral("ERROR the display has no XTEST"));
+            code = 1;
+        } else if (!other.start()
+                   || !QTest::qWaitFor([&other] { return !other.centre.isNull(); }, kAnswerMs)) {
+            XvfbChild::say(QStringLiteral("ERROR the other client did not show"));
+            code = 1;
+        } else if (!QTest::qWaitForWindowExposed(&window, kAnswerMs)) {
+            XvfbChild::say(QStringLiteral("ERROR the window was never shown"));
+            code = 1;
+        } else {
+            for (int round = 0; round < kClickAwayRounds; ++round)
+                closeAndClickAway(window, input, other, round);
+        }
+        return code;
+    });
+}
+
 int runChild(int argc, char **argv)
 {
-    const qint64 manager = XvfbChild::startWindowManager();
-    if (manager == 0) {
-        XvfbChild::say(QStringLiteral("ERROR the window manager did not start"));
-        return 1;
-    }
-    int code = 0;
-    {
+    return XvfbChild::underWindowManager([&] {
+        int code = 0;
         QApplication application(argc, argv);
         XTestInput input;
         QWidget window;
@@ -115,9 +291,8 @@ int runChild(int argc, char **argv)
             for (int round = 0; round < kRounds; ++round)
                 answerAndClose(window, input, round);
         }
-    }
-    XvfbChild::stopWindowManager(manager);
-    return code;
+        return code;
+    });
 }
 
 #endif // QUORVANE_HAVE_XTEST
@@ -142,25 +317,58 @@ private slots:
 
     void keyboardBackAfterAnswerClosesTheOpener()
     {
-        QTemporaryDir folder;
-        const XvfbChild::Result run = XvfbChild::runSelf(folder.path(), {QLatin1String(kChildArgument)}, 240000);
-        QVERIFY2(run.finished, "the child did not end");
-        QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors.right(4000)));
-        int rounds = 0;
-        QStringList lost;
-        for (const QString &line : run.output.split(u'\n')) {
-            if (!line.startsWith(QLatin1String("ROUND ")))
-                continue;
-            ++rounds;
+        QStringList rounds;
+        runRounds(kChildArgument, QLatin1String("ROUND "), rounds);
+        QCOMPARE(rounds.size(), kRounds);
+        for (const QString &line : std::as_const(rounds))
             QVERIFY2(line.contains(QLatin1String(" box:1")), qPrintable(QStringLiteral("the box never had the keyboard: ") + line));
-            if (!line.contains(QLatin1String(" back:1 key:1")))
-                lost << line;
-        }
-        QCOMPARE(rounds, kRounds);
+        const QStringList lost = roundsWithout(rounds, QLatin1String(" back:1 key:1"));
         QVERIFY2(lost.isEmpty(), qPrintable(QStringLiteral("the keyboard went nowhere in %1 of %2 rounds:\n")
                                                 .arg(lost.size())
-                                                .arg(rounds)
+                                                .arg(rounds.size())
                                             + lost.join(u'\n')));
+    }
+
+    void otherProgramKeepsTheKeyboard()
+    {
+        QStringList rounds;
+        runRounds(kClickAwayArgument, QLatin1String("CLICKAWAY "), rounds);
+        QCOMPARE(rounds.size(), kClickAwayRounds);
+        for (const QString &line : std::as_const(rounds))
+            QVERIFY2(line.contains(QLatin1String(" ready:1 closed:1 took:1")),
+                     qPrintable(QStringLiteral("a round did not go as the user went: ") + line));
+        const QStringList takenBack = roundsWithout(rounds, QLatin1String(" kept:1 back:0"));
+        QVERIFY2(takenBack.isEmpty(),
+                 qPrintable(QStringLiteral("the program took the keyboard back in %1 of %2 rounds:\n")
+                                .arg(takenBack.size())
+                                .arg(rounds.size())
+                            + takenBack.join(u'\n')));
+    }
+
+private:
+    // Runs the child with `argument` on a virtual display; the lines it
+    // said of its rounds.
+    static void runRounds(const char *argument, QLatin1String prefix, QStringList &rounds)
+    {
+        QTemporaryDir folder;
+        const XvfbChild::Result run = XvfbChild::runSelf(folder.path(), {QLatin1String(argument)}, 240000);
+        QVERIFY2(run.finished, "the child did not end");
+        QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors.right(4000)));
+        const QStringList lines = run.output.split(u'\n');
+        for (const QString &line : lines) {
+            if (line.startsWith(prefix))
+                rounds << line;
+        }
+    }
+
+    static QStringList roundsWithout(const QStringList &rounds, QLatin1String good)
+    {
+        QStringList bad;
+        for (const QString &line : rounds) {
+            if (!line.contains(good))
+                bad << line;
+        }
+        return bad;
     }
 };
 
@@ -169,6 +377,10 @@ int main(int argc, char *argv[])
 #ifdef QUORVANE_HAVE_XTEST
     if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0)
         return runChild(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kClickAwayArgument) == 0)
+        return runClickAwayChild(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], kOtherClientArgument) == 0)
+        return runOtherClient(argc, argv);
 #endif
     QCoreApplication application(argc, argv);
     TestFocusReturnXvfb test;

@@ -1,5 +1,5 @@
 #include "dialogs/AboutDlg.h"
-#include "platform/DesktopUi.h"
+#include "kit/DesktopUi.h"
 #include "shell/ZizavBasic.h"
 #include "support/FakeOpener.h"
 #include "support/ShellFixture.h"
@@ -11,18 +11,10 @@
 
 #include <memory>
 
-namespace {
-
-// Long enough for an opener's end, once it is known to have come, to be
-// handled: a wait for what must not come.
-constexpr int kSettleMs = 300;
-
-} // namespace
-
 // The program hands its addresses to the desktop's opener (a stand-in
 // xdg-open here) and goes on at once: the user's keys are never held, and
-// what went wrong is said when the opener answers, once however often the
-// address was asked for meanwhile.
+// what went wrong is said when the opener answers, however late, once
+// however often the address was asked for while that opener ran.
 class TestOpenAddress : public QObject
 {
     Q_OBJECT
@@ -45,29 +37,28 @@ private slots:
     void saysOnceAndHoldsNothing_data()
     {
         QTest::addColumn<QString>("ending");
-        QTest::addColumn<bool>("late");
         QTest::addColumn<QString>("address");
         QTest::addColumn<int>("requests");
         QTest::addColumn<QStringList>("boxes");
         const QString page = QStringLiteral("http://127.0.0.1:9/index.html");
         const QString mail = QStringLiteral("mailto:contact@quorvane.example");
         const QStringList noBrowser{"No web browser is installed to open " + page + "."};
-        QTest::newRow("failing opener") << "exit 3" << false << page << 1 << noBrowser;
-        QTest::newRow("failing opener, mail") << "exit 3" << false << mail << 1
+        QTest::newRow("failing opener") << "exit 3" << page << 1 << noBrowser;
+        QTest::newRow("failing opener, mail") << "exit 3" << mail << 1
                                               << QStringList{"No e-mail program is installed to write to "
                                                              "contact@quorvane.example."};
-        QTest::newRow("the program found fails") << "exit 4" << false << page << 1
+        QTest::newRow("the program found fails") << "exit 4" << page << 1
                                                  << QStringList{"Unable to open " + page + "."};
-        QTest::newRow("missing opener") << QString() << false << page << 1 << noBrowser;
-        QTest::newRow("opener keeps running") << "exit 3" << true << page << 1 << QStringList();
-        QTest::newRow("two quick opens, failing") << "exit 3" << false << page << 2 << noBrowser;
-        QTest::newRow("two quick opens, taken") << "exit 0" << false << page << 2 << QStringList();
-        QTest::newRow("two quick opens, missing opener") << QString() << false << page << 2 << noBrowser;
+        QTest::newRow("failing after 3 s") << "sleep 3; exit 3" << page << 1 << noBrowser;
+        QTest::newRow("missing opener") << QString() << page << 1 << noBrowser;
+        QTest::newRow("asked again while running, failing") << "exit 3" << page << 2 << noBrowser;
+        QTest::newRow("asked again while running, taken") << "exit 0" << page << 2 << QStringList();
+        // With no opener to run, each request is answered on its own.
+        QTest::newRow("asked twice, missing opener") << QString() << page << 2 << noBrowser + noBrowser;
     }
     void saysOnceAndHoldsNothing()
     {
         QFETCH(QString, ending);
-        QFETCH(bool, late);
         QFETCH(QString, address);
         QFETCH(int, requests);
         QFETCH(QStringList, boxes);
@@ -95,43 +86,77 @@ private slots:
         if (!ending.isNull()) {
             QTRY_COMPARE(opener.heard(), QStringList{address});
             QCOMPARE(opener.released(), 0);
-            if (late)
-                QTest::qWait(DesktopUi::kOpenerAnswerMs + 200);
             opener.release();
             QTRY_COMPARE(opener.released(), 1);
+            // Whatever it says is said as its end is handled.
+            QTRY_VERIFY_WITH_TIMEOUT(!m_desktop->isOpening(QUrl(address)), 30000);
         }
-        const auto shown = [this] {
-            QStringList texts;
-            for (const RecordingUi::Box &box : std::as_const(m_fixture->ui.boxes))
-                texts << box.text;
-            return texts;
-        };
-        QTRY_COMPARE(shown(), boxes);
-        QTest::qWait(kSettleMs);
-        QCOMPARE(shown(), boxes);
+        QTRY_COMPARE(shownBoxes(), boxes);
         if (!ending.isNull())
             QCOMPARE(opener.heard().size(), 1);
     }
 
-    // Two quick clicks on the about box's link (a double click is two
-    // presses) are one wish: the page opens once.
-    void twoClicksOnALinkOpenItOnce()
+    // A second click on the about box's link while the opener the first
+    // started still runs is the same wish: the page opens once.
+    void clickWhileOpeningOpensOnce()
     {
         FakeOpener opener(QStringLiteral("exit 0"));
         QVERIFY(opener.isValid());
         QLabel *link = AboutDlg::Instance().STURL;
         QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE(opener.heard().size(), 1);
         QTest::mouseClick(link, Qt::LeftButton);
         QCOMPARE(m_fixture->ui.urls.size(), 2);
-        QTRY_COMPARE(opener.heard().size(), 1);
         opener.release();
         QTRY_COMPARE(opener.released(), 1);
-        QTest::qWait(kSettleMs);
+        QTRY_VERIFY(!m_desktop->isOpening(m_fixture->ui.urls.constFirst()));
         QCOMPARE(opener.heard().size(), 1);
         QVERIFY(m_fixture->ui.boxes.isEmpty());
     }
 
+    // The opener fails at once; clicked again right after its box closed,
+    // the link runs it again and the failure is told again.
+    void retryAfterTheFailureIsToldRunsAgain()
+    {
+        FakeOpener opener(QStringLiteral("exit 4"));
+        QVERIFY(opener.isValid());
+        opener.release();
+        QLabel *link = AboutDlg::Instance().STURL;
+        const QStringList failure{ZizavBasic::AddressNotOpened(ZizavBasic::TessikSiteURL, UiBackend::OpenFailure::Failed)};
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE(shownBoxes(), failure);
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTRY_COMPARE(shownBoxes(), failure + failure);
+        QCOMPARE(opener.heard().size(), 2);
+    }
+
+    // The second press of a double click is Qt's double click, not a click
+    // of its own: the link asks for its address once.
+    void doubleClickIsOneClick()
+    {
+        FakeOpener opener(QStringLiteral("exit 4"));
+        QVERIFY(opener.isValid());
+        opener.release();
+        QLabel *link = AboutDlg::Instance().STURL;
+        // As Qt delivers a double click: a click, then the double click.
+        QTest::mouseClick(link, Qt::LeftButton);
+        QTest::mouseDClick(link, Qt::LeftButton);
+        QCOMPARE(m_fixture->ui.urls.size(), 1);
+        QTRY_COMPARE(shownBoxes().size(), 1);
+        QTRY_VERIFY(!m_desktop->isOpening(m_fixture->ui.urls.constFirst()));
+        QCOMPARE(opener.heard().size(), 1);
+        QCOMPARE(shownBoxes().size(), 1);
+    }
+
 private:
+    QStringList shownBoxes() const
+    {
+        QStringList texts;
+        for (const RecordingUi::Box &box : std::as_const(m_fixture->ui.boxes))
+            texts << box.text;
+        return texts;
+    }
+
     std::unique_ptr<ShellFixture> m_fixture;
     std::unique_ptr<DesktopUi> m_desktop;
 };

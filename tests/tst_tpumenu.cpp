@@ -5,6 +5,8 @@
 #include <QAbstractItemView>
 #include <QDialog>
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -66,6 +68,28 @@ QStringList rowTexts(const TPUMenu &menu)
         rows << menu.itemText(i);
     return rows;
 }
+
+// Counts the presses of one key that come to a window, as the window
+// system hands them to it, before anything in the program sees them.
+struct KeyPresses : QObject
+{
+    KeyPresses(QWindow *window, int key)
+        : m_key(key)
+    {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == m_key)
+            ++count;
+        return QObject::eventFilter(watched, event);
+    }
+
+    int count = 0;
+
+private:
+    int m_key;
+};
 
 // Spies on every signal by which a popup tells of a choice by the user.
 struct ChoiceSpies
@@ -320,12 +344,14 @@ private slots:
         QCOMPARE(spies.activated.first().first().toInt(), 1);
     }
 
-    // The key that closes an open list is used by the list alone: not in
-    // the popup's own window, where X11 delivers it, nor in the window
-    // beneath, where Qt's Wayland plugin delivers it and Qt hands it on to
-    // the popup. Return and Enter choose the row and do not press the
+    // The key that closes the kit popup's open list is used by the list
+    // alone: not in the popup's own window, where X11 delivers it, nor in the
+    // window beneath, where Qt's Wayland plugin delivers it and Qt hands it
+    // on to the popup. Return and Enter choose the row and do not press the
     // dialog's default button as well; F4 and Alt+Down close the list and do
-    // not open it again. A plain combo box of the same window is kept alike.
+    // not open it again. A plain combo box of the same window is the host
+    // program's: its keys reach the window as Qt delivers them, whatever Qt
+    // then makes of them.
     void keyClosingTheListIsUsedOnce_data()
     {
         QTest::addColumn<bool>("plainComboBox");
@@ -376,18 +402,52 @@ private slots:
         QTRY_VERIFY(rows->isVisible());
         QWindow *keys = toWindowBeneath ? dialog.windowHandle() : rows->window()->windowHandle();
         QTest::keyClick(keys, Qt::Key_Down);
+        KeyPresses arrived(keys, key);
         QTest::keyClick(keys, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-        QTRY_VERIFY(!rows->isVisible());
-        QCoreApplication::processEvents();
-        QVERIFY(!rows->isVisible());
-        if (chooses) {
-            QCOMPARE(list->currentIndex(), 1);
-            QCOMPARE(activated.count(), 1);
+        if (plainComboBox) {
+            QTRY_COMPARE(arrived.count, 1);
+            if (chooses)
+                QCOMPARE(list->currentIndex(), 1);
+        } else {
+            QTRY_VERIFY(!rows->isVisible());
+            QCoreApplication::processEvents();
+            QVERIFY(!rows->isVisible());
+            if (chooses) {
+                QCOMPARE(list->currentIndex(), 1);
+                QCOMPARE(activated.count(), 1);
+            }
+            QCOMPARE(pressed.count(), 0);
         }
-        QCOMPARE(pressed.count(), 0);
-        // The list closed, the next Return is the dialog's again.
+        // Once the list has closed, the next Return is the dialog's again.
+        list->hidePopup();
+        const qsizetype before = pressed.count();
         QTest::keyClick(dialog.windowHandle(), Qt::Key_Return);
-        QCOMPARE(pressed.count(), 1);
+        QCOMPARE(pressed.count(), before + 1);
+    }
+
+    // A host program's own menu, beside a kit popup, gets its keys as Qt
+    // delivers them: Return in the open menu reaches it and triggers the
+    // chosen item.
+    void hostMenuGetsItsKeys()
+    {
+        QDialog dialog;
+        auto *layout = new QVBoxLayout(&dialog);
+        auto *popup = new TPUMenu(&dialog);
+        popup->SetPopup(QStringLiteral("a,b,c"), 0);
+        layout->addWidget(popup);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QMenu menu(&dialog);
+        menu.addAction(QStringLiteral("First"));
+        menu.addAction(QStringLiteral("Second"));
+        QSignalSpy triggered(&menu, &QMenu::triggered);
+        menu.popup(dialog.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        KeyPresses arrived(menu.windowHandle(), Qt::Key_Return);
+        QTest::keyClick(menu.windowHandle(), Qt::Key_Down);
+        QTest::keyClick(menu.windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(triggered.count(), 1);
+        QCOMPARE(arrived.count, 1);
     }
 };
 

@@ -1,7 +1,8 @@
 #include "support/FakeOpener.h"
 #include "support/RecordingUi.h"
-#include "platform/DesktopUi.h"
-#include "platform/UiService.h"
+#include "kit/DesktopUi.h"
+#include "kit/UiService.h"
+#include "kit/UiService_p.h"
 #include "support/ModalDialogs.h"
 
 #include <QAccessible>
@@ -13,10 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-// Long enough for an opener's end, once it is known to have come, to be
-// handled: a wait for what must not come.
-constexpr int kSettleMs = 300;
 
 struct BoxSeen {
     bool shown = false;
@@ -117,26 +114,23 @@ private slots:
         QTest::addColumn<QString>("argument");
         // -1 when the address counts as taken, else the OpenFailure told.
         QTest::addColumn<int>("failure");
-        // The opener answers only after the time a failure comes within.
-        QTest::addColumn<bool>("late");
         const QUrl document = QUrl::fromLocalFile(QStringLiteral("/nowhere/Help file.pdf"));
         const QUrl page(QStringLiteral("https://www.quorvane.example/index.html"));
         const QString file = QStringLiteral("/nowhere/Help file.pdf");
         constexpr int taken = -1;
         constexpr int noProgram = int(UiBackend::OpenFailure::NoProgram);
         constexpr int failed = int(UiBackend::OpenFailure::Failed);
-        QTest::newRow("document shown") << "exit 0" << document << file << taken << false;
-        QTest::newRow("no PDF viewer") << "exit 3" << document << file << noProgram << false;
-        QTest::newRow("viewer failed") << "exit 4" << document << file << failed << false;
-        QTest::newRow("document not there") << "exit 2" << document << file << int(UiBackend::OpenFailure::Missing)
-                                            << false;
-        QTest::newRow("opener called wrongly") << "exit 1" << document << file << failed << false;
-        QTest::newRow("opener crashed") << "kill -SEGV $$" << document << file << failed << false;
-        QTest::newRow("no browser") << "exit 3" << page << page.toString() << noProgram << false;
-        // A viewer that xdg-open runs in the foreground: it is showing, and
-        // however it ends later is no news.
-        QTest::newRow("viewer still running") << "exit 3" << document << file << taken << true;
-        QTest::newRow("no opener at all") << QString() << document << QString() << noProgram << false;
+        QTest::newRow("document shown") << "exit 0" << document << file << taken;
+        QTest::newRow("no PDF viewer") << "exit 3" << document << file << noProgram;
+        QTest::newRow("viewer failed") << "exit 4" << document << file << failed;
+        QTest::newRow("document not there") << "exit 2" << document << file << int(UiBackend::OpenFailure::Missing);
+        QTest::newRow("opener called wrongly") << "exit 1" << document << file << failed;
+        QTest::newRow("opener crashed") << "kill -SEGV $$" << document << file << failed;
+        QTest::newRow("no browser") << "exit 3" << page << page.toString() << noProgram;
+        // A cold start through the desktop's services can take seconds.
+        QTest::newRow("failing after 3 s") << "sleep 3; exit 3" << document << file << noProgram;
+        QTest::newRow("taken after 3 s") << "sleep 3; exit 0" << document << file << taken;
+        QTest::newRow("no opener at all") << QString() << document << QString() << noProgram;
     }
     void desktopSaysWhetherTheOpenerTookIt()
     {
@@ -144,7 +138,6 @@ private slots:
         QFETCH(QUrl, url);
         QFETCH(QString, argument);
         QFETCH(int, failure);
-        QFETCH(bool, late);
         FakeOpener opener(ending);
         QVERIFY(opener.isValid());
         DesktopUi desktop;
@@ -153,16 +146,16 @@ private slots:
         QVERIFY(told.isEmpty());
         if (!ending.isNull()) {
             QTRY_COMPARE(opener.heard(), QStringList{argument});
-            if (late)
-                QTest::qWait(DesktopUi::kOpenerAnswerMs + 200);
+            QVERIFY(desktop.isOpening(url));
             opener.release();
             QTRY_COMPARE(opener.released(), 1);
+            // Told, if at all, as the opener's end is handled.
+            QTRY_VERIFY_WITH_TIMEOUT(!desktop.isOpening(url), 30000);
         }
         if (failure >= 0)
             QTRY_COMPARE(told, QList<UiBackend::OpenFailure>{UiBackend::OpenFailure(failure)});
-        // Nothing more comes, nor anything at all for an address taken.
-        QTest::qWait(kSettleMs);
-        QCOMPARE(told.size(), failure >= 0 ? 1 : 0);
+        else
+            QVERIFY(told.isEmpty());
     }
 
     // Every box of the program is heard whole as it opens: a reader is given

@@ -6,7 +6,7 @@
 #include "dialogs/UpdateDlg.h"
 #include "dialogs/UpdateModule.h"
 #include "kit/TPB.h"
-#include "platform/UiService.h"
+#include "kit/UiService.h"
 #include "shell/App.h"
 #include "shell/MenuItems.h"
 #include "shell/NetworkInfo.h"

@@ -3,7 +3,7 @@
 #include "support/WindowFaults.h"
 #include "support/WindowTexts.h"
 #include "dialogs/AboutDlg.h"
-#include "platform/DesktopUi.h"
+#include "kit/DesktopUi.h"
 #include "platform/Screen.h"
 #include "platform/Screen_p.h"
 #include "shell/App.h"

@@ -1,6 +1,7 @@
 #include "support/RecordingUi.h"
 
-#include "platform/UiService.h"
+#include "kit/UiService.h"
+#include "kit/UiService_p.h"
 
 RecordingUi::RecordingUi()
 {

@@ -144,6 +144,18 @@ void stopWindowManager(qint64 pid)
         ::kill(pid_t(pid), SIGTERM);
 }
 
+int underWindowManager(const std::function<int()> &run)
+{
+    const qint64 manager = startWindowManager();
+    if (manager == 0) {
+        say(QStringLiteral("ERROR the window manager did not start"));
+        return 1;
+    }
+    const int code = run();
+    stopWindowManager(manager);
+    return code;
+}
+
 void say(const QString &line)
 {
     std::printf("%s\n", qPrintable(line));

@@ -47,6 +47,9 @@ qint64 startWindowManager();
 // on the root window.
 bool windowManagerRuns();
 void stopWindowManager(qint64 pid);
+// In the child: runs `run` with openbox on the display and returns its
+// code; 1, with an error line, when the window manager did not start.
+int underWindowManager(const std::function<int()> &run);
 
 // In the child: one line to the parent, at once.
 void say(const QString &line);

@@ -1,7 +1,6 @@
-#include "platform/DesktopUi.h"
+#include "kit/DesktopUi.h"
 
-#include "kit/OpeningPlace.h"
-#include "platform/FocusReturn.h"
+#include "kit/OpenerWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -65,8 +64,7 @@ QString DesktopUi::wholeText(const QString &text)
 int DesktopUi::messageBox(const QString &text, int code, const QString &title, QWidget *parent)
 {
     QMessageBox box(iconFor(code), title, text, QMessageBox::NoButton, parent);
-    FocusReturn::watch(&box);
-    new OpeningPlace(&box);
+    OpenerWindow::watch(&box);
     box.setTextFormat(Qt::PlainText);
     const ButtonSet set = buttonsFor(code);
     QMessageBox::StandardButtons buttons;
@@ -95,8 +93,7 @@ UiBackend::ThreeButtonChoice DesktopUi::threeButtonQuestion(const ThreeButtonQue
     static const QMessageBox::Icon icons[] = {QMessageBox::Information, QMessageBox::Warning,
                                               QMessageBox::Critical, QMessageBox::Question};
     QMessageBox box(question.parent);
-    FocusReturn::watch(&box);
-    new OpeningPlace(&box);
+    OpenerWindow::watch(&box);
     box.setTextFormat(Qt::PlainText);
     box.setIcon(icons[qBound(0, question.iconCode, 3)]);
     box.setText(question.message);
@@ -132,24 +129,16 @@ std::optional<UiBackend::OpenFailure> DesktopUi::failureForExit(int exitCode, bo
     }
 }
 
-bool DesktopUi::askedLately(const QUrl &url)
+bool DesktopUi::isOpening(const QUrl &url) const
 {
-    m_asked.removeIf([](const Asked &asked) { return asked.since.hasExpired(kOpenerAnswerMs); });
-    for (const Asked &asked : std::as_const(m_asked)) {
-        if (asked.url == url)
-            return true;
-    }
-    Asked now{url, {}};
-    now.since.start();
-    m_asked.append(now);
-    return false;
+    return m_opening->contains(url);
 }
 
 void DesktopUi::openUrl(const QUrl &url, const OpenFailed &failed)
 {
-    // A second click while the first is still on its way is the same wish:
-    // it neither opens the address again nor says twice that it failed.
-    if (askedLately(url))
+    // Asked again while the opener it started still runs, it is the same
+    // wish: it neither opens the address again nor says twice that it failed.
+    if (isOpening(url))
         return;
     const auto tell = [failed](OpenFailure failure) {
         if (failed)
@@ -158,7 +147,7 @@ void DesktopUi::openUrl(const QUrl &url, const OpenFailed &failed)
     // QDesktopServices reports only that an opener started, so where
     // xdg-open is there it is run itself: its exit status says whether
     // something took the address. Nothing waits for it; its end is handled
-    // when it comes.
+    // when it comes, however late.
     const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (opener.isEmpty()) {
         if (!QDesktopServices::openUrl(url)) {
@@ -177,23 +166,26 @@ void DesktopUi::openUrl(const QUrl &url, const OpenFailed &failed)
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
     process->setStandardErrorFile(QProcess::nullDevice());
-    QElapsedTimer running;
-    running.start();
+    m_opening->insert(url);
+    // An opener may outlive the object that started it.
+    const auto ended = [opening = std::weak_ptr(m_opening), url, process] {
+        process->deleteLater();
+        if (const auto running = opening.lock())
+            running->remove(url);
+    };
     QObject::connect(process, &QProcess::finished, process,
-                     [process, running, tell](int exitCode, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (running.hasExpired(kOpenerAnswerMs))
-                             return;
+                     [ended, tell](int exitCode, QProcess::ExitStatus status) {
+                         ended();
                          if (const auto failure = failureForExit(exitCode, status == QProcess::CrashExit))
                              tell(*failure);
                      });
     // Queued: a start that fails at once is still told after the call.
     QObject::connect(
         process, &QProcess::errorOccurred, process,
-        [process, tell](QProcess::ProcessError error) {
+        [ended, tell](QProcess::ProcessError error) {
             if (error != QProcess::FailedToStart)
                 return;
-            process->deleteLater();
+            ended();
             tell(OpenFailure::Failed);
         },
         Qt::QueuedConnection);

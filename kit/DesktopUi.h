@@ -3,9 +3,10 @@
 #include "kit/KitExport.h"
 #include "platform/UiBackend.h"
 
-#include <QElapsedTimer>
-#include <QList>
+#include <QSet>
+#include <QUrl>
 
+#include <memory>
 #include <optional>
 
 // The real desktop: QMessageBox, QApplication::beep, and xdg-open (or
@@ -13,12 +14,6 @@
 class QUORVANE_KIT_EXPORT DesktopUi : public UiBackend
 {
 public:
-    // xdg-open answers a failure well within this time; one still running
-    // after it runs the viewer in the foreground, so the address is showing
-    // and how it ends later is no news. The same address asked for again
-    // within this time is taken as the same request, not opened twice.
-    static constexpr int kOpenerAnswerMs = 2000;
-
     int messageBox(const QString &text, int code, const QString &title, QWidget *parent) override;
     ThreeButtonChoice threeButtonQuestion(const ThreeButtonQuestion &question) override;
     void beep() override;
@@ -33,14 +28,11 @@ public:
     // A box's text as a reader is given it: all its lines as one.
     static QString wholeText(const QString &text);
 
-private:
-    // True when `url` was handed over within the answer time; else it is
-    // noted as handed over now.
-    bool askedLately(const QUrl &url);
+    // Whether the opener started for `url` still runs: until it ends, the
+    // same address asked for again is the same request.
+    bool isOpening(const QUrl &url) const;
 
-    struct Asked {
-        QUrl url;
-        QElapsedTimer since;
-    };
-    QList<Asked> m_asked;
+private:
+    // The addresses whose opener still runs.
+    std::shared_ptr<QSet<QUrl>> m_opening = std::make_shared<QSet<QUrl>>();
 };

@@ -1,6 +1,7 @@
-#include "platform/OpenerWindow.h"
+#include "kit/OpenerWindow.h"
 
-#include "platform/FocusReturn.h"
+#include "kit/FocusReturn.h"
+#include "kit/OpeningPlace.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -38,9 +39,17 @@ QWidget *of(QWidget *opener)
     return onlyMainWindow();
 }
 
-void adopt(QWidget *dialog, QWidget *opener)
+void watch(QWidget *dialog)
 {
     FocusReturn::watch(dialog);
+    // A fitted dialog brings its own placing.
+    if (!dialog->findChild<OpeningPlace *>(QString(), Qt::FindDirectChildrenOnly))
+        new OpeningPlace(dialog);
+}
+
+void adopt(QWidget *dialog, QWidget *opener)
+{
+    watch(dialog);
     // An open dialog stays where it is: a new parent would hide it.
     if (dialog->isVisible())
         return;

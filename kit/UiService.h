@@ -28,8 +28,4 @@ bool ShowURL(const QString &address, const UiBackend::OpenFailed &failed = {});
 // back as ShowURL does; false only for an empty path.
 bool OpenDocument(const QString &path, const UiBackend::OpenFailed &failed = {});
 
-// The backend in use; nullptr puts back the desktop one.
-void setBackend(UiBackend *backend);
-UiBackend &backend();
-
 } // namespace UiService

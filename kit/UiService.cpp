@@ -1,7 +1,8 @@
-#include "platform/UiService.h"
+#include "kit/UiService.h"
+#include "kit/UiService_p.h"
 
-#include "platform/DesktopUi.h"
-#include "platform/OpenerWindow.h"
+#include "kit/DesktopUi.h"
+#include "kit/OpenerWindow.h"
 
 namespace UiService {
 

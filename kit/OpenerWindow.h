@@ -21,7 +21,12 @@ QWidget *of(QWidget *opener);
 // nothing of the other with it twice: Qt removes a deleted child from its
 // parent, and the registry of single instances holds them by guarded
 // pointer. With no window found, or while the dialog is open, it keeps the
-// parent it has. Closed, the dialog hands the keyboard back (FocusReturn).
+// parent it has. It is watched as watch() does.
 void adopt(QWidget *dialog, QWidget *opener);
+
+// For a dialog or box made with its parent: closed, it hands the keyboard
+// back (FocusReturn), and through a change of settings it keeps the place its
+// opening gave it (OpeningPlace). Once is enough, a second call adds nothing.
+void watch(QWidget *dialog);
 
 } // namespace OpenerWindow
