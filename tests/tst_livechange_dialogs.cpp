@@ -452,7 +452,7 @@ private slots:
     void changeUnderARestingPointerMovesNoPointer()
     {
         DlgDate &date = DlgDate::Instance();
-        date.TotalSeconds = 3'400'000'000.0;
+        date.SetTotalSeconds(3'400'000'000.0);
         const bool opened = WindowTexts::whileShown(date, [&date] { date.ShowModal(); }, [&] {
             activate(&date);
             QPushButton *cancel = date.PBCancel();
