@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QWindow>
 #include <QtTest>
 
@@ -146,6 +147,8 @@ int runChild(int argc, char **argv, bool largeFirst)
                 });
             });
         });
+        // A run that goes astray still tells where the window stood.
+        QTimer::singleShot(110000, qApp, [] { report(QStringLiteral("LAST")); });
         XvfbChild::endAfter(120000);
     });
     XvfbChild::stopWindowManager(manager);
