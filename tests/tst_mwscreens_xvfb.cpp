@@ -104,9 +104,9 @@ void whenOn(const Monitor &monitor, const QString &label, const std::function<vo
         1200);
 }
 
-// Moves the main window onto `monitor` as a user drags it there: its frame
-// at the monitor's top, its middle over the monitor's, where X counts the
-// window on that monitor however much of it overhangs.
+// Moves the main window onto `monitor`, to where a user would drag it: its
+// frame at the monitor's top, its middle over the monitor's, where Qt counts
+// the window on that monitor however much of it overhangs.
 void moveOnto(const Monitor &monitor, const QString &label, const std::function<void()> &then)
 {
     MW &window = MW::Instance();
