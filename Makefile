@@ -26,7 +26,7 @@ JOBS           ?= $(shell nproc 2>/dev/null || echo 2)
 # its output a window of the virtual display) with Qt's wayland plugin.
 # autopkgtest, mmdebstrap and uidmap: `make deb` runs debian/tests against
 # the packages in a throwaway Debian root entered in a user namespace.
-PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils ccache \
+PACKAGES       := cmake g++ make qt6-base-dev libxcb1-dev libxcb-xtest0-dev fontconfig fonts-dejavu-core xvfb xauth x11-utils x11-xserver-utils ccache \
                   dbus at-spi2-core python3-pyatspi qt6-tools-dev libqt6opengl6-dev desktop-file-utils appstream qt6ct \
                   orca openbox dpkg-dev debhelper lintian devscripts blhc fakeroot weston qt6-wayland \
                   autopkgtest mmdebstrap uidmap

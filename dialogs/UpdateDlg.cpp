@@ -11,7 +11,6 @@
 #include "kit/TPB.h"
 #include "platform/InstanceRegistry.h"
 #include "kit/OpenerWindow.h"
-#include "platform/Screen.h"
 #include "platform/TextFunctions.h"
 #include "kit/UiService.h"
 #include "shell/App.h"
@@ -141,13 +140,13 @@ void UpdateDlg::Event_Open()
     PBOk->resize(PBOk->width(), ZizavBasic::PBStandardHeight);
     PBYes->resize(PBYes->width(), ZizavBasic::PBStandardHeight);
     ProgBarURL->resize(ProgBarURL->width(), ZizavBasic::ProgBarStandardHeight);
-    // Placed on the main screen; each check then sets only the top.
+    // Centred on the screen it opens on; each check then sets only the top.
     centreOnScreen(width());
 }
 
 void UpdateDlg::centreOnScreen(int openingWidth)
 {
-    const QRect screen = Screen::availableGeometry();
+    const QRect screen = DialogFit::screenArea(this);
     move(screen.left() + Fw::toInt32((screen.width() - openingWidth) / 2.0), y());
 }
 

@@ -51,6 +51,8 @@ QScreen *screenOf(const QWidget *window)
         return parent->window()->screen();
     if (const QWidget *active = QApplication::activeWindow())
         return active->screen();
+    // Not placed, from no window, with none active: nothing has chosen a
+    // screen for it yet, and a window nobody placed opens on the first one.
     return QGuiApplication::primaryScreen();
 }
 
@@ -99,14 +101,19 @@ QScrollArea *makeScrolling(QWidget *dialog)
 
 namespace DialogFit {
 
-QRect availableArea(const QWidget *window)
+QRect screenArea(const QWidget *window)
 {
     const QScreen *screen = screenOf(window);
     if (!screen)
         return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     // Through the program's one seam for a screen's area, which tests set to
     // any screen size.
-    return Screen::availableGeometry(screen).marginsRemoved(frameOf(window));
+    return Screen::availableGeometry(screen);
+}
+
+QRect availableArea(const QWidget *window)
+{
+    return screenArea(window).marginsRemoved(frameOf(window));
 }
 
 QSize contentSize(const QWidget *dialog)

@@ -21,6 +21,10 @@ namespace DialogFit QUORVANE_KIT_EXPORT {
 // the available area less the frame the window system draws around it.
 QRect availableArea(const QWidget *window);
 
+// The available area of that same screen, frame and all: the room a window
+// is centred in.
+QRect screenArea(const QWidget *window);
+
 // Gives `dialog` the fixed size `content`, scrolling where the screen is too small.
 void setFixedContentSize(QWidget *dialog, const QSize &content);
 

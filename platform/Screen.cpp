@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace Screen {
 
@@ -30,7 +31,10 @@ QRect availableGeometry(const QScreen *screen)
 
 QRect availableGeometry(const QWidget *window)
 {
-    return availableGeometry(window ? window->screen() : nullptr);
+    // Before its native window exists a window stands on no screen, and
+    // QWidget::screen() only guesses one from a place nobody chose.
+    const QWindow *native = window ? window->windowHandle() : nullptr;
+    return availableGeometry(native ? native->screen() : nullptr);
 }
 
 void setAvailableGeometry(std::optional<QRect> area)

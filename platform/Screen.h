@@ -15,8 +15,9 @@ namespace Screen QUORVANE_KIT_EXPORT {
 QRect availableGeometry();
 // The area of `screen`; the first screen's without one.
 QRect availableGeometry(const QScreen *screen);
-// The area of the screen `window` stands on, shown or not: where the
-// desktop places a window, that is the screen it fits.
+// The area of the screen `window` stands on: where the desktop places a
+// window, that is the screen it fits. A window not yet made on the display
+// opens on the first screen, and takes that one's.
 QRect availableGeometry(const QWidget *window);
 
 } // namespace Screen

@@ -26,6 +26,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -222,7 +223,9 @@ void App::Event_Open()
     WindowBarHeight = 20;
 
     MW &window = MW::Instance();
-    const QPoint place = CentredPosition(Screen::availableGeometry(), window.Width(), window.Height(), WindowBarHeight);
+    // Centred on the screen the window stands on, where the desktop put it.
+    const QPoint place =
+        CentredPosition(Screen::availableGeometry(&window), window.Width(), window.Height(), WindowBarHeight);
     window.SetLeft(place.x());
     window.SetTop(place.y());
 
@@ -265,9 +268,12 @@ void App::Event_Open()
     window.PBCheckUpdate->resize(window.PBCheckUpdate->width(), ZizavBasic::PBHeight);
     // Centred by its client height, a window fitted to the screen would end
     // below it by about its menu bar's height, which the language's menus
-    // have only now given it: it rises as far as needed.
+    // have only now given it: it rises as far as needed inside the screen
+    // whose area holds the window's centre, as Qt counts which screen a
+    // window stands on, or the first screen when none does.
     const QPoint placed = window.geometry().topLeft();
-    const QPoint inside = KeptInside(placed, Screen::availableGeometry(), window.height(), WindowBarHeight);
+    const QRect onScreen = Screen::availableGeometry(QGuiApplication::screenAt(window.geometry().center()));
+    const QPoint inside = KeptInside(placed, onScreen, window.height(), WindowBarHeight);
     if (inside != placed)
         window.SetTop(inside.y());
     UpdateModule::InitUpdate();

@@ -2,9 +2,14 @@
 // of different sizes: opened on the small one it fits the small one, moved
 // onto the large one it takes the size a fresh start there gives it, and
 // moved back it fits the small one again. The fresh start on the large
-// screen is this program run again with the large screen first.
+// screen is this program run again with the large screen first. What is
+// placed at opening, the main window and the update dialog, is centred on
+// the screen the main window stands on.
+#include "dialogs/UpdateDlg.h"
+#include "platform/InstanceRegistry.h"
 #include "platform/Screen.h"
 #include "platform/Screen_p.h"
+#include "shell/App.h"
 #include "showcase/MW.h"
 #include "support/ShellFixture.h"
 #include "support/WindowSettle.h"
@@ -155,6 +160,41 @@ private slots:
         moveTo(small);
         requireInside(small->availableGeometry());
         QCOMPARE(window().size(), onSmall);
+    }
+
+    // The opening step run with the window on the large screen: centred
+    // there across, and left at the centred height, as the large screen
+    // holds it whole.
+    void openingCentresOnTheWindowsScreen()
+    {
+        QScreen *large = screenAt(kLarge);
+        moveTo(large);
+        ShellFixture::openApplication();
+        settle(window());
+        const QRect area = large->availableGeometry();
+        const QRect placed = window().geometry();
+        const QPoint centred =
+            App::CentredPosition(area, window().Width(), window().Height(), App::Instance().WindowBarHeight);
+        QVERIFY2(area.contains(window().frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3").arg(placed.x()).arg(placed.y()).arg(sizeText(placed.size()))));
+        QCOMPARE(placed.topLeft(), centred);
+        QCOMPARE(window().screen(), large);
+        moveTo(screenAt(kSmall));
+    }
+
+    // The update dialog, made while the main window stands on the large
+    // screen, is centred across that screen.
+    void updateDialogCentresOnTheWindowsScreen()
+    {
+        QVERIFY(!existingInstance<UpdateDlg>());
+        QScreen *large = screenAt(kLarge);
+        moveTo(large);
+        QApplication::setActiveWindow(&window());
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), &window(), 30000);
+        const UpdateDlg &update = UpdateDlg::Instance();
+        const int across = update.geometry().center().x();
+        QVERIFY2(qAbs(across - large->availableGeometry().center().x()) <= 1, qPrintable(QString::number(across)));
+        moveTo(screenAt(kSmall));
     }
 };
 

@@ -40,7 +40,7 @@ QProcessEnvironment environment(const QString &configHome, const QString &runtim
     return env;
 }
 
-QStringList xvfbArguments()
+QStringList xvfbArguments(const QString &screen)
 {
     // xvfb-run takes the first display number from its start whose lock file
     // is missing, and two runs that start together take the same one: the
@@ -49,19 +49,20 @@ QStringList xvfbArguments()
     // its own, and runs one after the other within it take the next free.
     const qint64 start = 200 + QCoreApplication::applicationPid() % 20000;
     return {QStringLiteral("-n"), QString::number(start), QStringLiteral("-a"), QStringLiteral("-s"),
-            QStringLiteral("-screen 0 1440x900x24")};
+            QStringLiteral("-screen 0 ") + screen};
 }
 
 namespace {
 
-Result runOnce(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale)
+Result runOnce(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale,
+               const QString &screen)
 {
     const QString runtime = folder + QStringLiteral("/runtime");
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     QProcess child;
     child.setProcessEnvironment(environment(folder + QStringLiteral("/config"), runtime, locale));
-    child.start(QStringLiteral("xvfb-run"), xvfbArguments() + command);
+    child.start(QStringLiteral("xvfb-run"), xvfbArguments(screen) + command);
     Result result;
     if (!child.waitForStarted(10000))
         return result;
@@ -78,7 +79,8 @@ Result runOnce(const QString &folder, const QStringList &command, int timeoutMs,
 
 } // namespace
 
-Result run(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale)
+Result run(const QString &folder, const QStringList &command, int timeoutMs, const QString &locale,
+           const QString &screen)
 {
     // A display that another server took from under xvfb-run (its choice of
     // a free number is not atomic, and the machine runs many at once) is the
@@ -86,7 +88,7 @@ Result run(const QString &folder, const QStringList &command, int timeoutMs, con
     // another display.
     Result result;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        result = runOnce(folder, command, timeoutMs, locale);
+        result = runOnce(folder, command, timeoutMs, locale, screen);
         // Qt's words, and the window manager's when it tried the display first.
         const auto refused = [&result](QLatin1String words) {
             return result.errors.contains(words) || result.output.contains(words);
@@ -98,9 +100,10 @@ Result run(const QString &folder, const QStringList &command, int timeoutMs, con
     return result;
 }
 
-Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs, const QString &locale)
+Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs, const QString &locale,
+               const QString &screen)
 {
-    return run(folder, QStringList{QCoreApplication::applicationFilePath()} + arguments, timeoutMs, locale);
+    return run(folder, QStringList{QCoreApplication::applicationFilePath()} + arguments, timeoutMs, locale, screen);
 }
 
 qint64 startWindowManager()

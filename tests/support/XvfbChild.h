@@ -13,8 +13,12 @@ namespace XvfbChild {
 // folders and the given locale.
 QProcessEnvironment environment(const QString &configHome, const QString &runtime, const QString &locale);
 
+// The virtual display's screen unless a test asks for another: width x
+// height x depth.
+inline constexpr const char *kScreen = "1440x900x24";
+
 // xvfb-run's own arguments, before the command to run.
-QStringList xvfbArguments();
+QStringList xvfbArguments(const QString &screen = QLatin1String(kScreen));
 
 struct Result
 {
@@ -28,12 +32,12 @@ struct Result
 // Runs `command` under a virtual X display, its config and runtime folders
 // made below `folder`, in `locale`, and waits for it.
 Result run(const QString &folder, const QStringList &command, int timeoutMs,
-           const QString &locale = QStringLiteral("C.UTF-8"));
+           const QString &locale = QStringLiteral("C.UTF-8"), const QString &screen = QLatin1String(kScreen));
 
 // Runs this test program again under a virtual X display with `arguments`,
 // as run() does.
 Result runSelf(const QString &folder, const QStringList &arguments, int timeoutMs,
-               const QString &locale = QStringLiteral("C.UTF-8"));
+               const QString &locale = QStringLiteral("C.UTF-8"), const QString &screen = QLatin1String(kScreen));
 
 // In the child: what an X tool run on its display (xprop, xwininfo) prints;
 // empty if it failed or took over ten seconds.
