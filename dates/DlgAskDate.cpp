@@ -2,18 +2,18 @@
 
 #include "dates/DateDialogLogic.h"
 #include "dates/ZizavDate.h"
-#include "kit/KitColours.h"
 #include "kit/DefaultPushButton.h"
 #include "kit/DialogFit.h"
+#include "kit/KitColours.h"
 #include "kit/KitScale.h"
 #include "kit/KitTabOrder.h"
+#include "kit/OpenerWindow.h"
 #include "kit/STText.h"
+#include "kit/UiService.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
-#include "kit/OpenerWindow.h"
 #include "platform/TextFunctions.h"
-#include "kit/UiService.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "kit/CQVGlobals.h"
 
-#include "platform/TextFunctions.h"
 #include "kit/UiService.h"
+#include "platform/TextFunctions.h"
 
 namespace CQVGlobals {
 

@@ -7,9 +7,9 @@
 #include "kit/KitScale.h"
 #include "kit/KitText.h"
 #include "kit/TFont.h"
+#include "kit/UiService.h"
 #include "numeric/NumericEntry.h"
 #include "platform/TextFunctions.h"
-#include "kit/UiService.h"
 
 #include <QEvent>
 #include <QFocusEvent>

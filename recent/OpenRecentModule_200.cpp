@@ -1,8 +1,8 @@
 #include "recent/OpenRecentModule_200.h"
 
+#include "kit/UiService.h"
 #include "platform/FileRef.h"
 #include "platform/TextFunctions.h"
-#include "kit/UiService.h"
 #include "shell/App.h"
 #include "shell/MenuItems.h"
 #include "shell/ZizavBasic.h"

@@ -4,27 +4,27 @@
 // choices for the date dialog, a warning for the dialog whose field gave it.
 // The kit's dialogs do the same for another program's window, and going with
 // that window takes nothing of the program's own with them twice.
-#include "support/LoopbackSite.h"
-#include "support/ModalDialogs.h"
-#include "support/ShellFakePrinterSetup.h"
-#include "support/ShellFixture.h"
 #include "dates/DlgAskDate.h"
 #include "dates/DlgDate.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
+#include "kit/OpenerWindow.h"
 #include "kit/TPB.h"
+#include "kit/UiService.h"
+#include "kit/UiService_p.h"
 #include "numeric/CEditNum.h"
 #include "numeric/CombiEditNumStd.h"
 #include "platform/InstanceRegistry.h"
-#include "kit/OpenerWindow.h"
-#include "kit/UiService.h"
-#include "kit/UiService_p.h"
 #include "shell/App.h"
 #include "shell/MainMenuBar.h"
 #include "shell/NetworkInfo.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
+#include "support/LoopbackSite.h"
+#include "support/ModalDialogs.h"
+#include "support/ShellFakePrinterSetup.h"
+#include "support/ShellFixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,26 +3,26 @@
 // settings shows (the same size within a pixel, its texts whole, no control
 // over another's text, and under another palette the same picture), and
 // changed back it is again what it was, pixel for pixel.
-#include "support/ImageChecks.h"
-#include "support/InkContrast.h"
-#include "support/ModalDialogs.h"
-#include "support/ShellFixture.h"
-#include "support/WindowSettle.h"
-#include "support/WindowFaults.h"
-#include "support/WindowTexts.h"
 #include "dates/DlgAskDate.h"
 #include "dates/DlgDate.h"
 #include "dialogs/AboutDlg.h"
 #include "dialogs/PrefsDlg.h"
 #include "dialogs/UpdateDlg.h"
 #include "dialogs/UpdateModule.h"
-#include "kit/DialogFit.h"
 #include "kit/DesktopUi.h"
+#include "kit/DialogFit.h"
 #include "kit/UiService.h"
 #include "shell/App.h"
 #include "shell/NetworkInfo.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
+#include "support/ImageChecks.h"
+#include "support/InkContrast.h"
+#include "support/ModalDialogs.h"
+#include "support/ShellFixture.h"
+#include "support/WindowFaults.h"
+#include "support/WindowSettle.h"
+#include "support/WindowTexts.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
-#include "support/FakeOpener.h"
-#include "support/RecordingUi.h"
 #include "kit/DesktopUi.h"
 #include "kit/UiService.h"
 #include "kit/UiService_p.h"
+#include "support/FakeOpener.h"
 #include "support/ModalDialogs.h"
+#include "support/RecordingUi.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,6 +1,3 @@
-#include "support/LoopbackSite.h"
-#include "support/ShellFixture.h"
-#include "support/UpdateChecks.h"
 #include "dialogs/HTMLViewer.h"
 #include "dialogs/PageLoader.h"
 #include "dialogs/UpdateDlg.h"
@@ -12,6 +9,9 @@
 #include "shell/NetworkInfo.h"
 #include "shell/ZizavBasic.h"
 #include "showcase/MW.h"
+#include "support/LoopbackSite.h"
+#include "support/ShellFixture.h"
+#include "support/UpdateChecks.h"
 
 #include <QAction>
 #include <QClipboard>

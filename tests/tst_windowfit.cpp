@@ -1,7 +1,3 @@
-#include "support/ModalDialogs.h"
-#include "support/ShellFixture.h"
-#include "support/WindowFaults.h"
-#include "support/WindowTexts.h"
 #include "dialogs/AboutDlg.h"
 #include "kit/DesktopUi.h"
 #include "platform/Screen.h"
@@ -9,6 +5,10 @@
 #include "shell/App.h"
 #include "shell/NetworkInfo.h"
 #include "shell/ZizavBasic.h"
+#include "support/ModalDialogs.h"
+#include "support/ShellFixture.h"
+#include "support/WindowFaults.h"
+#include "support/WindowTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
