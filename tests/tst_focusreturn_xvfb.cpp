@@ -6,10 +6,12 @@
 // user presses it, and the dialog then closes in the same turn, as the update
 // check does when told not to wait on. The window the dialog was opened from
 // must be the active one afterwards and take the next key, a real Tab. On a
-// busy machine openbox left no window active in about one round in forty
-// (the keys went nowhere); asking for the main window's activation before
-// openbox had answered the closing lost the next key in one round in
-// fifteen, though the main window was active.
+// busy machine openbox, handed both closings at once, now and then gave the
+// keyboard to no window, and the keys went nowhere. The keyboard counts as
+// back once the X server sends keys to that window: Qt names a window active
+// as soon as the program has asked the window manager for it, and a key
+// typed before the window manager has done so goes wherever the keyboard
+// still is.
 //
 // Another program taken up right after: a dialog or a message box closes
 // with Escape, and 150 ms later the user clicks into the window of another
@@ -21,6 +23,10 @@
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
 #include "support/XTestInput.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #endif
 
 #include <QApplication>
@@ -60,6 +66,19 @@ constexpr int kAnswerMs = 20000;
 constexpr std::uint32_t kTab = 0xff09;
 constexpr std::uint32_t kEscape = 0xff1b;
 
+// Whether the X server sends the keys to `window` now.
+bool hasServerFocus(QWidget &window)
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
+    const bool has = reply && reply->focus == window.winId();
+    std::free(reply);
+    return has;
+}
+
 QString activeName()
 {
     const QWidget *active = QApplication::activeWindow();
@@ -95,7 +114,8 @@ void answerAndClose(QWidget &window, XTestInput &input, int round)
     });
     dialog.exec();
 
-    const bool back = QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, kAnswerMs);
+    const bool back = QTest::qWaitFor(
+        [&window] { return QApplication::activeWindow() == &window && hasServerFocus(window); }, kAnswerMs);
     const QWidget *before = window.focusWidget();
     input.tapKey(kTab);
     const bool keyTaken = QTest::qWaitFor([&window, before] { return window.focusWidget() != before; }, kAnswerMs);
@@ -192,6 +212,15 @@ void clickAt(XTestInput &input, const QPoint &onScreen)
     input.releaseButton();
 }
 
+// The user clicks into `window`; whether it took the keyboard. An openbox
+// only just started does not always give it to the first window it frames.
+bool clickInto(QWidget &window, XTestInput &input)
+{
+    clickAt(input, window.mapToGlobal(window.rect().center()));
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window && hasServerFocus(window); },
+                           kAnswerMs);
+}
+
 // One round: the window made active with a click, a dialog or a message box
 // opened from it and closed with Escape, then a click into the other client
 // 150 ms later. Says whether the other client took the keyboard and kept it.
@@ -284,7 +313,10 @@ int runChild(int argc, char **argv)
         if (!input.isOpen()) {
             XvfbChild::say(QStringLiteral("ERROR the display has no XTEST"));
             code = 1;
-        } else if (!QTest::qWaitForWindowActive(&window, kAnswerMs)) {
+        } else if (!QTest::qWaitForWindowExposed(&window, kAnswerMs)) {
+            XvfbChild::say(QStringLiteral("ERROR the window was never shown"));
+            code = 1;
+        } else if (!clickInto(window, input)) {
             XvfbChild::say(QStringLiteral("ERROR the window never became active"));
             code = 1;
         } else {
