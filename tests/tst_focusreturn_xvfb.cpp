@@ -46,6 +46,7 @@
 namespace {
 
 constexpr const char *kChildArgument = "--answer-and-close";
+constexpr const char *kChildAloneArgument = "--answer-and-close-alone";
 constexpr const char *kClickAwayArgument = "--close-and-click-away";
 constexpr const char *kOtherClientArgument = "--other-client";
 // Each round takes a fraction of a second when all goes well.
@@ -77,6 +78,14 @@ bool hasServerFocus(QWidget &window)
     const bool has = reply && reply->focus == window.winId();
     std::free(reply);
     return has;
+}
+
+// Waits until `window` has the keyboard, in Qt's view and the X server's;
+// whether it came.
+bool takesKeyboard(QWidget &window)
+{
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window && hasServerFocus(window); },
+                           kAnswerMs);
 }
 
 QString activeName()
@@ -114,8 +123,7 @@ void answerAndClose(QWidget &window, XTestInput &input, int round)
     });
     dialog.exec();
 
-    const bool back = QTest::qWaitFor(
-        [&window] { return QApplication::activeWindow() == &window && hasServerFocus(window); }, kAnswerMs);
+    const bool back = takesKeyboard(window);
     const QWidget *before = window.focusWidget();
     input.tapKey(kTab);
     const bool keyTaken = QTest::qWaitFor([&window, before] { return window.focusWidget() != before; }, kAnswerMs);
@@ -217,8 +225,13 @@ void clickAt(XTestInput &input, const QPoint &onScreen)
 bool clickInto(QWidget &window, XTestInput &input)
 {
     clickAt(input, window.mapToGlobal(window.rect().center()));
-    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window && hasServerFocus(window); },
-                           kAnswerMs);
+    return takesKeyboard(window);
+}
+
+bool activate(QWidget &window)
+{
+    window.activateWindow();
+    return takesKeyboard(window);
 }
 
 // One round: the window made active with a click, a dialog or a message box
@@ -297,9 +310,11 @@ int runClickAwayChild(int argc, char **argv)
     });
 }
 
-int runChild(int argc, char **argv)
+// With no window manager the user cannot click a window active: the
+// program asks for it itself.
+int runChild(int argc, char **argv, bool withWindowManager)
 {
-    return XvfbChild::underWindowManager([&] {
+    const auto run = [&] {
         int code = 0;
         QApplication application(argc, argv);
         XTestInput input;
@@ -316,7 +331,7 @@ int runChild(int argc, char **argv)
         } else if (!QTest::qWaitForWindowExposed(&window, kAnswerMs)) {
             XvfbChild::say(QStringLiteral("ERROR the window was never shown"));
             code = 1;
-        } else if (!clickInto(window, input)) {
+        } else if (withWindowManager ? !clickInto(window, input) : !activate(window)) {
             XvfbChild::say(QStringLiteral("ERROR the window never became active"));
             code = 1;
         } else {
@@ -324,7 +339,8 @@ int runChild(int argc, char **argv)
                 answerAndClose(window, input, round);
         }
         return code;
-    });
+    };
+    return withWindowManager ? XvfbChild::underWindowManager(run) : run();
 }
 
 #endif // QUORVANE_HAVE_XTEST
@@ -347,10 +363,18 @@ private slots:
         }
     }
 
+    void keyboardBackAfterAnswerClosesTheOpener_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::newRow("openbox") << QByteArray(kChildArgument);
+        QTest::newRow("no window manager") << QByteArray(kChildAloneArgument);
+    }
+
     void keyboardBackAfterAnswerClosesTheOpener()
     {
+        QFETCH(QByteArray, argument);
         QStringList rounds;
-        runRounds(kChildArgument, QLatin1String("ROUND "), rounds);
+        runRounds(argument.constData(), QLatin1String("ROUND "), rounds);
         QCOMPARE(rounds.size(), kRounds);
         for (const QString &line : std::as_const(rounds))
             QVERIFY2(line.contains(QLatin1String(" box:1")), qPrintable(QStringLiteral("the box never had the keyboard: ") + line));
@@ -408,7 +432,9 @@ int main(int argc, char *argv[])
 {
 #ifdef QUORVANE_HAVE_XTEST
     if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0)
-        return runChild(argc, argv);
+        return runChild(argc, argv, true);
+    if (argc > 1 && qstrcmp(argv[1], kChildAloneArgument) == 0)
+        return runChild(argc, argv, false);
     if (argc > 1 && qstrcmp(argv[1], kClickAwayArgument) == 0)
         return runClickAwayChild(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], kOtherClientArgument) == 0)
