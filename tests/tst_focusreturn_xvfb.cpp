@@ -408,7 +408,7 @@ private:
     {
         QTemporaryDir folder;
         const XvfbChild::Result run = XvfbChild::runSelf(folder.path(), {QLatin1String(argument)}, 240000);
-        QVERIFY2(run.finished, "the child did not end");
+        QVERIFY2(run.finished, qPrintable(QStringLiteral("the child did not end:\n") + run.output.right(4000)));
         QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors.right(4000)));
         const QStringList lines = run.output.split(u'\n');
         for (const QString &line : lines) {
