@@ -4,7 +4,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QWidget>
-#include <QWindow>
 
 namespace {
 
@@ -15,30 +14,6 @@ QWidget *shownOpener(QWidget *opener)
     while (window && !window->isVisible())
         window = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     return window;
-}
-
-// The window the keyboard goes to once the window system has said where a
-// chain of closings left it, if that is nowhere or in a window no longer
-// shown; any other window of the program that took it settles it.
-QPointer<QWidget> &owedTo()
-{
-    static QPointer<QWidget> window;
-    return window;
-}
-
-void oweKeyboard(QWidget *window)
-{
-    // Made again for an application made anew.
-    static QMetaObject::Connection watching;
-    if (!watching) {
-        watching = QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow *focus) {
-            const QPointer<QWidget> window = owedTo();
-            owedTo().clear();
-            if (window && (!focus || !focus->isVisible()) && window->isVisible())
-                window->activateWindow();
-        });
-    }
-    owedTo() = window;
 }
 
 } // namespace
@@ -58,23 +33,20 @@ FocusReturn::FocusReturn(QWidget *dialog)
 void FocusReturn::handBack(QWidget *dialog)
 {
     // Asked once the work that closed the dialog is done: a box's answer
-    // often closes the dialog it was opened from in the same turn. The
-    // window manager gives the keyboard on through a chain of closings
-    // itself, and asked for a window meanwhile, openbox often lost the next
-    // key though it named that window active. So it is asked only when it
-    // has answered and left the keyboard nowhere, or in a closed window.
+    // often closes the dialog it was opened from in the same turn, and the
+    // keyboard then goes on to the nearest window of the chain still shown.
+    // The window manager does not always get there itself: openbox, handed
+    // two closings at once, now and then gave the keyboard to no window.
+    // Qt names the window active as soon as it has asked for it; the keys
+    // reach it once the window manager has carried the request out.
     QMetaObject::invokeMethod(
         qApp,
         [opener = QPointer<QWidget>(dialog->parentWidget())] {
             QWidget *window = shownOpener(opener);
             // A window opened meanwhile takes the keyboard itself.
             const QWidget *modal = QApplication::activeModalWidget();
-            if (!window || (modal && modal != window))
-                return;
-            if (opener && opener->window() == window)
+            if (window && (!modal || modal == window))
                 window->activateWindow();
-            else
-                oweKeyboard(window);
         },
         Qt::QueuedConnection);
 }

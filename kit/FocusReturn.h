@@ -13,9 +13,7 @@ class QWidget;
 // dialog hides and only while the program is the active application: a
 // program the user went to keeps the keyboard. When the window it was opened
 // from closes in the same turn (a box's answer often closes the dialog it was
-// opened from), the window manager picks the window that gets the keyboard;
-// should it leave it nowhere, or in a window no longer shown, the nearest
-// window of the chain still shown takes it.
+// opened from), the nearest window of the chain still shown takes it.
 class QUORVANE_KIT_EXPORT FocusReturn : public QObject
 {
     Q_OBJECT

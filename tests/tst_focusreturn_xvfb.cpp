@@ -6,10 +6,12 @@
 // user presses it, and the dialog then closes in the same turn, as the update
 // check does when told not to wait on. The window the dialog was opened from
 // must be the active one afterwards and take the next key, a real Tab. On a
-// busy machine openbox left no window active in about one round in forty
-// (the keys went nowhere); asking for the main window's activation before
-// openbox had answered the closing lost the next key in one round in
-// fifteen, though the main window was active.
+// busy machine openbox, handed both closings at once, now and then gave the
+// keyboard to no window, and the keys went nowhere. The keyboard counts as
+// back once the X server sends keys to that window: Qt names a window active
+// as soon as the program has asked the window manager for it, and a key
+// typed before the window manager has done so goes wherever the keyboard
+// still is.
 //
 // Another program taken up right after: a dialog or a message box closes
 // with Escape, and 150 ms later the user clicks into the window of another
@@ -21,6 +23,10 @@
 #include "support/XvfbChild.h"
 #ifdef QUORVANE_HAVE_XTEST
 #include "support/XTestInput.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
 #endif
 
 #include <QApplication>
@@ -40,6 +46,7 @@
 namespace {
 
 constexpr const char *kChildArgument = "--answer-and-close";
+constexpr const char *kChildAloneArgument = "--answer-and-close-alone";
 constexpr const char *kClickAwayArgument = "--close-and-click-away";
 constexpr const char *kOtherClientArgument = "--other-client";
 // Each round takes a fraction of a second when all goes well.
@@ -59,6 +66,27 @@ constexpr int kAnswerMs = 20000;
 
 constexpr std::uint32_t kTab = 0xff09;
 constexpr std::uint32_t kEscape = 0xff1b;
+
+// Whether the X server sends the keys to `window` now.
+bool hasServerFocus(QWidget &window)
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
+    const bool has = reply && reply->focus == window.winId();
+    std::free(reply);
+    return has;
+}
+
+// Waits until `window` has the keyboard, in Qt's view and the X server's;
+// whether it came.
+bool takesKeyboard(QWidget &window)
+{
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window && hasServerFocus(window); },
+                           kAnswerMs);
+}
 
 QString activeName()
 {
@@ -95,7 +123,7 @@ void answerAndClose(QWidget &window, XTestInput &input, int round)
     });
     dialog.exec();
 
-    const bool back = QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, kAnswerMs);
+    const bool back = takesKeyboard(window);
     const QWidget *before = window.focusWidget();
     input.tapKey(kTab);
     const bool keyTaken = QTest::qWaitFor([&window, before] { return window.focusWidget() != before; }, kAnswerMs);
@@ -192,6 +220,20 @@ void clickAt(XTestInput &input, const QPoint &onScreen)
     input.releaseButton();
 }
 
+// The user clicks into `window`; whether it took the keyboard. An openbox
+// only just started does not always give it to the first window it frames.
+bool clickInto(QWidget &window, XTestInput &input)
+{
+    clickAt(input, window.mapToGlobal(window.rect().center()));
+    return takesKeyboard(window);
+}
+
+bool activate(QWidget &window)
+{
+    window.activateWindow();
+    return takesKeyboard(window);
+}
+
 // One round: the window made active with a click, a dialog or a message box
 // opened from it and closed with Escape, then a click into the other client
 // 150 ms later. Says whether the other client took the keyboard and kept it.
@@ -268,9 +310,11 @@ int runClickAwayChild(int argc, char **argv)
     });
 }
 
-int runChild(int argc, char **argv)
+// With no window manager the user cannot click a window active: the
+// program asks for it itself.
+int runChild(int argc, char **argv, bool withWindowManager)
 {
-    return XvfbChild::underWindowManager([&] {
+    const auto run = [&] {
         int code = 0;
         QApplication application(argc, argv);
         XTestInput input;
@@ -284,7 +328,10 @@ int runChild(int argc, char **argv)
         if (!input.isOpen()) {
             XvfbChild::say(QStringLiteral("ERROR the display has no XTEST"));
             code = 1;
-        } else if (!QTest::qWaitForWindowActive(&window, kAnswerMs)) {
+        } else if (!QTest::qWaitForWindowExposed(&window, kAnswerMs)) {
+            XvfbChild::say(QStringLiteral("ERROR the window was never shown"));
+            code = 1;
+        } else if (withWindowManager ? !clickInto(window, input) : !activate(window)) {
             XvfbChild::say(QStringLiteral("ERROR the window never became active"));
             code = 1;
         } else {
@@ -292,7 +339,8 @@ int runChild(int argc, char **argv)
                 answerAndClose(window, input, round);
         }
         return code;
-    });
+    };
+    return withWindowManager ? XvfbChild::underWindowManager(run) : run();
 }
 
 #endif // QUORVANE_HAVE_XTEST
@@ -315,10 +363,18 @@ private slots:
         }
     }
 
+    void keyboardBackAfterAnswerClosesTheOpener_data()
+    {
+        QTest::addColumn<QByteArray>("argument");
+        QTest::newRow("openbox") << QByteArray(kChildArgument);
+        QTest::newRow("no window manager") << QByteArray(kChildAloneArgument);
+    }
+
     void keyboardBackAfterAnswerClosesTheOpener()
     {
+        QFETCH(QByteArray, argument);
         QStringList rounds;
-        runRounds(kChildArgument, QLatin1String("ROUND "), rounds);
+        runRounds(argument.constData(), QLatin1String("ROUND "), rounds);
         QCOMPARE(rounds.size(), kRounds);
         for (const QString &line : std::as_const(rounds))
             QVERIFY2(line.contains(QLatin1String(" box:1")), qPrintable(QStringLiteral("the box never had the keyboard: ") + line));
@@ -352,7 +408,7 @@ private:
     {
         QTemporaryDir folder;
         const XvfbChild::Result run = XvfbChild::runSelf(folder.path(), {QLatin1String(argument)}, 240000);
-        QVERIFY2(run.finished, "the child did not end");
+        QVERIFY2(run.finished, qPrintable(QStringLiteral("the child did not end:\n") + run.output.right(4000)));
         QVERIFY2(run.exitCode == 0, qPrintable(run.output + run.errors.right(4000)));
         const QStringList lines = run.output.split(u'\n');
         for (const QString &line : lines) {
@@ -376,7 +432,9 @@ int main(int argc, char *argv[])
 {
 #ifdef QUORVANE_HAVE_XTEST
     if (argc > 1 && qstrcmp(argv[1], kChildArgument) == 0)
-        return runChild(argc, argv);
+        return runChild(argc, argv, true);
+    if (argc > 1 && qstrcmp(argv[1], kChildAloneArgument) == 0)
+        return runChild(argc, argv, false);
     if (argc > 1 && qstrcmp(argv[1], kClickAwayArgument) == 0)
         return runClickAwayChild(argc, argv);
     if (argc > 1 && qstrcmp(argv[1], kOtherClientArgument) == 0)
