@@ -67,25 +67,13 @@ constexpr int kAnswerMs = 20000;
 constexpr std::uint32_t kTab = 0xff09;
 constexpr std::uint32_t kEscape = 0xff1b;
 
-// Whether the X server sends the keys to `window` now.
-bool hasServerFocus(QWidget &window)
-{
-    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
-        return false;
-    xcb_get_input_focus_reply_t *reply =
-        xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
-    const bool has = reply && reply->focus == window.winId();
-    std::free(reply);
-    return has;
-}
-
 // Waits until `window` has the keyboard, in Qt's view and the X server's;
 // whether it came.
 bool takesKeyboard(QWidget &window)
 {
-    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window && hasServerFocus(window); },
-                           kAnswerMs);
+    return QTest::qWaitFor(
+        [&window] { return QApplication::activeWindow() == &window && XTestInput::hasServerFocus(window); },
+        kAnswerMs);
 }
 
 QString activeName()

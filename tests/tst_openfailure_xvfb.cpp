@@ -63,7 +63,8 @@ void answerBoxes(Walk &walk)
 bool mainWindowHasKeyboard()
 {
     MW &window = MW::Instance();
-    return window.isVisible() && QApplication::activeWindow() == &window && !QApplication::activeModalWidget();
+    return window.isVisible() && QApplication::activeWindow() == &window && !QApplication::activeModalWidget()
+           && XTestInput::hasServerFocus(window);
 }
 
 void walkThrough(Walk &walk)

@@ -1,5 +1,8 @@
 #include "XTestInput.h"
 
+#include <QApplication>
+#include <QWidget>
+
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -132,4 +135,16 @@ bool XTestInput::canGrabPointer()
         xcb_flush(m_connection);
     }
     return grabbed;
+}
+
+bool XTestInput::hasServerFocus(const QWidget &window)
+{
+    const auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return false;
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(x11->connection(), xcb_get_input_focus(x11->connection()), nullptr);
+    const bool has = reply && reply->focus == window.winId();
+    std::free(reply);
+    return has;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 struct xcb_connection_t;
+class QWidget;
 
 // Real input on the X display named by $DISPLAY, sent through the XTEST
 // extension as if a user moved the mouse and pressed its buttons and keys.
@@ -43,6 +44,11 @@ public:
     // Tries to grab the pointer for this connection and gives it back at once:
     // false when another client holds it (or the display is not open).
     bool canGrabPointer();
+
+    // Whether the X server sends the keys to `window` now. Qt names a window
+    // active as soon as its own request for the keyboard goes past, before
+    // the window manager has carried it out: a key sent then can go astray.
+    static bool hasServerFocus(const QWidget &window);
 
 private:
     void fake(std::uint8_t type, std::uint8_t detail, const QPoint &onScreen = QPoint());
